@@ -1,0 +1,33 @@
+#pragma once
+// The shared objects of one process, created once in start-up order and handed to QML
+// (or to a command) explicitly.
+#include "datalocation.h"
+#include "deviceprofile.h"
+#include "infodictionary.h"
+#include "jsonlists.h"
+#include "navigationmanager.h"
+#include "preferences.h"
+#include "recordinganalyticsclient.h"
+#include "userdefaults.h"
+#include "usagesignals.h"
+#include <QStringList>
+#include <memory>
+
+struct AppContext {
+    DataLocation location;
+    std::unique_ptr<DeviceProfile> device;
+    std::unique_ptr<UserDefaults> defaults;
+    std::unique_ptr<preferences> prefs;
+    std::unique_ptr<AnalyticsClient> analytics;
+    std::unique_ptr<UsageSignals> usageSignals;
+    std::unique_ptr<jsonLists> lists;
+    std::unique_ptr<NavigationManager> navigation;
+
+    // Preferences, then the analytics configuration; the store comes with the root view.
+    // Returns an error text for bad options, empty when all is well.
+    QString startUp(const QStringList &arguments);
+    // Creates the saved-lists store (loading the three files) and the navigation path.
+    void createStore();
+    // Hands every shared object to the QML singletons.
+    void exposeToQml();
+};

@@ -1,0 +1,82 @@
+// Start-up order: preferences, analytics configuration, the window, the store; or a
+// headless subcommand with the same objects.
+#include "appcontext.h"
+#include "applifecycle.h"
+#include "commandregistry.h"
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Lumora_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_PreviewsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AppsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_EditorPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_WallpaperPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_GuidePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)
+
+namespace {
+
+void printUsage()
+{
+    std::fprintf(stderr, "usage: lumora [--data-dir DIR] [--device phone|tablet] [--os-version X.Y]\n"
+                         "              [--appearance light|dark] [--scale N] [--self-test]\n"
+                         "       lumora COMMAND [options]\n\ncommands:\n");
+    for (const auto &[name, entry] : CommandRegistry::commands())
+        std::fprintf(stderr, "  %s\n", qPrintable(entry.usage));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool isCommand = CommandRegistry::commands().count(first) > 0;
+    // Subcommands never open a window.
+    if (isCommand && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Lumora"));
+    QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    QStringList args = app.arguments();
+    args.removeFirst();
+    if (args.contains(u"--help") || args.contains(u"-h")) {
+        printUsage();
+        return 0;
+    }
+    if (!first.isEmpty() && !first.startsWith(u'-') && !isCommand) {
+        std::fprintf(stderr, "lumora: unknown command \"%s\"\n", qPrintable(first));
+        printUsage();
+        return 2;
+    }
+
+    AppContext context;
+    if (const QString err = context.startUp(args); !err.isEmpty())
+        return cli::fail(err);
+
+    if (isCommand) {
+        args.removeFirst();
+        return CommandRegistry::commands().at(first).run(args, context);
+    }
+
+    context.createStore();
+    context.exposeToQml();
+    AppLifecycle lifecycle(context.prefs.get(), context.usageSignals.get(), context.device.get());
+    lifecycle.setSelfTest(args.contains(u"--self-test"));
+    AppLifecycle::instance = &lifecycle;
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+                     Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// A StackView that follows the shared navigation path: a pushed destination pushes
+// its screen, and shortening the path pops back to the matching page. Screens opened
+// by name (Router.push) sit above without being path values.
+StackView {
+    id: root
+
+    required property var navigation
+    // Only the stack that is shown follows the path.
+    property bool followsPath: true
+    property var pathPages: []
+
+    function pushPath(index) {
+        const name = root.navigation.screenAt(index)
+        const comp = Router.component(name)
+        if (!comp) {
+            console.warn("No screen registered for", name)
+            return
+        }
+        const page = root.push(comp, root.navigation.propertiesAt(index))
+        root.pathPages = root.pathPages.slice(0, index).concat([page])
+    }
+
+    function popPath(depth) {
+        if (depth >= root.pathPages.length)
+            return
+        const first = root.pathPages[depth]
+        root.pathPages = root.pathPages.slice(0, depth)
+        if (depth === 0 || !first) {
+            root.pop(null)
+            return
+        }
+        const below = root.get(first.StackView.index - 1)
+        root.pop(below)
+    }
+
+    function pushScreen(name, properties) {
+        return root.push(Router.component(name), properties)
+    }
+
+    function goBack() {
+        const top = root.currentItem
+        if (root.pathPages.length > 0 && top === root.pathPages[root.pathPages.length - 1])
+            root.navigation.pop()
+        else if (root.depth > 1)
+            root.pop()
+    }
+
+    Connections {
+        target: root.followsPath ? root.navigation : null
+        function onPushed(index) { root.pushPath(index) }
+        function onPopped(depth) { root.popPath(depth) }
+    }
+
+    Component.onCompleted: if (root.followsPath) Router.currentStack = root
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What happens each time the root view comes on screen.
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class preferences;
+class UsageSignals;
+class DeviceProfile;
+
+class AppLifecycle : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+
+public:
+    AppLifecycle(preferences *prefs, UsageSignals *signalGate, DeviceProfile *device, QObject *parent = nullptr);
+
+    static inline AppLifecycle *instance = nullptr;
+    static AppLifecycle *create(class QQmlEngine *, class QJSEngine *);
+
+    // Raises appLaunchCount, donates the open-themes activity, then sends
+    // "ColorSchemeObserved" for a dark or light scheme (through the signal gate).
+    Q_INVOKABLE void rootAppeared();
+
+    // Set by --self-test: the shell loads every screen and quits.
+    Q_PROPERTY(bool selfTest READ selfTest CONSTANT)
+    [[nodiscard]] bool selfTest() const { return m_selfTest; }
+    void setSelfTest(bool on) { m_selfTest = on; }
+
+    // The self-test's verdict: exit code 0 when failures is empty.
+    Q_INVOKABLE void finishSelfTest(const QStringList &failures);
+
+signals:
+    void rootAppearedSignal();
+
+private:
+    preferences *m_prefs;
+    UsageSignals *m_signals;
+    DeviceProfile *m_device;
+    bool m_selfTest = false;
+};

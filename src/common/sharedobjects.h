@@ -1,0 +1,57 @@
+#pragma once
+// QML faces of the shared objects created once in main.cpp (or by a test). Each is a
+// singleton whose instance is set before the first engine loads; no hidden globals.
+#include "deviceprofile.h"
+#include "jsonlists.h"
+#include "navigationmanager.h"
+#include "preferences.h"
+#include "usagesignals.h"
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+template<typename T>
+struct SharedInstance {
+    static inline T *instance = nullptr;
+    static T *create(QQmlEngine *, QJSEngine *)
+    {
+        Q_ASSERT_X(instance, "SharedInstance", "shared object used before it was set");
+        QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+        return instance;
+    }
+};
+
+struct PreferencesSingleton : SharedInstance<preferences> {
+    Q_GADGET
+    QML_FOREIGN(preferences)
+    QML_NAMED_ELEMENT(Preferences)
+    QML_SINGLETON
+};
+
+struct JsonListsSingleton : SharedInstance<jsonLists> {
+    Q_GADGET
+    QML_FOREIGN(jsonLists)
+    QML_NAMED_ELEMENT(JsonLists)
+    QML_SINGLETON
+};
+
+struct NavigationSingleton : SharedInstance<NavigationManager> {
+    Q_GADGET
+    QML_FOREIGN(NavigationManager)
+    QML_NAMED_ELEMENT(Navigation)
+    QML_SINGLETON
+};
+
+struct DeviceSingleton : SharedInstance<DeviceProfile> {
+    Q_GADGET
+    QML_FOREIGN(DeviceProfile)
+    QML_NAMED_ELEMENT(Device)
+    QML_SINGLETON
+};
+
+struct SignalsSingleton : SharedInstance<UsageSignals> {
+    Q_GADGET
+    QML_FOREIGN(UsageSignals)
+    QML_NAMED_ELEMENT(Signals)
+    QML_SINGLETON
+};

@@ -1,0 +1,43 @@
+#include "customapp.h"
+#include "jsonfields.h"
+#include <QHashFunctions>
+
+using namespace jsonfields;
+
+QJsonObject CustomApp::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), uuidText(id));
+    o.insert(QStringLiteral("iconName"), iconName);
+    o.insert(QStringLiteral("isSystemIcon"), isSystemIcon);
+    o.insert(QStringLiteral("appName"), appName);
+    putOptional(o, QStringLiteral("isExtraLarge"), isExtraLarge);
+    return o;
+}
+
+std::optional<CustomApp> CustomApp::fromJson(const QJsonObject &obj)
+{
+    Reader r{obj};
+    CustomApp a;
+    a.id = r.requiredUuid(QStringLiteral("id"));
+    a.iconName = r.requiredString(QStringLiteral("iconName"));
+    a.isSystemIcon = r.requiredBool(QStringLiteral("isSystemIcon"));
+    a.appName = r.requiredString(QStringLiteral("appName"));
+    a.isExtraLarge = r.optionalBool(QStringLiteral("isExtraLarge"));
+    if (!r.ok)
+        return std::nullopt;
+    return a;
+}
+
+std::optional<CustomApp> CustomApp::fromVariant(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<CustomApp>())
+        return v.value<CustomApp>();
+    return fromJson(QJsonObject::fromVariantMap(v.toMap()));
+}
+
+size_t qHash(const CustomApp &a, size_t seed) noexcept
+{
+    return qHashMulti(seed, a.id, a.iconName, a.isSystemIcon, a.appName, a.isExtraLarge.has_value(),
+                      a.isExtraLarge.value_or(false));
+}

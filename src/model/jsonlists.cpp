@@ -1,0 +1,294 @@
+#include "jsonlists.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcLists, "lumora.lists")
+
+namespace {
+
+template<typename Record>
+QList<Record> decodeRecords(const QJsonArray &array, bool *ok)
+{
+    QList<Record> out;
+    out.reserve(array.size());
+    for (const QJsonValue &v : array) {
+        const auto rec = v.isObject() ? Record::fromJson(v.toObject()) : std::nullopt;
+        if (!rec) {
+            *ok = false;
+            return {};
+        }
+        out.append(*rec);
+    }
+    *ok = true;
+    return out;
+}
+
+template<typename Record>
+QJsonArray encodeRecords(const QList<Record> &list)
+{
+    QJsonArray out;
+    for (const Record &r : list)
+        out.append(r.toJson());
+    return out;
+}
+
+// Loads a list and decodes it; a file whose records do not decode is set aside like
+// a file that is not JSON at all, and the default copy is used instead.
+template<typename Record>
+QList<Record> loadRecords(const jsonLists &store, const QString &name,
+                          const std::function<QJsonArray(const QString &)> &readDefault,
+                          const std::function<void(const QString &)> &setAside)
+{
+    bool ok = false;
+    QList<Record> list = decodeRecords<Record>(store.loadList(name), &ok);
+    if (ok)
+        return list;
+    setAside(name);
+    (void)store.loadList(name); // re-creates the user's file from the default copy
+    list = decodeRecords<Record>(readDefault(name), &ok);
+    return ok ? list : QList<Record>{};
+}
+
+QString setAsideFile(const QString &path)
+{
+    const QString aside = path + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    if (QFile::rename(path, aside))
+        qCWarning(lcLists) << "Unreadable list file kept aside as" << aside;
+    else
+        qCWarning(lcLists) << "Unreadable list file could not be moved aside:" << path;
+    return aside;
+}
+
+} // namespace
+
+jsonLists::jsonLists(const QString &documentsDir, const QString &defaultsDir, QObject *parent)
+    : QObject(parent), m_documentsDir(documentsDir), m_defaultsDir(defaultsDir)
+{
+    QDir().mkpath(m_documentsDir);
+    const auto readDef = [this](const QString &n) { return readDefault(n); };
+    const auto aside = [this](const QString &n) { setAsideFile(QDir(m_documentsDir).filePath(n + QStringLiteral(".json"))); };
+    m_favorites = loadRecords<Theme>(*this, favoritesFile, readDef, aside);
+    m_apps = loadRecords<CustomApp>(*this, appListFile, readDef, aside);
+    m_wallpaper = loadRecords<Theme>(*this, wallpaperThemesFile, readDef, aside);
+}
+
+QString jsonLists::idText() const
+{
+    return m_id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QJsonArray jsonLists::readDefault(const QString &name) const
+{
+    QFile f(QDir(m_defaultsDir).filePath(name + QStringLiteral(".json")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    return doc.isArray() ? doc.array() : QJsonArray{};
+}
+
+QJsonArray jsonLists::loadList(const QString &name) const
+{
+    const QString path = QDir(m_documentsDir).filePath(name + QStringLiteral(".json"));
+    if (!QFile::exists(path)) {
+        const QString def = QDir(m_defaultsDir).filePath(name + QStringLiteral(".json"));
+        if (QFile::exists(def)) {
+            if (QFile::copy(def, path))
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        } else {
+            // No default copy: start from an empty list, written like any other list.
+            saveList(QJsonArray{}, name);
+        }
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(lcLists) << "Error reading list:" << f.errorString();
+        return {};
+    }
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    f.close();
+    if (err.error != QJsonParseError::NoError || !doc.isArray()) {
+        qCWarning(lcLists) << "Error decoding list" << name << ":" << err.errorString();
+        setAsideFile(path);
+        // Start again from the default copy; never loops, since the default is read directly.
+        if (QFile::copy(QDir(m_defaultsDir).filePath(name + QStringLiteral(".json")), path))
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return readDefault(name);
+    }
+    return doc.array();
+}
+
+bool jsonLists::saveList(const QJsonArray &list, const QString &name) const
+{
+    QSaveFile f(QDir(m_documentsDir).filePath(name + QStringLiteral(".json")));
+    if (!f.open(QIODevice::WriteOnly)) {
+        qCWarning(lcLists) << "Error saving list:" << f.errorString();
+        return false;
+    }
+    f.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    if (!f.commit()) {
+        qCWarning(lcLists) << "Error saving list:" << f.errorString();
+        return false;
+    }
+    return true;
+}
+
+void jsonLists::saveFavorites() { saveList(encodeRecords(m_favorites), favoritesFile); }
+void jsonLists::saveApps() { saveList(encodeRecords(m_apps), appListFile); }
+void jsonLists::saveWallpaper() { saveList(encodeRecords(m_wallpaper), wallpaperThemesFile); }
+
+void jsonLists::recordInstalledTheme(const Theme &theme)
+{
+    m_favorites.removeIf([&](const Theme &t) {
+        return t.title == theme.title && t.imageName == theme.imageName && t.backgroundColor == theme.backgroundColor;
+    });
+    m_favorites.append(theme);
+    emit favoritesListChanged();
+    saveFavorites();
+}
+
+void jsonLists::removeTheme(const QUuid &themeId)
+{
+    m_favorites.removeIf([&](const Theme &t) { return t.id == themeId; });
+    emit favoritesListChanged();
+    saveFavorites();
+}
+
+void jsonLists::addApp(const CustomApp &app)
+{
+    CustomApp fresh = app;
+    fresh.id = QUuid::createUuid();
+    m_apps.append(fresh);
+    emit appListChanged();
+    saveApps();
+}
+
+void jsonLists::replaceApp(const QString &appName, const CustomApp &edited)
+{
+    m_apps.removeIf([&](const CustomApp &a) { return a.appName == appName; });
+    CustomApp fresh = edited;
+    fresh.id = QUuid::createUuid();
+    m_apps.append(fresh);
+    emit appListChanged();
+    saveApps();
+}
+
+void jsonLists::deleteApp(const QString &appName)
+{
+    m_apps.removeIf([&](const CustomApp &a) { return a.appName == appName; });
+    emit appListChanged();
+    saveApps();
+}
+
+void jsonLists::deleteApps(QList<int> offsets)
+{
+    std::sort(offsets.begin(), offsets.end(), std::greater<>());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    for (int i : offsets)
+        if (i >= 0 && i < m_apps.size())
+            m_apps.removeAt(i);
+    emit appListChanged();
+    saveApps();
+}
+
+void jsonLists::moveApps(QList<int> offsets, int destination)
+{
+    // Standard list move: destination is an index in the list before the move.
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    offsets.removeIf([&](int i) { return i < 0 || i >= m_apps.size(); });
+    destination = std::clamp(destination, 0, int(m_apps.size()));
+    QList<CustomApp> moved;
+    int before = 0;
+    for (int i : offsets) {
+        moved.append(m_apps.at(i));
+        if (i < destination)
+            ++before;
+    }
+    for (auto it = offsets.crbegin(); it != offsets.crend(); ++it)
+        m_apps.removeAt(*it);
+    const int insertAt = destination - before;
+    for (int k = 0; k < moved.size(); ++k)
+        m_apps.insert(insertAt + k, moved.at(k));
+    emit appListChanged();
+    saveApps();
+}
+
+void jsonLists::replaceWallpaperThemes(const QList<Theme> &themes)
+{
+    m_wallpaper = themes;
+    emit wallpaperThemesChanged();
+    saveWallpaper();
+}
+
+void jsonLists::recordInstalledTheme(const QVariantMap &theme)
+{
+    if (const auto t = Theme::fromVariant(theme))
+        recordInstalledTheme(*t);
+    else
+        qCWarning(lcLists) << "recordInstalledTheme: not a theme record";
+}
+
+void jsonLists::removeTheme(const QString &themeId)
+{
+    removeTheme(QUuid::fromString(themeId));
+}
+
+void jsonLists::addApp(const QString &appName, const QString &iconName, bool isSystemIcon, bool isExtraLarge)
+{
+    addApp(CustomApp{QUuid::createUuid(), iconName, isSystemIcon, appName, isExtraLarge});
+}
+
+void jsonLists::replaceApp(const QString &oldName, const QString &appName, const QString &iconName,
+                           bool isSystemIcon, bool isExtraLarge)
+{
+    replaceApp(oldName, CustomApp{QUuid::createUuid(), iconName, isSystemIcon, appName, isExtraLarge});
+}
+
+namespace {
+QList<int> toOffsets(const QVariantList &l)
+{
+    QList<int> out;
+    for (const QVariant &v : l)
+        out << v.toInt();
+    return out;
+}
+} // namespace
+
+void jsonLists::deleteAppsAt(const QVariantList &offsets) { deleteApps(toOffsets(offsets)); }
+void jsonLists::moveAppsAt(const QVariantList &offsets, int destination) { moveApps(toOffsets(offsets), destination); }
+
+QVariantList jsonLists::favoritesVariant() const
+{
+    QVariantList out;
+    for (const Theme &t : m_favorites)
+        out << t.toVariantMap();
+    return out;
+}
+
+QVariantList jsonLists::appsVariant() const
+{
+    QVariantList out;
+    for (const CustomApp &a : m_apps)
+        out << a.toVariantMap();
+    return out;
+}
+
+QVariantList jsonLists::wallpaperVariant() const
+{
+    QVariantList out;
+    for (const Theme &t : m_wallpaper)
+        out << t.toVariantMap();
+    return out;
+}
+
+size_t qHash(const jsonLists &store, size_t seed) noexcept
+{
+    return qHash(store.id(), seed);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The one store of the user's three saved lists; every change writes the whole file at once.
+#include "customapp.h"
+#include "theme.h"
+#include <QJsonArray>
+#include <QList>
+#include <QObject>
+#include <QUuid>
+#include <QVariantList>
+
+class jsonLists : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString id READ idText CONSTANT)
+    Q_PROPERTY(QVariantList favoritesList READ favoritesVariant NOTIFY favoritesListChanged)
+    Q_PROPERTY(QVariantList appList READ appsVariant NOTIFY appListChanged)
+    Q_PROPERTY(QVariantList wallpaperThemes READ wallpaperVariant NOTIFY wallpaperThemesChanged)
+
+public:
+    static inline const QString favoritesFile = QStringLiteral("favorites");
+    static inline const QString appListFile = QStringLiteral("applist");
+    static inline const QString wallpaperThemesFile = QStringLiteral("wallpaperThemes");
+
+    // documentsDir: where the user's files live; defaultsDir: where the default copies are.
+    explicit jsonLists(const QString &documentsDir,
+                       const QString &defaultsDir = QStringLiteral(":/lumora/defaults"),
+                       QObject *parent = nullptr);
+
+    [[nodiscard]] QUuid id() const { return m_id; }
+    [[nodiscard]] QString idText() const;
+    [[nodiscard]] const QList<Theme> &favoritesList() const { return m_favorites; }
+    [[nodiscard]] const QList<CustomApp> &appList() const { return m_apps; }
+    [[nodiscard]] const QList<Theme> &wallpaperThemes() const { return m_wallpaper; }
+    [[nodiscard]] QString documentsDir() const { return m_documentsDir; }
+
+    // Reads the named list (copying the default on first use); an unreadable file is moved
+    // aside and the default copy takes its place. Returns the records as JSON objects.
+    [[nodiscard]] QJsonArray loadList(const QString &name) const;
+    // Writes the whole list atomically; returns false (and logs) when the write failed.
+    bool saveList(const QJsonArray &list, const QString &name) const;
+
+    // List operations: each changes the list, notifies, then writes the file.
+    void recordInstalledTheme(const Theme &theme);
+    void removeTheme(const QUuid &themeId);
+    void addApp(const CustomApp &app);
+    void replaceApp(const QString &appName, const CustomApp &edited);
+    void deleteApp(const QString &appName);
+    void deleteApps(QList<int> offsets);
+    void moveApps(QList<int> offsets, int destination);
+    void replaceWallpaperThemes(const QList<Theme> &themes);
+
+    // QML faces of the same operations (records as their JSON objects).
+    Q_INVOKABLE void recordInstalledTheme(const QVariantMap &theme);
+    Q_INVOKABLE void removeTheme(const QString &themeId);
+    Q_INVOKABLE void addApp(const QString &appName, const QString &iconName, bool isSystemIcon, bool isExtraLarge);
+    Q_INVOKABLE void replaceApp(const QString &oldName, const QString &appName, const QString &iconName,
+                                bool isSystemIcon, bool isExtraLarge);
+    Q_INVOKABLE void deleteAppNamed(const QString &appName) { deleteApp(appName); }
+    Q_INVOKABLE void deleteAppsAt(const QVariantList &offsets);
+    Q_INVOKABLE void moveAppsAt(const QVariantList &offsets, int destination);
+
+    friend bool operator==(const jsonLists &a, const jsonLists &b) { return a.m_id == b.m_id; }
+
+signals:
+    void favoritesListChanged();
+    void appListChanged();
+    void wallpaperThemesChanged();
+
+private:
+    [[nodiscard]] QVariantList favoritesVariant() const;
+    [[nodiscard]] QVariantList appsVariant() const;
+    [[nodiscard]] QVariantList wallpaperVariant() const;
+    [[nodiscard]] QJsonArray readDefault(const QString &name) const;
+    void saveFavorites();
+    void saveApps();
+    void saveWallpaper();
+
+    QUuid m_id = QUuid::createUuid();
+    QString m_documentsDir;
+    QString m_defaultsDir;
+    QList<Theme> m_favorites;
+    QList<CustomApp> m_apps;
+    QList<Theme> m_wallpaper;
+};
+
+size_t qHash(const jsonLists &store, size_t seed = 0) noexcept;

@@ -1,0 +1,55 @@
+#include "preferences.h"
+#include <QMetaMethod>
+
+preferences::preferences(UserDefaults *store, QObject *parent) : QObject(parent), m_store(store)
+{
+    // A change made straight in the store (tests, the haptic gate's writers) reaches observers too.
+    connect(m_store, &UserDefaults::valueChanged, this, [this](const QString &key) {
+        const int idx = metaObject()->indexOfSignal(QByteArray(key.toLatin1() + "Changed()").constData());
+        if (idx >= 0)
+            metaObject()->method(idx).invoke(this);
+    });
+}
+
+void preferences::write(const QString &key, const QVariant &value)
+{
+    emit willChange(key);
+    m_store->setValue(key, value);
+}
+
+namespace {
+template<typename T> T typed(const QVariant &v, T fallback)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return v.typeId() == QMetaType::Bool ? v.toBool() : fallback;
+    else if constexpr (std::is_same_v<T, QString>)
+        return v.typeId() == QMetaType::QString ? v.toString() : fallback;
+    else
+        return (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) ? v.value<T>() : fallback;
+}
+} // namespace
+
+double preferences::iconSize() const { return typed<double>(m_store->value(QStringLiteral("iconSize")), 100.0); }
+void preferences::setIconSize(double value) { write(QStringLiteral("iconSize"), value); }
+bool preferences::returnAfterInstall() const { return typed<bool>(m_store->value(QStringLiteral("returnAfterInstall")), true); }
+void preferences::setReturnAfterInstall(bool value) { write(QStringLiteral("returnAfterInstall"), value); }
+bool preferences::hideMockupPreview() const { return typed<bool>(m_store->value(QStringLiteral("hideMockupPreview")), false); }
+void preferences::setHideMockupPreview(bool value) { write(QStringLiteral("hideMockupPreview"), value); }
+bool preferences::hideWallpaperThemes() const { return typed<bool>(m_store->value(QStringLiteral("hideWallpaperThemes")), false); }
+void preferences::setHideWallpaperThemes(bool value) { write(QStringLiteral("hideWallpaperThemes"), value); }
+QString preferences::customWallpaper() const { return typed<QString>(m_store->value(QStringLiteral("customWallpaper")), QString()); }
+void preferences::setCustomWallpaper(const QString &value) { write(QStringLiteral("customWallpaper"), value); }
+bool preferences::shareAnalytics() const { return typed<bool>(m_store->value(QStringLiteral("shareAnalytics")), true); }
+void preferences::setShareAnalytics(bool value) { write(QStringLiteral("shareAnalytics"), value); }
+bool preferences::hapticFeedbackEnabled() const { return typed<bool>(m_store->value(QStringLiteral("hapticFeedbackEnabled")), true); }
+void preferences::setHapticFeedbackEnabled(bool value) { write(QStringLiteral("hapticFeedbackEnabled"), value); }
+int preferences::timesViewedThemes() const { return typed<int>(m_store->value(QStringLiteral("timesViewedThemes")), 0); }
+void preferences::setTimesViewedThemes(int value) { write(QStringLiteral("timesViewedThemes"), value); }
+bool preferences::compactGallery() const { return typed<bool>(m_store->value(QStringLiteral("compactGallery")), false); }
+void preferences::setCompactGallery(bool value) { write(QStringLiteral("compactGallery"), value); }
+int preferences::appLaunchCount() const { return typed<int>(m_store->value(QStringLiteral("appLaunchCount")), 0); }
+void preferences::setAppLaunchCount(int value) { write(QStringLiteral("appLaunchCount"), value); }
+bool preferences::hasShownVireoPromotion() const { return typed<bool>(m_store->value(QStringLiteral("hasShownVireoPromotion")), false); }
+void preferences::setHasShownVireoPromotion(bool value) { write(QStringLiteral("hasShownVireoPromotion"), value); }
+bool preferences::applyAntiMaskingFrame() const { return typed<bool>(m_store->value(QStringLiteral("applyAntiMaskingFrame")), true); }
+void preferences::setApplyAntiMaskingFrame(bool value) { write(QStringLiteral("applyAntiMaskingFrame"), value); }

@@ -1,0 +1,30 @@
+#pragma once
+// A typed key-value store kept as one JSON object in a file: a flag reads back as a
+// flag, a text as a text. Every write is saved at once, atomically.
+#include <QJsonObject>
+#include <QObject>
+#include <QVariant>
+
+class UserDefaults : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UserDefaults(const QString &filePath, QObject *parent = nullptr);
+
+    [[nodiscard]] bool contains(const QString &key) const { return m_values.contains(key); }
+    // The stored value with its JSON type (bool, double, string); invalid when absent.
+    [[nodiscard]] QVariant value(const QString &key) const;
+    [[nodiscard]] QJsonValue rawValue(const QString &key) const { return m_values.value(key); }
+    void setValue(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+    [[nodiscard]] QString filePath() const { return m_path; }
+
+signals:
+    void valueChanged(const QString &key);
+
+private:
+    void save() const;
+
+    QString m_path;
+    QJsonObject m_values;
+};

@@ -1,0 +1,44 @@
+#include "datalocation.h"
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+DataLocation::DataLocation(const QString &dataDir)
+{
+    if (!dataDir.isEmpty()) {
+        m_dataDir = QDir(dataDir).absolutePath();
+        m_portable = true;
+    } else {
+        m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+}
+
+DataLocation DataLocation::fromArguments(const QStringList &arguments)
+{
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == u"--data-dir" && i + 1 < arguments.size())
+            return DataLocation(arguments.at(i + 1));
+        if (arguments.at(i).startsWith(u"--data-dir="))
+            return DataLocation(arguments.at(i).mid(11));
+    }
+    return DataLocation(QProcessEnvironment::systemEnvironment().value(QStringLiteral("LUMORA_DATA_DIR")));
+}
+
+QString DataLocation::documentsDir() const { return QDir(m_dataDir).filePath(QStringLiteral("Documents")); }
+QString DataLocation::userDefaultsFile() const { return QDir(m_dataDir).filePath(QStringLiteral("defaults.json")); }
+QString DataLocation::customSymbolsDir() const { return QDir(documentsDir()).filePath(QStringLiteral("customSymbols")); }
+QString DataLocation::customLayersDir() const { return QDir(documentsDir()).filePath(QStringLiteral("customLayers")); }
+QString DataLocation::cacheDir() const
+{
+    if (m_portable)
+        return QDir(m_dataDir).filePath(QStringLiteral("Cache"));
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+QString DataLocation::photoLibraryDir() const
+{
+    if (m_portable)
+        return QDir(m_dataDir).filePath(QStringLiteral("Photos"));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures.isEmpty() ? QDir::homePath() : pictures).filePath(QStringLiteral("Lumora"));
+}

@@ -1,0 +1,25 @@
+pragma Singleton
+import QtQuick
+import Lumora.Common
+
+// Sample properties for screens that need a theme or a list to show.
+QtObject {
+    function sampleTheme() {
+        const apps = JsonLists.favoritesList
+        if (apps.length > 0)
+            return apps[0]
+        return { id: "00000000-0000-4000-8000-000000000001", title: "Sample", iconColor: "FFFFFF",
+                 backgroundColor: "2F6FED", imageName: "", backgroundImage: false }
+    }
+    function propertiesFor(name) {
+        switch (name) {
+        case "DetailedThemeView":
+        case "DetailedMyThemeView":
+            return { theme: sampleTheme() }
+        case "AllCategoryView":
+            return { categoryName: "Sample", categoryList: [sampleTheme()] }
+        default:
+            return {}
+        }
+    }
+}

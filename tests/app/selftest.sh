@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The app starts on a fresh data folder, loads every screen and exits 0; its documents
+# folder then holds the default lists; a second start counts two launches; a garbage
+# favourites file is kept aside and the app still starts.
+set -euo pipefail
+app="$1"; defaults="$2"
+d=$(mktemp -d); trap 'rm -rf "$d"' EXIT
+
+"$app" --data-dir "$d" --self-test
+for f in favorites applist wallpaperThemes; do
+  cmp "$d/Documents/$f.json" "$defaults/$f.json" || { echo "FAIL: $f.json differs from its default"; exit 1; }
+done
+"$app" --data-dir "$d" --self-test
+grep -Eq '"appLaunchCount": *2' "$d/defaults.json" || { echo "FAIL: appLaunchCount is not 2"; cat "$d/defaults.json"; exit 1; }
+
+printf 'not json{' > "$d/Documents/favorites.json"
+"$app" --data-dir "$d" --self-test
+ls "$d/Documents" | grep -q '^favorites.json.unreadable-' || { echo "FAIL: garbage favorites not kept aside"; exit 1; }
+cmp "$d/Documents/favorites.json" "$defaults/favorites.json" || { echo "FAIL: favorites not restored from default"; exit 1; }
+echo "self-test script passed"
