@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Common
 import Lumora.Catalog
+import Lumora.Guide
 
 // Registers every screen with the router, by name.
 QtObject {
@@ -9,9 +10,15 @@ QtObject {
 
     property Component noThemesView: Component { NoThemesView {} }
     property Component myThemesGalleryView: Component { MyThemesGalleryView {} }
+    property Component detailedThemeView: Component { DetailedThemeView {} }
+    property Component detailedMyThemeView: Component { DetailedMyThemeView {} }
+    property Component saveShortcutView: Component { SaveShortcutView {} }
 
     Component.onCompleted: {
         Router.register("NoThemesView", root.noThemesView)
         Router.register("MyThemesGalleryView", root.myThemesGalleryView)
+        Router.register("DetailedThemeView", root.detailedThemeView)
+        Router.register("DetailedMyThemeView", root.detailedMyThemeView)
+        Router.register("SaveShortcutView", root.saveShortcutView)
     }
 }

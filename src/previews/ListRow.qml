@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Common
+
+// A row of a plain list that links somewhere: the label, a disclosure chevron and an
+// inset separator. A link whose screen is not there yet shows, but is disabled.
+AbstractButton {
+    id: root
+
+    property Component label
+
+    leftPadding: Typography.margin
+    rightPadding: Typography.margin + 20
+    topPadding: 6
+    bottomPadding: 6
+    implicitHeight: Math.max(44, labelLoader.implicitHeight + topPadding + bottomPadding)
+    focusPolicy: Qt.NoFocus
+
+    contentItem: Item {
+        implicitHeight: labelLoader.implicitHeight
+        Loader {
+            id: labelLoader
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            sourceComponent: root.label
+        }
+    }
+    background: Rectangle {
+        color: root.pressed ? Colors.named("SecondColor") : "transparent"
+        SymbolStandIn {
+            anchors.right: parent.right
+            anchors.rightMargin: Typography.margin
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron.right"
+            size: 20
+            color: Colors.gray
+            opacity: root.enabled ? 1 : 0.4
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.leftMargin: Typography.margin
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 0.5
+            color: Colors.separator
+        }
+    }
+}
