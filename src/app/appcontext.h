@@ -2,12 +2,14 @@
 // The shared objects of one process, created once in start-up order and handed to QML
 // (or to a command) explicitly.
 #include "datalocation.h"
+#include "datalocationobject.h"
 #include "deviceprofile.h"
 #include "infodictionary.h"
 #include "jsonlists.h"
 #include "navigationmanager.h"
 #include "preferences.h"
 #include "recordinganalyticsclient.h"
+#include "rendercontext.h"
 #include "userdefaults.h"
 #include "usagesignals.h"
 #include <QStringList>
@@ -22,6 +24,7 @@ struct AppContext {
     std::unique_ptr<UsageSignals> usageSignals;
     std::unique_ptr<jsonLists> lists;
     std::unique_ptr<NavigationManager> navigation;
+    std::unique_ptr<DataLocationObject> locationObject;
 
     // Preferences, then the analytics configuration; the store comes with the root view.
     // Returns an error text for bad options, empty when all is well.
@@ -30,4 +33,6 @@ struct AppContext {
     void createStore();
     // Hands every shared object to the QML singletons.
     void exposeToQml();
+    // What the icon painter needs from the preferences, the device and the data folder.
+    [[nodiscard]] RenderContext renderContext() const;
 };

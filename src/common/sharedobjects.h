@@ -1,6 +1,7 @@
 #pragma once
 // QML faces of the shared objects created once in main.cpp (or by a test). Each is a
 // singleton whose instance is set before the first engine loads; no hidden globals.
+#include "datalocationobject.h"
 #include "deviceprofile.h"
 #include "jsonlists.h"
 #include "navigationmanager.h"
@@ -53,5 +54,12 @@ struct SignalsSingleton : SharedInstance<UsageSignals> {
     Q_GADGET
     QML_FOREIGN(UsageSignals)
     QML_NAMED_ELEMENT(Signals)
+    QML_SINGLETON
+};
+
+struct DataLocationSingleton : SharedInstance<DataLocationObject> {
+    Q_GADGET
+    QML_FOREIGN(DataLocationObject)
+    QML_NAMED_ELEMENT(DataLocation)
     QML_SINGLETON
 };
