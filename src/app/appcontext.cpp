@@ -22,6 +22,10 @@ void AppContext::createStore()
         lists = std::make_unique<jsonLists>(location.documentsDir());
     if (!navigation)
         navigation = std::make_unique<NavigationManager>();
+    if (!themeCatalog)
+        themeCatalog = std::make_unique<ListOfThemes>();
+    if (!iconCatalog)
+        iconCatalog = std::make_unique<IconCatalog>();
 }
 
 void AppContext::exposeToQml()
@@ -34,6 +38,8 @@ void AppContext::exposeToQml()
     if (!locationObject)
         locationObject = std::make_unique<DataLocationObject>(location);
     DataLocationSingleton::instance = locationObject.get();
+    CatalogSingleton::instance = themeCatalog.get();
+    IconLibrarySingleton::instance = iconCatalog.get();
 }
 
 RenderContext AppContext::renderContext() const
