@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "commandregistry.h"
 #include "iconpainter.h"
+#include "listofthemes.h"
 #include <QFile>
 #include <QImageWriter>
 #include <QJsonDocument>
@@ -40,10 +41,16 @@ std::optional<Theme> themeFromFile(const QString &path, QString &error)
 
 std::optional<Theme> catalogueTheme(const QString &title, const QString &list, QString &error)
 {
-    Q_UNUSED(title)
-    Q_UNUSED(list)
-    error = QStringLiteral("--theme needs the built-in catalogue, which this build does not have yet; use --theme-json");
-    return std::nullopt;
+    const ListOfThemes catalogue;
+    if (!list.isEmpty() && !catalogue.listNames().contains(list)) {
+        error = QStringLiteral("no theme list named \"%1\" (lists: %2)").arg(list, catalogue.listNames().join(u", "));
+        return std::nullopt;
+    }
+    auto theme = catalogue.find(title, list);
+    if (!theme)
+        error = list.isEmpty() ? QStringLiteral("no built-in theme titled \"%1\"").arg(title)
+                               : QStringLiteral("no theme titled \"%1\" in %2").arg(title, list);
+    return theme;
 }
 
 int run(const QStringList &args, AppContext &context)
