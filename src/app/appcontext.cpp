@@ -22,6 +22,10 @@ void AppContext::createStore()
         lists = std::make_unique<jsonLists>(location.documentsDir());
     if (!navigation)
         navigation = std::make_unique<NavigationManager>();
+    if (!themeCatalog)
+        themeCatalog = std::make_unique<ListOfThemes>();
+    if (!iconCatalog)
+        iconCatalog = std::make_unique<IconCatalog>();
 }
 
 void AppContext::exposeToQml()
@@ -31,4 +35,25 @@ void AppContext::exposeToQml()
     NavigationSingleton::instance = navigation.get();
     DeviceSingleton::instance = device.get();
     SignalsSingleton::instance = usageSignals.get();
+    if (!locationObject)
+        locationObject = std::make_unique<DataLocationObject>(location);
+    DataLocationSingleton::instance = locationObject.get();
+    CatalogSingleton::instance = themeCatalog.get();
+    IconLibrarySingleton::instance = iconCatalog.get();
+}
+
+RenderContext AppContext::renderContext() const
+{
+    RenderContext ctx;
+    ctx.customSymbolsDir = location.customSymbolsDir();
+    ctx.customLayersDir = location.customLayersDir();
+    if (prefs) {
+        ctx.iconSizePercent = prefs->iconSize();
+        ctx.applyAntiMaskingFrame = prefs->applyAntiMaskingFrame();
+    }
+    if (device) {
+        ctx.scale = device->scale();
+        ctx.dark = device->isDark();
+    }
+    return ctx;
 }

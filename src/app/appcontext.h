@@ -2,12 +2,16 @@
 // The shared objects of one process, created once in start-up order and handed to QML
 // (or to a command) explicitly.
 #include "datalocation.h"
+#include "datalocationobject.h"
 #include "deviceprofile.h"
+#include "iconcatalog.h"
 #include "infodictionary.h"
 #include "jsonlists.h"
+#include "listofthemes.h"
 #include "navigationmanager.h"
 #include "preferences.h"
 #include "recordinganalyticsclient.h"
+#include "rendercontext.h"
 #include "userdefaults.h"
 #include "usagesignals.h"
 #include <QStringList>
@@ -22,12 +26,18 @@ struct AppContext {
     std::unique_ptr<UsageSignals> usageSignals;
     std::unique_ptr<jsonLists> lists;
     std::unique_ptr<NavigationManager> navigation;
+    std::unique_ptr<DataLocationObject> locationObject;
+    std::unique_ptr<ListOfThemes> themeCatalog;
+    std::unique_ptr<IconCatalog> iconCatalog;
 
     // Preferences, then the analytics configuration; the store comes with the root view.
     // Returns an error text for bad options, empty when all is well.
     QString startUp(const QStringList &arguments);
-    // Creates the saved-lists store (loading the three files) and the navigation path.
+    // Creates the saved-lists store (loading the three files), the navigation path and the
+    // built-in catalogues.
     void createStore();
     // Hands every shared object to the QML singletons.
     void exposeToQml();
+    // What the icon painter needs from the preferences, the device and the data folder.
+    [[nodiscard]] RenderContext renderContext() const;
 };
