@@ -100,7 +100,7 @@ Popup {
                         verticalAlignment: Text.AlignVCenter
                         font.pixelSize: 17
                         font.weight: button.modelData.role === "cancel" ? Font.DemiBold : Font.Normal
-                        color: button.modelData.role === "destructive" ? (Device.isDark ? "#ff453a" : "#ff3b30") : Colors.accent
+                        color: button.modelData.role === "destructive" ? (Device.isDark ? "#ff453a" : "#ff3b30") : Style.accent
                     }
                     background: Rectangle {
                         color: button.pressed ? (Device.isDark ? "#3A3A3C" : "#E0E0E0") : "transparent"

@@ -8,7 +8,7 @@ import Lumora.Common
 ProminentButton {
     id: root
 
-    property color barColor: Colors.accent
+    property color barColor: Style.accent
     // Glass capsule size; a glassWidth of 0 lets the label and its margin decide.
     property real glassWidth: 300
     property real glassHeight: 55

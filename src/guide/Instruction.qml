@@ -17,12 +17,11 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         implicitWidth: 30 + 2 * Typography.margin
         implicitHeight: Typography.title + 2 * Typography.margin
-        SymbolStandIn {
+        SymbolImage {
             objectName: "instructionSymbol"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, 30)
             name: root.imageName
-            size: Typography.title
+            size: Math.min(Typography.title, 30)
             color: root.imageColor
         }
     }
@@ -35,6 +34,6 @@ RowLayout {
         wrapMode: Text.Wrap
         font.pixelSize: Typography.body
         font.weight: Font.Medium
-        color: Colors.named("TextColor")
+        color: Style.textColor
     }
 }

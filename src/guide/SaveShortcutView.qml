@@ -54,7 +54,7 @@ ScreenPage {
                             objectName: "step" + step.index
                             text: step.modelData.text
                             sfImageName: step.modelData.symbol
-                            sfImageColor: Colors.accent
+                            sfImageColor: Style.accent
                         }
                     }
                     Component {

@@ -25,7 +25,7 @@ Item {
         anchors.topMargin: -15
         spacing: Typography.spacing
 
-        SymbolStandIn {
+        SymbolImage {
             objectName: "smallInstructionSymbol"
             Layout.alignment: Qt.AlignVCenter
             Layout.rightMargin: 5

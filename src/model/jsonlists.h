@@ -15,7 +15,6 @@ class jsonLists : public QObject
     Q_PROPERTY(QVariantList favoritesList READ favoritesVariant NOTIFY favoritesListChanged)
     Q_PROPERTY(QVariantList appList READ appsVariant NOTIFY appListChanged)
     Q_PROPERTY(QVariantList wallpaperThemes READ wallpaperVariant NOTIFY wallpaperThemesChanged)
-    Q_PROPERTY(QString documentsDir READ documentsDir CONSTANT)
 
 public:
     static inline const QString favoritesFile = QStringLiteral("favorites");

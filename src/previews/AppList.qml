@@ -48,7 +48,7 @@ ListView {
                         rectWidth: 400
                         rectHeight: 280
                         blurRadius: 50
-                        color: Colors.named("FirstColor")
+                        color: Style.firstColor
                     }
                     TopHalfMockup {
                         objectName: "topHalfMockup"
@@ -72,12 +72,12 @@ ListView {
                     width: 65
                     height: 65
                     radius: 20
-                    color: Colors.named("Alternative")
-                    SymbolStandIn {
+                    color: Style.alternative
+                    SymbolImage {
                         anchors.centerIn: parent
                         name: "plus"
                         size: 30
-                        color: Colors.accent
+                        color: Style.accent
                     }
                 }
                 Text {
@@ -85,7 +85,7 @@ ListView {
                     leftPadding: Typography.margin
                     text: "Add App to Theme..."
                     font.pixelSize: Typography.body
-                    color: Colors.accent
+                    color: Style.accent
                 }
             } }
         }

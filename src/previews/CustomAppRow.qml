@@ -19,16 +19,26 @@ RowLayout {
         implicitWidth: root.fixedBackground
         implicitHeight: root.fixedBackground
         // Themed: the theme's tile; otherwise the neutral tile.
-        TileStandIn {
-            objectName: root.themePreview ? "themedTile" : "neutralTile"
-            anchors.fill: parent
-            theme: root.themePreview ? root.theme
-                                     : { backgroundColor: Colors.named("Alternative"), iconColor: Device.isDark ? "FFFFFF" : "000000" }
+        ThemedIconPreview {
+            objectName: "themedTile"
+            visible: root.themePreview
+            anchors.centerIn: parent
+            theme: root.theme
             iconName: root.customApp.iconName
             isSystemIcon: root.customApp.isSystemIcon
-            fixedSize: root.fixedSize
-            fixedBackground: root.fixedBackground
-            radiusCorners: 20
+            glyphSize: root.fixedSize
+            size: root.fixedBackground
+            radius: 20
+        }
+        NonThemedPreview {
+            objectName: "neutralTile"
+            visible: !root.themePreview
+            anchors.centerIn: parent
+            theme: root.theme
+            iconName: root.customApp.iconName
+            isSystemIcon: root.customApp.isSystemIcon
+            glyphSize: root.fixedSize
+            size: root.fixedBackground
         }
         GlassOverlay {
             visible: root.themePreview && Device.usesGlass
@@ -43,6 +53,6 @@ RowLayout {
         text: root.customApp.appName
         elide: Text.ElideRight
         font.pixelSize: Typography.body
-        color: Colors.named("TextColor")
+        color: Style.textColor
     }
 }

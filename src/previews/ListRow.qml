@@ -26,8 +26,8 @@ AbstractButton {
         }
     }
     background: Rectangle {
-        color: root.pressed ? Colors.named("SecondColor") : "transparent"
-        SymbolStandIn {
+        color: root.pressed ? Style.secondColor : "transparent"
+        SymbolImage {
             anchors.right: parent.right
             anchors.rightMargin: Typography.margin
             anchors.verticalCenter: parent.verticalCenter

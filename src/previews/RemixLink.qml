@@ -21,11 +21,11 @@ AbstractButton {
             visible: Device.usesGlass
             anchors.fill: parent
             radius: height / 2
-            color: Colors.accent
+            color: Style.accent
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.45)
         }
-        SymbolStandIn {
+        SymbolImage {
             anchors.centerIn: parent
             name: "paintbrush.fill"
             size: Typography.headline

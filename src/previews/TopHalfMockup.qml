@@ -32,7 +32,7 @@ Item {
         horizontalInset: 16
         topCornerRadius: 90
         fill: true
-        file: JsonLists.documentsDir + "/customWallpaper.jpg"
+        file: DataLocation.documentsDir + "/customWallpaper.jpg"
         fallbackName: "placeholderWallpaper"
     }
     // A newly imported wallpaper shows at the next redraw.
@@ -70,16 +70,16 @@ Item {
                     radius: 12
                     color: Qt.rgba(1, 1, 1, 0.45)
                 }
-                TileStandIn {
+                ThemedIconPreview {
                     objectName: "mockupTile"
                     visible: !root.testMode
                     anchors.centerIn: parent
                     theme: root.theme
                     iconName: root.testMode ? "" : cell.modelData.iconName
                     isSystemIcon: root.testMode ? true : cell.modelData.isSystemIcon
-                    fixedSize: 26
-                    fixedBackground: 46
-                    radiusCorners: 12
+                    glyphSize: 26
+                    size: 46
+                    radius: 12
                 }
                 GlassOverlay {
                     visible: !root.testMode && Device.usesGlass

@@ -1,5 +1,5 @@
 #include "mockuppicture.h"
-#include "artwork.h"
+#include "iconpainter.h"
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,7 +85,7 @@ void MockupPicture::paint(QPainter *painter)
     }
     const bool fromFile = !image.isNull();
     if (!fromFile && !m_fallbackName.isEmpty())
-        image = Artwork::image(m_fallbackName, (bounds.size() * dpr).toSize());
+        image = IconPainter::artworkImage(m_fallbackName, (bounds.size() * dpr).toSize());
     // paint() may run on the render thread: report back on the item's own thread.
     QMetaObject::invokeMethod(this, [this, fromFile] {
         if (fromFile != m_showsFile) {

@@ -379,6 +379,16 @@ QString numberText(double v) { return QString::number(v, 'g', 10); }
 
 } // namespace
 
+QImage IconPainter::backgroundPicture(const QString &name, const QSize &size, const RenderContext &context)
+{
+    return ::backgroundPicture(name, size, context);
+}
+
+QImage IconPainter::artworkImage(const QString &name, const QSize &size)
+{
+    return artwork(name, size);
+}
+
 double IconPainter::glyphSide(double iconSize, const RenderContext &context)
 {
     return iconSize * context.iconSizePercent / 100.0;
