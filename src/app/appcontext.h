@@ -3,6 +3,10 @@
 // (or to a command) explicitly.
 #include "datalocation.h"
 #include "deviceprofile.h"
+#include "exportcontroller.h"
+#include "hapticmanager.h"
+#include "photolibrary.h"
+#include "urlopener.h"
 #include "infodictionary.h"
 #include "jsonlists.h"
 #include "navigationmanager.h"
@@ -22,12 +26,20 @@ struct AppContext {
     std::unique_ptr<UsageSignals> usageSignals;
     std::unique_ptr<jsonLists> lists;
     std::unique_ptr<NavigationManager> navigation;
+    std::unique_ptr<HapticsBackend> hapticsBackend;
+    std::unique_ptr<HapticManager> haptics;
+    std::unique_ptr<PhotoLibrary> photos;
+    std::unique_ptr<UrlOpener> opener;
+    std::unique_ptr<ExportController> exporter;
 
     // Preferences, then the analytics configuration; the store comes with the root view.
     // Returns an error text for bad options, empty when all is well.
     QString startUp(const QStringList &arguments);
-    // Creates the saved-lists store (loading the three files) and the navigation path.
+    // Creates the saved-lists store (loading the three files), the navigation path and
+    // the export controller that works on them.
     void createStore();
+    // At quit: lets the analytics client deliver what it still holds (bounded wait).
+    void shutDown();
     // Hands every shared object to the QML singletons.
     void exposeToQml();
 };

@@ -2,6 +2,10 @@
 // QML faces of the shared objects created once in main.cpp (or by a test). Each is a
 // singleton whose instance is set before the first engine loads; no hidden globals.
 #include "deviceprofile.h"
+#include "exportcontroller.h"
+#include "hapticmanager.h"
+#include "photolibrary.h"
+#include "urlopener.h"
 #include "jsonlists.h"
 #include "navigationmanager.h"
 #include "preferences.h"
@@ -53,5 +57,33 @@ struct SignalsSingleton : SharedInstance<UsageSignals> {
     Q_GADGET
     QML_FOREIGN(UsageSignals)
     QML_NAMED_ELEMENT(Signals)
+    QML_SINGLETON
+};
+
+struct ExporterSingleton : SharedInstance<ExportController> {
+    Q_GADGET
+    QML_FOREIGN(ExportController)
+    QML_NAMED_ELEMENT(Exporter)
+    QML_SINGLETON
+};
+
+struct HapticsSingleton : SharedInstance<HapticManager> {
+    Q_GADGET
+    QML_FOREIGN(HapticManager)
+    QML_NAMED_ELEMENT(Haptics)
+    QML_SINGLETON
+};
+
+struct LinksSingleton : SharedInstance<UrlOpener> {
+    Q_GADGET
+    QML_FOREIGN(UrlOpener)
+    QML_NAMED_ELEMENT(Links)
+    QML_SINGLETON
+};
+
+struct PhotosSingleton : SharedInstance<PhotoLibrary> {
+    Q_GADGET
+    QML_FOREIGN(PhotoLibrary)
+    QML_NAMED_ELEMENT(Photos)
     QML_SINGLETON
 };
