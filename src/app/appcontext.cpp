@@ -37,6 +37,10 @@ void AppContext::createStore()
         lists = std::make_unique<jsonLists>(location.documentsDir());
     if (!navigation)
         navigation = std::make_unique<NavigationManager>();
+    if (!themeCatalog)
+        themeCatalog = std::make_unique<ListOfThemes>();
+    if (!iconCatalog)
+        iconCatalog = std::make_unique<IconCatalog>();
     if (!exporter) {
         ExportController::Services s;
         s.lists = lists.get();
@@ -65,6 +69,8 @@ void AppContext::exposeToQml()
     NavigationSingleton::instance = navigation.get();
     DeviceSingleton::instance = device.get();
     SignalsSingleton::instance = usageSignals.get();
+    CatalogSingleton::instance = themeCatalog.get();
+    IconLibrarySingleton::instance = iconCatalog.get();
     ExporterSingleton::instance = exporter.get();
     HapticsSingleton::instance = haptics.get();
     LinksSingleton::instance = opener.get();

@@ -7,8 +7,10 @@
 #include "hapticmanager.h"
 #include "photolibrary.h"
 #include "urlopener.h"
+#include "iconcatalog.h"
 #include "infodictionary.h"
 #include "jsonlists.h"
+#include "listofthemes.h"
 #include "navigationmanager.h"
 #include "preferences.h"
 #include "recordinganalyticsclient.h"
@@ -31,12 +33,14 @@ struct AppContext {
     std::unique_ptr<PhotoLibrary> photos;
     std::unique_ptr<UrlOpener> opener;
     std::unique_ptr<ExportController> exporter;
+    std::unique_ptr<ListOfThemes> themeCatalog;
+    std::unique_ptr<IconCatalog> iconCatalog;
 
     // Preferences, then the analytics configuration; the store comes with the root view.
     // Returns an error text for bad options, empty when all is well.
     QString startUp(const QStringList &arguments);
-    // Creates the saved-lists store (loading the three files), the navigation path and
-    // the export controller that works on them.
+    // Creates the saved-lists store (loading the three files), the navigation path, the
+    // built-in catalogues and the export controller that works on them.
     void createStore();
     // At quit: lets the analytics client deliver what it still holds (bounded wait).
     void shutDown();

@@ -2,6 +2,7 @@
 #include "appcontext.h"
 #include "commandregistry.h"
 #include "folderphotolibrary.h"
+#include "listofthemes.h"
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -28,24 +29,29 @@ std::optional<Theme> themeFromJsonFile(const QString &path, QString *error)
     return theme;
 }
 
+// The built-in catalogue first (or only the named list of it), then the user's saved
+// theme lists "favorites" and "wallpaperThemes".
 std::optional<Theme> themeNamed(const QString &title, const QString &listName, AppContext &context, QString *error)
 {
-    QList<QPair<QString, QList<Theme>>> lists{
-        {jsonLists::favoritesFile, context.lists->favoritesList()},
-        {jsonLists::wallpaperThemesFile, context.lists->wallpaperThemes()},
-    };
-    QStringList names;
-    for (const auto &[name, themes] : lists) {
-        names << name;
+    const ListOfThemes &catalogue = *context.themeCatalog;
+    const QStringList savedNames{jsonLists::favoritesFile, jsonLists::wallpaperThemesFile};
+    if (listName.isEmpty() || catalogue.listNames().contains(listName)) {
+        if (auto t = catalogue.find(title, listName))
+            return t;
+    }
+    for (const QString &name : savedNames) {
         if (!listName.isEmpty() && name != listName)
             continue;
+        const QList<Theme> &themes = name == jsonLists::favoritesFile ? context.lists->favoritesList()
+                                                                       : context.lists->wallpaperThemes();
         for (const Theme &t : themes) {
             if (t.title == title)
                 return t;
         }
     }
-    if (!listName.isEmpty() && !names.contains(listName))
-        *error = QStringLiteral("no list named \"%1\" (lists: %2)").arg(listName, names.join(QStringLiteral(", ")));
+    if (!listName.isEmpty() && !catalogue.listNames().contains(listName) && !savedNames.contains(listName))
+        *error = QStringLiteral("no list named \"%1\" (lists: %2)")
+                     .arg(listName, (catalogue.listNames() + savedNames).join(QStringLiteral(", ")));
     else
         *error = QStringLiteral("no theme titled \"%1\"%2").arg(title, listName.isEmpty() ? QString() : u" in "_qs + listName);
     return std::nullopt;

@@ -6,7 +6,9 @@
 #include "hapticmanager.h"
 #include "photolibrary.h"
 #include "urlopener.h"
+#include "iconcatalog.h"
 #include "jsonlists.h"
+#include "listofthemes.h"
 #include "navigationmanager.h"
 #include "preferences.h"
 #include "usagesignals.h"
@@ -85,5 +87,19 @@ struct PhotosSingleton : SharedInstance<PhotoLibrary> {
     Q_GADGET
     QML_FOREIGN(PhotoLibrary)
     QML_NAMED_ELEMENT(Photos)
+    QML_SINGLETON
+};
+
+struct CatalogSingleton : SharedInstance<ListOfThemes> {
+    Q_GADGET
+    QML_FOREIGN(ListOfThemes)
+    QML_NAMED_ELEMENT(Catalog)
+    QML_SINGLETON
+};
+
+struct IconLibrarySingleton : SharedInstance<IconCatalog> {
+    Q_GADGET
+    QML_FOREIGN(IconCatalog)
+    QML_NAMED_ELEMENT(IconLibrary)
     QML_SINGLETON
 };
