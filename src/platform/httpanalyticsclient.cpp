@@ -141,6 +141,9 @@ void HttpAnalyticsClient::finished(QNetworkReply *reply)
             m_queue.removeFirst();
         m_inFlight = 0;
         m_attempts = 0;
+        // The copy kept from an earlier run must not send these again.
+        if (!m_opt.queueFile.isEmpty() && QFile::exists(m_opt.queueFile))
+            saveQueue();
         emit requestFinished(status);
         if (m_queue.isEmpty())
             emit settled();

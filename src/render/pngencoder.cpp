@@ -30,7 +30,8 @@ void appendChunk(QByteArray &out, const char type[4], const uchar *data, qsizety
     out.append(reinterpret_cast<const char *>(header), 8);
     out.append(reinterpret_cast<const char *>(data), size);
     quint32 crc = libdeflate_crc32(0, header + 4, 4);
-    crc = libdeflate_crc32(crc, data, size_t(size));
+    if (size > 0) // a null buffer would restart the checksum
+        crc = libdeflate_crc32(crc, data, size_t(size));
     uchar tail[4];
     qToBigEndian<quint32>(crc, tail);
     out.append(reinterpret_cast<const char *>(tail), 4);
