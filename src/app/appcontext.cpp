@@ -48,9 +48,7 @@ void AppContext::createStore()
         s.usageSignals = usageSignals.get();
         s.photos = photos.get();
         s.opener = opener.get();
-        s.device = device.get();
-        s.customSymbolsDir = location.customSymbolsDir();
-        s.customLayersDir = location.customLayersDir();
+        s.renderContext = [this] { return renderContext(); };
         s.emptyNavigationPath = [nav = navigation.get()] { nav->popToRoot(); };
         exporter = std::make_unique<ExportController>(std::move(s));
     }
@@ -69,10 +67,29 @@ void AppContext::exposeToQml()
     NavigationSingleton::instance = navigation.get();
     DeviceSingleton::instance = device.get();
     SignalsSingleton::instance = usageSignals.get();
+    if (!locationObject)
+        locationObject = std::make_unique<DataLocationObject>(location);
+    DataLocationSingleton::instance = locationObject.get();
     CatalogSingleton::instance = themeCatalog.get();
     IconLibrarySingleton::instance = iconCatalog.get();
     ExporterSingleton::instance = exporter.get();
     HapticsSingleton::instance = haptics.get();
     LinksSingleton::instance = opener.get();
     PhotosSingleton::instance = photos.get();
+}
+
+RenderContext AppContext::renderContext() const
+{
+    RenderContext ctx;
+    ctx.customSymbolsDir = location.customSymbolsDir();
+    ctx.customLayersDir = location.customLayersDir();
+    if (prefs) {
+        ctx.iconSizePercent = prefs->iconSize();
+        ctx.applyAntiMaskingFrame = prefs->applyAntiMaskingFrame();
+    }
+    if (device) {
+        ctx.scale = device->scale();
+        ctx.dark = device->isDark();
+    }
+    return ctx;
 }

@@ -2,6 +2,7 @@
 // The shared objects of one process, created once in start-up order and handed to QML
 // (or to a command) explicitly.
 #include "datalocation.h"
+#include "datalocationobject.h"
 #include "deviceprofile.h"
 #include "exportcontroller.h"
 #include "hapticmanager.h"
@@ -14,6 +15,7 @@
 #include "navigationmanager.h"
 #include "preferences.h"
 #include "recordinganalyticsclient.h"
+#include "rendercontext.h"
 #include "userdefaults.h"
 #include "usagesignals.h"
 #include <QStringList>
@@ -33,6 +35,7 @@ struct AppContext {
     std::unique_ptr<PhotoLibrary> photos;
     std::unique_ptr<UrlOpener> opener;
     std::unique_ptr<ExportController> exporter;
+    std::unique_ptr<DataLocationObject> locationObject;
     std::unique_ptr<ListOfThemes> themeCatalog;
     std::unique_ptr<IconCatalog> iconCatalog;
 
@@ -46,4 +49,6 @@ struct AppContext {
     void shutDown();
     // Hands every shared object to the QML singletons.
     void exposeToQml();
+    // What the icon painter needs from the preferences, the device and the data folder.
+    [[nodiscard]] RenderContext renderContext() const;
 };

@@ -89,9 +89,7 @@ int exportTheme(const QStringList &args, AppContext &context)
     s.prefs = context.prefs.get();
     s.usageSignals = context.usageSignals.get();
     s.photos = &library;
-    s.device = context.device.get();
-    s.customSymbolsDir = context.location.customSymbolsDir();
-    s.customLayersDir = context.location.customLayersDir();
+    s.renderContext = [&context] { return context.renderContext(); };
     ExportController exporter(std::move(s)); // no opener and no navigation: opens nothing
     exporter.setRecordTheme(!cli::flag(args, QStringLiteral("--no-record")));
 

@@ -1,5 +1,4 @@
 #include "exportcontroller.h"
-#include "deviceprofile.h"
 #include "iconpainter.h"
 #include "jsonlists.h"
 #include "pngencoder.h"
@@ -31,20 +30,6 @@ void ExportController::setState(State s)
 {
     m_state = s;
     emit stateChanged();
-}
-
-RenderContext ExportController::renderContext() const
-{
-    RenderContext c;
-    c.customSymbolsDir = m_s.customSymbolsDir;
-    c.customLayersDir = m_s.customLayersDir;
-    c.iconSizePercent = m_s.prefs->iconSize();
-    c.applyAntiMaskingFrame = m_s.prefs->applyAntiMaskingFrame();
-    if (m_s.device) {
-        c.scale = m_s.device->scale();
-        c.dark = m_s.device->isDark();
-    }
-    return c;
 }
 
 void ExportController::start(const QVariantMap &theme)
@@ -123,7 +108,7 @@ void ExportController::exportPictures()
         return;
     }
     // Render and encode on the pool; saving stays here, on the main thread, in list order.
-    const RenderContext context = renderContext();
+    const RenderContext context = m_s.renderContext ? m_s.renderContext() : RenderContext();
     for (const CustomApp &app : std::as_const(m_apps)) {
         auto *job = new QFutureWatcher<Rendered>(this);
         connect(job, &QFutureWatcherBase::finished, this, &ExportController::saveReadyInOrder);

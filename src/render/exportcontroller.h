@@ -21,7 +21,6 @@ class jsonLists;
 class preferences;
 class UsageSignals;
 class UrlOpener;
-class DeviceProfile;
 
 class ExportController : public QObject
 {
@@ -50,9 +49,8 @@ public:
         UsageSignals *usageSignals = nullptr;
         PhotoLibrary *photos = nullptr;
         UrlOpener *opener = nullptr;       // null: open nothing afterwards
-        DeviceProfile *device = nullptr;   // display scale and appearance
-        QString customSymbolsDir;
-        QString customLayersDir;
+        // The render settings of the moment: preferences, display scale, appearance, folders.
+        std::function<RenderContext()> renderContext;
         // Empties the navigation path (the app returns to its root screen).
         std::function<void()> emptyNavigationPath;
     };
@@ -81,9 +79,6 @@ public:
     Q_INVOKABLE void openSettings();
     // The alert or message was closed.
     Q_INVOKABLE void acknowledge();
-
-    // The exported picture's render settings for the current preferences and device.
-    [[nodiscard]] RenderContext renderContext() const;
 
 signals:
     void stateChanged();

@@ -1,4 +1,3 @@
-#include "deviceprofile.h"
 #include "exportcontroller.h"
 #include "jsonlists.h"
 #include "preferences.h"
@@ -34,9 +33,13 @@ struct Fixture {
         s.usageSignals = &gate;
         s.photos = &photos;
         s.opener = &opener;
-        s.device = &device;
-        s.customSymbolsDir = dir.filePath(u"Documents/customSymbols"_qs);
-        s.customLayersDir = dir.filePath(u"Documents/customLayers"_qs);
+        s.renderContext = [this] {
+            RenderContext c;
+            c.customSymbolsDir = dir.filePath(u"Documents/customSymbols"_qs);
+            c.customLayersDir = dir.filePath(u"Documents/customLayers"_qs);
+            c.scale = scale;
+            return c;
+        };
         s.emptyNavigationPath = [this] { ++pathEmptied; };
         exporter = std::make_unique<ExportController>(std::move(s));
     }
@@ -59,7 +62,7 @@ struct Fixture {
     UsageSignals gate;
     RecordingPhotoLibrary photos;
     RecordingUrlOpener opener{QStringList{u"https"_qs}};
-    DeviceProfile device;
+    double scale = 3.0;
     int pathEmptied = 0;
     std::unique_ptr<ExportController> exporter;
 };
@@ -90,7 +93,7 @@ private slots:
         QFETCH(double, scale);
         QFETCH(int, side);
         Fixture f;
-        f.device.setScale(scale);
+        f.scale = scale;
         QSignalSpy progress(f.exporter.get(), &ExportController::progressChanged);
         QVERIFY(f.run(sunset()));
         QCOMPARE(f.exporter->state(), State::Finished);
