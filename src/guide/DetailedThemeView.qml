@@ -21,12 +21,20 @@ ScreenPage {
 
     readonly property bool hasApps: JsonLists.appList.length > 0
     readonly property var promptCounts: [3, 20, 70]
+    readonly property string supportAddress: "support@lumora.app"
+
+    function freshId() {
+        return "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx".replace(/[xy]/g, c => {
+            const r = Math.floor(Math.random() * 16)
+            return (c === "x" ? r : (r & 0x3) | 0x8).toString(16)
+        })
+    }
 
     // The app handed to the guide: ours, or a blank placeholder.
     function guideApp() {
         if (root.customApp)
             return root.customApp
-        return { id: Feedback.freshId(), iconName: "", appName: "", isSystemIcon: true, isExtraLarge: false }
+        return { id: root.freshId(), iconName: "", appName: "", isSystemIcon: true, isExtraLarge: false }
     }
 
     function appeared() {
@@ -98,7 +106,9 @@ ScreenPage {
                 root.showingNegativeFeedback = !root.showingNegativeFeedback
             } },
             { text: "Yes :)", role: "", action: () => {
-                Feedback.requestReview()
+                // Only a window in the foreground gets the review prompt.
+                if (Qt.application.state === Qt.ApplicationActive)
+                    Links.requestReview()
                 Signals.sendSignal("AskForFeedback", { feedbackResult: "Enjoying" })
             } }
         ]
@@ -112,7 +122,7 @@ ScreenPage {
         buttons: [
             { text: "No", role: "cancel", action: null },
             { text: "Yes", role: "", action: () => {
-                if (Feedback.canSendMail())
+                if (Links.canSendMail())
                     root.isShowingMailView = !root.isShowingMailView
             } }
         ]
@@ -125,7 +135,7 @@ ScreenPage {
     onIsShowingMailViewChanged: {
         if (!isShowingMailView)
             return
-        root.result = Feedback.composeMail("Lumora Feedback")
+        root.result = Links.composeMail([root.supportAddress], "Lumora Feedback") ? "sent" : "failed"
         root.isShowingMailView = false
     }
 }

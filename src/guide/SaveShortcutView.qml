@@ -77,6 +77,9 @@ ScreenPage {
         }
     }
 
+    // Our stand-in for the system's photo access prompt and settings page.
+    PhotoAccessPrompt {}
+
     SaveImagesButton {
         id: saveButton
         anchors.horizontalCenter: parent.horizontalCenter

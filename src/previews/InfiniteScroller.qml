@@ -10,6 +10,7 @@ Item {
     required property Component content
     property real xOffset: 0
     readonly property alias running: slide.running
+    readonly property alias slide: slide
 
     implicitHeight: row.implicitHeight
     clip: true
