@@ -3,6 +3,7 @@ import QtQuick
 import Lumora.Common
 import Lumora.Catalog
 import Lumora.Guide
+import Lumora.Apps
 
 // Registers every screen with the router, by name.
 QtObject {
@@ -13,6 +14,9 @@ QtObject {
     property Component detailedThemeView: Component { DetailedThemeView {} }
     property Component detailedMyThemeView: Component { DetailedMyThemeView {} }
     property Component saveShortcutView: Component { SaveShortcutView {} }
+    property Component iconListView: Component { IconListView {} }
+    property Component newAppView: Component { NewAppView {} }
+    property Component editAppView: Component { EditAppView {} }
 
     Component.onCompleted: {
         Router.register("NoThemesView", root.noThemesView)
@@ -20,5 +24,8 @@ QtObject {
         Router.register("DetailedThemeView", root.detailedThemeView)
         Router.register("DetailedMyThemeView", root.detailedMyThemeView)
         Router.register("SaveShortcutView", root.saveShortcutView)
+        Router.register("IconListView", root.iconListView)
+        Router.register("NewAppView", root.newAppView)
+        Router.register("EditAppView", root.editAppView)
     }
 }
