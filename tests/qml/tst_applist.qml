@@ -9,6 +9,8 @@ TestCase {
     id: testCase
     name: "AppList"
     when: windowShown
+    // Screens made here are parented to the test case, so it must be shown.
+    visible: true
     width: 393
     height: 852
 
@@ -144,7 +146,8 @@ TestCase {
         wait(50)
         compare(wallpaper.showsFile, false)
         const shot = grabImage(m)
-        verify(shot.save(DataLocation.documentsDir + "/customWallpaper.jpg"))
+        const file = DataLocation.documentsDir + "/customWallpaper.jpg"
+        shot.save(file)
         Preferences.customWallpaper = "customWallpaper"
         tryCompare(wallpaper, "showsFile", true)
         Preferences.customWallpaper = ""

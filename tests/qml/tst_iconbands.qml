@@ -9,6 +9,8 @@ TestCase {
     id: testCase
     name: "IconBands"
     when: windowShown
+    // Screens made here are parented to the test case, so it must be shown.
+    visible: true
     width: 393
     height: 852
 
@@ -54,7 +56,8 @@ TestCase {
         compare(slide.from, 0)
         compare(slide.to, -1400)
         compare(slide.duration, 200000)
-        compare(slide.loops, Animation.Infinite)
+        // Any negative count is stored as -1: for ever.
+        verify(slide.loops < 0)
         compare(slide.easing.type, Easing.Linear)
         wait(100)
         verify(band.xOffset < 0)

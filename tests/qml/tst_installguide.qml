@@ -8,6 +8,8 @@ TestCase {
     id: testCase
     name: "InstallGuide"
     when: windowShown
+    // Screens made here are parented to the test case, so it must be shown.
+    visible: true
     width: 393
     height: 852
 

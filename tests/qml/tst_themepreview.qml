@@ -10,6 +10,8 @@ TestCase {
     id: testCase
     name: "ThemePreview"
     when: windowShown
+    // Screens made here are parented to the test case, so it must be shown.
+    visible: true
     width: 393
     height: 852
 
