@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Common
 import Lumora.Catalog
+import Lumora.Apps
 
 // Registers every screen with the router, by name.
 QtObject {
@@ -9,9 +10,15 @@ QtObject {
 
     property Component noThemesView: Component { NoThemesView {} }
     property Component myThemesGalleryView: Component { MyThemesGalleryView {} }
+    property Component iconListView: Component { IconListView {} }
+    property Component newAppView: Component { NewAppView {} }
+    property Component editAppView: Component { EditAppView {} }
 
     Component.onCompleted: {
         Router.register("NoThemesView", root.noThemesView)
         Router.register("MyThemesGalleryView", root.myThemesGalleryView)
+        Router.register("IconListView", root.iconListView)
+        Router.register("NewAppView", root.newAppView)
+        Router.register("EditAppView", root.editAppView)
     }
 }
