@@ -78,7 +78,9 @@ ScreenPage {
     }
 
     // Our stand-in for the system's photo access prompt and settings page.
-    PhotoAccessPrompt {}
+    PhotoAccessPrompt {
+        objectName: "photoAccessPrompt"
+    }
 
     SaveImagesButton {
         id: saveButton

@@ -27,13 +27,15 @@ AbstractButton {
     }
     background: Rectangle {
         color: root.pressed ? Style.secondColor : "transparent"
-        SymbolImage {
+        // The list's disclosure chevron.
+        Text {
             anchors.right: parent.right
             anchors.rightMargin: Typography.margin
             anchors.verticalCenter: parent.verticalCenter
-            name: "chevron.right"
-            size: 20
-            color: Colors.gray
+            text: "\u203A"
+            font.pixelSize: 26
+            font.weight: Font.Medium
+            color: Device.isDark ? "#5a5a5e" : "#c4c4c7"
             opacity: root.enabled ? 1 : 0.4
         }
         Rectangle {
