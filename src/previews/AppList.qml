@@ -24,6 +24,8 @@ ListView {
 
     header: Column {
         width: ListView.view ? ListView.view.width : 0
+        // Known at once (a Column measures later), so the list starts at its top.
+        height: mockSection.height + addRow.height
 
         Item {
             id: mockSection
@@ -61,6 +63,7 @@ ListView {
         }
 
         ListRow {
+            id: addRow
             objectName: "addAppRow"
             width: parent.width
             enabled: Router.has("NewAppView")
