@@ -22,6 +22,10 @@ void AppContext::createStore()
         lists = std::make_unique<jsonLists>(location.documentsDir());
     if (!navigation)
         navigation = std::make_unique<NavigationManager>();
+    if (!themeCatalog)
+        themeCatalog = std::make_unique<ListOfThemes>();
+    if (!iconCatalog)
+        iconCatalog = std::make_unique<IconCatalog>();
 }
 
 void AppContext::exposeToQml()
@@ -31,4 +35,6 @@ void AppContext::exposeToQml()
     NavigationSingleton::instance = navigation.get();
     DeviceSingleton::instance = device.get();
     SignalsSingleton::instance = usageSignals.get();
+    CatalogSingleton::instance = themeCatalog.get();
+    IconLibrarySingleton::instance = iconCatalog.get();
 }

@@ -3,8 +3,10 @@
 // (or to a command) explicitly.
 #include "datalocation.h"
 #include "deviceprofile.h"
+#include "iconcatalog.h"
 #include "infodictionary.h"
 #include "jsonlists.h"
+#include "listofthemes.h"
 #include "navigationmanager.h"
 #include "preferences.h"
 #include "recordinganalyticsclient.h"
@@ -22,11 +24,14 @@ struct AppContext {
     std::unique_ptr<UsageSignals> usageSignals;
     std::unique_ptr<jsonLists> lists;
     std::unique_ptr<NavigationManager> navigation;
+    std::unique_ptr<ListOfThemes> themeCatalog;
+    std::unique_ptr<IconCatalog> iconCatalog;
 
     // Preferences, then the analytics configuration; the store comes with the root view.
     // Returns an error text for bad options, empty when all is well.
     QString startUp(const QStringList &arguments);
-    // Creates the saved-lists store (loading the three files) and the navigation path.
+    // Creates the saved-lists store (loading the three files), the navigation path and the
+    // built-in catalogues.
     void createStore();
     // Hands every shared object to the QML singletons.
     void exposeToQml();

@@ -32,8 +32,17 @@ void AppLifecycle::rootAppeared()
     emit rootAppearedSignal();
 }
 
+void AppLifecycle::setRootScreen(const QString &name)
+{
+    if (name == m_rootScreen)
+        return;
+    m_rootScreen = name;
+    emit rootScreenChanged();
+}
+
 void AppLifecycle::finishSelfTest(const QStringList &failures)
 {
+    std::fprintf(stdout, "self-test: root screen %s\n", qPrintable(m_rootScreen));
     for (const QString &f : failures)
         std::fprintf(stderr, "self-test: %s\n", qPrintable(f));
     if (failures.isEmpty())

@@ -28,15 +28,22 @@ public:
     [[nodiscard]] bool selfTest() const { return m_selfTest; }
     void setSelfTest(bool on) { m_selfTest = on; }
 
+    // The root screen on show ("NoThemesView" or "MyThemesGalleryView"), set by the root view.
+    Q_PROPERTY(QString rootScreen READ rootScreen WRITE setRootScreen NOTIFY rootScreenChanged)
+    [[nodiscard]] QString rootScreen() const { return m_rootScreen; }
+    void setRootScreen(const QString &name);
+
     // The self-test's verdict: exit code 0 when failures is empty.
     Q_INVOKABLE void finishSelfTest(const QStringList &failures);
 
 signals:
     void rootAppearedSignal();
+    void rootScreenChanged();
 
 private:
     preferences *m_prefs;
     UsageSignals *m_signals;
     DeviceProfile *m_device;
     bool m_selfTest = false;
+    QString m_rootScreen;
 };

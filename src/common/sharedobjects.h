@@ -2,7 +2,9 @@
 // QML faces of the shared objects created once in main.cpp (or by a test). Each is a
 // singleton whose instance is set before the first engine loads; no hidden globals.
 #include "deviceprofile.h"
+#include "iconcatalog.h"
 #include "jsonlists.h"
+#include "listofthemes.h"
 #include "navigationmanager.h"
 #include "preferences.h"
 #include "usagesignals.h"
@@ -53,5 +55,19 @@ struct SignalsSingleton : SharedInstance<UsageSignals> {
     Q_GADGET
     QML_FOREIGN(UsageSignals)
     QML_NAMED_ELEMENT(Signals)
+    QML_SINGLETON
+};
+
+struct CatalogSingleton : SharedInstance<ListOfThemes> {
+    Q_GADGET
+    QML_FOREIGN(ListOfThemes)
+    QML_NAMED_ELEMENT(Catalog)
+    QML_SINGLETON
+};
+
+struct IconLibrarySingleton : SharedInstance<IconCatalog> {
+    Q_GADGET
+    QML_FOREIGN(IconCatalog)
+    QML_NAMED_ELEMENT(IconLibrary)
     QML_SINGLETON
 };

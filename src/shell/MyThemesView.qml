@@ -9,6 +9,9 @@ Item {
 
     readonly property bool hasThemes: JsonLists.favoritesList.length > 0
 
+    onHasThemesChanged: App.rootScreen = hasThemes ? "MyThemesGalleryView" : "NoThemesView"
+    Component.onCompleted: App.rootScreen = hasThemes ? "MyThemesGalleryView" : "NoThemesView"
+
     Loader {
         id: loader
         anchors.fill: parent

@@ -1,4 +1,229 @@
+#include "jsonlists.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
-class Tstjsonlists : public QObject { Q_OBJECT private slots: void placeholder() { QVERIFY(true); } };
-QTEST_GUILESS_MAIN(Tstjsonlists)
+
+namespace {
+
+Theme theme(const QString &title, const QString &image, std::optional<QString> bg)
+{
+    Theme t = Theme::made(title, QStringLiteral("FFFFFF"), bg.value_or(QString()));
+    t.backgroundColor = bg;
+    t.imageName = image;
+    return t;
+}
+
+CustomApp app(const QString &name)
+{
+    return CustomApp{QUuid::createUuid(), QStringLiteral("phone.fill"), true, name, std::nullopt};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList names(const QList<CustomApp> &apps)
+{
+    QStringList out;
+    for (const CustomApp &a : apps)
+        out << a.appName;
+    return out;
+}
+
+} // namespace
+
+class TstJsonLists : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString docs() const { return m_dir.filePath(QStringLiteral("Documents")); }
+    QString defaults() const { return QStringLiteral(":/lumora/defaults"); }
+
+private slots:
+    void init()
+    {
+        QDir(docs()).removeRecursively();
+    }
+
+    void firstStartCopiesDefaults()
+    {
+        jsonLists store(docs(), defaults());
+        for (const QString &name : {jsonLists::favoritesFile, jsonLists::appListFile, jsonLists::wallpaperThemesFile})
+            QCOMPARE(readFile(docs() + u'/' + name + QStringLiteral(".json")),
+                     readFile(defaults() + u'/' + name + QStringLiteral(".json")));
+        QVERIFY(store.favoritesList().isEmpty());
+        QVERIFY(store.wallpaperThemes().isEmpty());
+        QVERIFY(!store.appList().isEmpty());
+    }
+
+    void changesPersistAcrossRestart()
+    {
+        {
+            jsonLists store(docs(), defaults());
+            store.deleteApps({0, 1, 2, 3, 4, 5});
+            for (const char *n : {"A", "B", "C", "D"})
+                store.addApp(app(QString::fromLatin1(n)));
+            store.moveApps({0}, 4);
+            store.recordInstalledTheme(theme("Marble", "marble", std::nullopt));
+        }
+        jsonLists again(docs(), defaults());
+        QCOMPARE(names(again.appList()), QStringList({"B", "C", "D", "A"}));
+        QCOMPARE(again.favoritesList().size(), 1);
+        QCOMPARE(again.favoritesList().first().title, QStringLiteral("Marble"));
+    }
+
+    void emptyListStaysEmpty()
+    {
+        {
+            jsonLists store(docs(), defaults());
+            store.deleteApps({0, 1, 2, 3, 4, 5});
+            QCOMPARE(readFile(docs() + QStringLiteral("/applist.json")), QByteArray("[]"));
+        }
+        jsonLists again(docs(), defaults());
+        QVERIFY(again.appList().isEmpty()); // the default copy is not used again
+    }
+
+    void recordInstalledThemeKeepsOneEntry()
+    {
+        jsonLists store(docs(), defaults());
+        QSignalSpy spy(&store, &jsonLists::favoritesListChanged);
+        const Theme first = theme("Sea Green", "", QStringLiteral("2E8B57"));
+        const Theme other = theme("Sea Green", "", QStringLiteral("20B2AA")); // same title, other colour
+        const Theme plain = theme("Plain", "", std::nullopt);
+        store.recordInstalledTheme(first);
+        store.recordInstalledTheme(other);
+        store.recordInstalledTheme(plain);
+        Theme again = first;
+        again.id = QUuid::createUuid(); // the same catalogue theme from another category
+        store.recordInstalledTheme(again);
+        Theme plainAgain = plain;
+        plainAgain.id = QUuid::createUuid(); // two absent colours count as the same
+        store.recordInstalledTheme(plainAgain);
+
+        QCOMPARE(store.favoritesList().size(), 3);
+        QCOMPARE(store.favoritesList().at(0), other);
+        QCOMPARE(store.favoritesList().at(1), again);
+        QCOMPARE(store.favoritesList().at(2), plainAgain);
+        QCOMPARE(spy.count(), 5);
+    }
+
+    void removeThemeMatchesById()
+    {
+        jsonLists store(docs(), defaults());
+        const Theme a = theme("Same", "x", QStringLiteral("111111"));
+        const Theme b = theme("Same", "y", QStringLiteral("111111"));
+        store.recordInstalledTheme(a);
+        store.recordInstalledTheme(b);
+        store.removeTheme(a.id);
+        QCOMPARE(store.favoritesList(), QList<Theme>{b});
+    }
+
+    void editAndDeleteByName()
+    {
+        jsonLists store(docs(), defaults());
+        store.deleteApps({0, 1, 2, 3, 4, 5});
+        for (const char *n : {"A", "Twin", "B", "Twin", "C"})
+            store.addApp(app(QString::fromLatin1(n)));
+        const QUuid oldB = store.appList().at(2).id;
+
+        CustomApp edited = app(QStringLiteral("B2"));
+        store.replaceApp(QStringLiteral("B"), edited);
+        QCOMPARE(names(store.appList()), QStringList({"A", "Twin", "Twin", "C", "B2"}));
+        QVERIFY(store.appList().last().id != oldB);
+        QVERIFY(store.appList().last().id != edited.id); // a fresh id
+
+        store.replaceApp(QStringLiteral("Twin"), app(QStringLiteral("Single")));
+        QCOMPARE(names(store.appList()), QStringList({"A", "C", "B2", "Single"}));
+
+        store.addApp(app(QStringLiteral("Dup")));
+        store.addApp(app(QStringLiteral("Dup")));
+        store.deleteApp(QStringLiteral("Dup"));
+        QCOMPARE(names(store.appList()), QStringList({"A", "C", "B2", "Single"}));
+    }
+
+    void moveSemantics_data()
+    {
+        QTest::addColumn<QList<int>>("offsets");
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("first to end") << QList<int>{0} << 5 << QStringList{"B", "C", "D", "E", "A"};
+        QTest::newRow("last to front") << QList<int>{4} << 0 << QStringList{"E", "A", "B", "C", "D"};
+        QTest::newRow("down by one") << QList<int>{1} << 3 << QStringList{"A", "C", "B", "D", "E"};
+        QTest::newRow("onto itself") << QList<int>{2} << 2 << QStringList{"A", "B", "C", "D", "E"};
+        QTest::newRow("two apart to middle") << QList<int>{0, 4} << 2 << QStringList{"B", "A", "E", "C", "D"};
+        QTest::newRow("block to end") << QList<int>{1, 2} << 5 << QStringList{"A", "D", "E", "B", "C"};
+    }
+
+    void moveSemantics()
+    {
+        QFETCH(QList<int>, offsets);
+        QFETCH(int, destination);
+        QFETCH(QStringList, expected);
+        jsonLists store(docs(), defaults());
+        store.deleteApps({0, 1, 2, 3, 4, 5});
+        for (const char *n : {"A", "B", "C", "D", "E"})
+            store.addApp(app(QString::fromLatin1(n)));
+        store.moveApps(offsets, destination);
+        QCOMPARE(names(store.appList()), expected);
+    }
+
+    void unreadableFileKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("not json") << QByteArray("not json{");
+        QTest::newRow("truncated") << QByteArray("[{\"id\":\"6F1C2A3E-1111-4222-8333-44445555");
+        QTest::newRow("object, not array") << QByteArray(R"({"a":1})");
+        QTest::newRow("record missing key") << QByteArray(R"([{"id":"6F1C2A3E-1111-4222-8333-444455556666","title":"T"}])");
+        QTest::newRow("wrong type") << QByteArray(R"([{"id":"6F1C2A3E-1111-4222-8333-444455556666","title":"T","imageName":5}])");
+    }
+
+    void unreadableFileKeptAside()
+    {
+        QFETCH(QByteArray, contents);
+        QDir().mkpath(docs());
+        writeFile(docs() + QStringLiteral("/favorites.json"), contents);
+        jsonLists store(docs(), defaults());
+        QVERIFY(store.favoritesList().isEmpty());
+        const QStringList aside = QDir(docs()).entryList({QStringLiteral("favorites.json.unreadable-*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readFile(docs() + u'/' + aside.first()), contents); // nothing lost
+        QCOMPARE(readFile(docs() + QStringLiteral("/favorites.json")), readFile(defaults() + QStringLiteral("/favorites.json")));
+    }
+
+    void missingDefaultGivesEmptyList()
+    {
+        QTemporaryDir noDefaults;
+        jsonLists store(docs(), noDefaults.path());
+        QVERIFY(store.appList().isEmpty());
+        QCOMPARE(readFile(docs() + QStringLiteral("/applist.json")), QByteArray("[]"));
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        jsonLists store(docs(), defaults());
+        const QByteArray before = readFile(docs() + QStringLiteral("/applist.json"));
+        QFile::setPermissions(docs(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(docs()).isWritable()) // running as root: permissions do not bind
+            QSKIP("cannot make the folder read-only as this user");
+        store.addApp(app(QStringLiteral("X")));
+        QFile::setPermissions(docs(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(store.appList().last().appName, QStringLiteral("X")); // kept in memory
+        QCOMPARE(readFile(docs() + QStringLiteral("/applist.json")), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstJsonLists)
 #include "tst_jsonlists.moc"

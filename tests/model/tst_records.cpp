@@ -1,4 +1,161 @@
+#include "customapp.h"
+#include "icon.h"
+#include "theme.h"
+#include <QJsonDocument>
+#include <QSet>
 #include <QtTest>
-class Tstrecords : public QObject { Q_OBJECT private slots: void placeholder() { QVERIFY(true); } };
-QTEST_GUILESS_MAIN(Tstrecords)
+
+namespace {
+QJsonObject obj(const char *json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+Theme fullTheme()
+{
+    Theme t;
+    t.title = QStringLiteral("Marble");
+    t.iconColor = QStringLiteral("e3256b");
+    t.backgroundColor = QStringLiteral("FFFFFF");
+    t.backgroundImage = true;
+    t.imageName = QStringLiteral("marble");
+    t.isCustomTheme = false;
+    t.hasForeground = true;
+    t.foregroundName = QStringLiteral("flowers");
+    t.stripeColorHexes = QStringList{QStringLiteral("FF0000"), QStringLiteral("00FF00")};
+    t.angle = 0.0;
+    t.maskedImage = QStringLiteral("glitter");
+    t.shadow = true;
+    t.opacity = 0.5;
+    return t;
+}
+} // namespace
+
+class TstRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void minimalThemeReadsWithAbsentFields()
+    {
+        const auto t = Theme::fromJson(obj(R"({"id":"6f1c2a3e-1111-4222-8333-444455556666","title":"Plain","imageName":""})"));
+        QVERIFY(t);
+        QCOMPARE(t->id, QUuid::fromString(QStringLiteral("6F1C2A3E-1111-4222-8333-444455556666")));
+        QVERIFY(!t->iconColor && !t->backgroundColor && !t->backgroundImage && !t->stripeColorHexes && !t->opacity);
+        // Absent values are drawn as white on white, no picture, no stripes, opaque, no shadow.
+        QCOMPARE(t->iconColorOrWhite(), QStringLiteral("FFFFFF"));
+        QCOMPARE(t->backgroundColorOrWhite(), QStringLiteral("FFFFFF"));
+        QVERIFY(!t->usesBackgroundImage() && !t->hasStripes() && !t->castsShadow() && !t->hasMaskedImage());
+        QCOMPARE(t->glyphOpacity(), 1.0);
+    }
+
+    void unreadableRecords_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("json");
+        QTest::newRow("theme without imageName") << "theme" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","title":"T"})";
+        QTest::newRow("theme title not text") << "theme" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","title":3,"imageName":""})";
+        QTest::newRow("theme flag as text") << "theme" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","title":"T","imageName":"","shadow":"yes"})";
+        QTest::newRow("theme stripes not texts") << "theme" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","title":"T","imageName":"","stripeColorHexes":[1]})";
+        QTest::newRow("theme opacity as text") << "theme" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","title":"T","imageName":"","opacity":"1"})";
+        QTest::newRow("theme bad uuid") << "theme" << R"({"id":"not-a-uuid","title":"T","imageName":""})";
+        QTest::newRow("theme braced uuid") << "theme" << R"({"id":"{6F1C2A3E-1111-4222-8333-444455556666}","title":"T","imageName":""})";
+        QTest::newRow("theme no id") << "theme" << R"({"title":"T","imageName":""})";
+        QTest::newRow("app without isSystemIcon") << "app" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"phone.fill","appName":"Phone"})";
+        QTest::newRow("app name not text") << "app" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"x","isSystemIcon":true,"appName":null})";
+        QTest::newRow("app large as number") << "app" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"x","isSystemIcon":true,"appName":"A","isExtraLarge":1})";
+        QTest::newRow("icon without displayName") << "icon" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"x","isSystemIcon":true})";
+    }
+
+    void unreadableRecords()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, json);
+        const QJsonObject o = obj(json.toUtf8().constData());
+        if (kind == u"theme")
+            QVERIFY(!Theme::fromJson(o));
+        else if (kind == u"app")
+            QVERIFY(!CustomApp::fromJson(o));
+        else
+            QVERIFY(!Icon::fromJson(o));
+    }
+
+    void nullAndUnknownKeys()
+    {
+        const auto t = Theme::fromJson(obj(R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","title":"T","imageName":"",
+            "iconColor":null,"futureKey":{"x":1}})"));
+        QVERIFY(t);
+        QVERIFY(!t->iconColor);
+        const auto a = CustomApp::fromJson(obj(R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"phone.fill","isSystemIcon":true,"appName":"Phone"})"));
+        QVERIFY(a);
+        QVERIFY(!a->isExtraLarge);
+    }
+
+    void roundTripKeepsEveryField()
+    {
+        const Theme t = fullTheme();
+        const QByteArray bytes = QJsonDocument(t.toJson()).toJson();
+        const auto back = Theme::fromJson(QJsonDocument::fromJson(bytes).object());
+        QVERIFY(back);
+        QCOMPARE(*back, t);
+
+        Theme emptyStripes = Theme::made(QStringLiteral("S"), QStringLiteral("FFFFFF"), QStringLiteral("000000"));
+        const QJsonObject o = emptyStripes.toJson();
+        QVERIFY(o.value(u"stripeColorHexes").isArray());
+        QVERIFY(o.value(u"stripeColorHexes").toArray().isEmpty());
+        const auto read = Theme::fromJson(o);
+        QVERIFY(read && read->stripeColorHexes && read->stripeColorHexes->isEmpty());
+        QVERIFY(!read->hasStripes());
+
+        const CustomApp app{QUuid::createUuid(), QStringLiteral("snapchat"), false, QStringLiteral("Snap"), true};
+        QCOMPARE(*CustomApp::fromJson(app.toJson()), app);
+        const Icon icon{QUuid::createUuid(), QStringLiteral("phone.fill"), QStringLiteral("Phone Call"), true};
+        QCOMPARE(*Icon::fromJson(icon.toJson()), icon);
+    }
+
+    void absentFieldsWriteNoKey()
+    {
+        Theme t;
+        t.title = QStringLiteral("T");
+        const QJsonObject o = t.toJson();
+        QCOMPARE(o.keys().size(), 3); // id, title, imageName
+        QVERIFY(o.contains(u"imageName"));
+        QVERIFY(!o.contains(u"iconColor"));
+        QVERIFY(!o.contains(u"opacity"));
+    }
+
+    void uuidWrittenUpperCase()
+    {
+        const auto t = Theme::fromJson(obj(R"({"id":"abcdef01-2345-4678-9abc-def012345678","title":"T","imageName":""})"));
+        QVERIFY(t);
+        QCOMPARE(t->toJson().value(u"id").toString(), QStringLiteral("ABCDEF01-2345-4678-9ABC-DEF012345678"));
+    }
+
+    void equalityAndHashCoverEveryField()
+    {
+        const Theme a = fullTheme();
+        QCOMPARE(qHash(a), qHash(Theme(a)));
+        // Same content made twice: different identifiers, so not equal.
+        QVERIFY(Theme::made("X", "FFFFFF", "000000") != Theme::made("X", "FFFFFF", "000000"));
+
+        QList<Theme> variants;
+        Theme v = a; v.id = QUuid::createUuid(); variants << v;
+        v = a; v.title += u'!'; variants << v;
+        v = a; v.iconColor.reset(); variants << v;
+        v = a; v.backgroundImage = false; variants << v;
+        v = a; v.stripeColorHexes = QStringList{}; variants << v;
+        v = a; v.stripeColorHexes.reset(); variants << v;
+        v = a; v.angle = 1.0; variants << v;
+        v = a; v.opacity = 0.6; variants << v;
+        v = a; v.maskedImage.reset(); variants << v;
+        QSet<size_t> hashes{qHash(a)};
+        for (const Theme &t : variants) {
+            QVERIFY(t != a);
+            hashes.insert(qHash(t));
+        }
+        QCOMPARE(hashes.size(), variants.size() + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRecords)
 #include "tst_records.moc"

@@ -1,0 +1,28 @@
+// `lumora icons [--search TEXT]`: the icon library's names, one a line, in catalogue order.
+#include "appcontext.h"
+#include "commandregistry.h"
+#include "iconcatalog.h"
+#include <cstdio>
+
+namespace {
+
+int runIcons(const QStringList &args, AppContext &)
+{
+    const int at = args.indexOf(QStringLiteral("--search"));
+    if (at >= 0 && at + 1 >= args.size())
+        return cli::fail(QStringLiteral("icons: --search needs a text"));
+
+    const IconCatalog catalogue;
+    // The text is taken as given, spaces included: a lone space is a search.
+    const QList<Icon> icons = at >= 0 ? catalogue.search(args.at(at + 1)) : catalogue.allIcons();
+    QByteArray out;
+    for (const Icon &i : icons)
+        out += i.iconName.toUtf8() + '\n';
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return 0;
+}
+
+const CommandRegistry::Registration registration(QStringLiteral("icons"), QStringLiteral("icons [--search TEXT]"),
+                                                 runIcons);
+
+} // namespace
