@@ -15,11 +15,7 @@ QtObject {
         ["Stripes", "StripedThemes"], ["Solid Colors", "SolidThemes"], ["Pride", "PrideThemes"]
     ]
 
-    function themes(listName) {
-        if (typeof Catalog === "undefined")
-            return []
-        return Catalog.themes(listName)
-    }
+    function themes(listName) { return Catalog.themes(listName) }
 
     readonly property var featured: root.themes("FeaturedThemes")
     // [{ title, themes }] in display order.

@@ -65,54 +65,9 @@ ScreenPage {
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
 
-        delegate: Loader {
-            id: section
-            required property var modelData
+        delegate: GallerySection {
             width: list.width
-            sourceComponent: {
-                switch (section.modelData.kind) {
-                case "divider": return divider
-                case "slim": return slimRow
-                case "row": return galleryRow
-                case "categoriesHeader": return categoriesHeader
-                default: return categoryCards
-                }
-            }
-
-            Component {
-                id: divider
-                Item {
-                    height: 11
-                    Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Colors.separator }
-                }
-            }
-            Component {
-                id: slimRow
-                SlimGalleryRow { gallerytitle: section.modelData.title; gallerylist: section.modelData.themes }
-            }
-            Component {
-                id: galleryRow
-                GalleryRow { gallerytitle: section.modelData.title; gallerylist: section.modelData.themes }
-            }
-            Component {
-                id: categoriesHeader
-                Text {
-                    objectName: "categoriesHeader"
-                    text: qsTr("Categories")
-                    leftPadding: 15
-                    bottomPadding: 10
-                    color: Colors.named("TextColor")
-                    font.pixelSize: Typography.title2
-                    font.weight: Font.Bold
-                }
-            }
-            Component {
-                id: categoryCards
-                CategoryCardRow {
-                    categories: section.modelData.categories
-                    columns: root.compactColumns
-                }
-            }
+            columns: root.compactColumns
         }
     }
 }

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import Lumora.Common
 import Lumora.Previews
-import "MyThemesFilter.js" as MyThemesFilter
 
 // "My Themes": the installed themes, newest first, with the menu that opens the gallery
 // and the editor, and the filter to the themes made in the editor.
@@ -18,8 +17,17 @@ ScreenPage {
     property bool showVireoPromotion: false
     readonly property int shownLimit: 50
 
+    // The most recently installed themes (the list keeps installation order, oldest
+    // first), newest first; for "customThemes" only those made in the editor.
     function rebuild() {
-        root.filteredThemes = MyThemesFilter.mostRecent(JsonLists.favoritesList, root.filterMode, root.shownLimit)
+        const favorites = JsonLists.favoritesList
+        const out = []
+        for (let i = favorites.length - 1; i >= 0 && out.length < root.shownLimit; --i) {
+            if (root.filterMode === "customThemes" && favorites[i].isCustomTheme !== true)
+                continue
+            out.push(favorites[i])
+        }
+        root.filteredThemes = out
     }
 
     function appeared() {
@@ -43,8 +51,14 @@ ScreenPage {
         Signals.sendSignal("VireoPromotionShown", {})
     }
 
-    StackView.onActivated: root.appeared()
-    Component.onCompleted: if (!root.StackView.view) root.appeared()
+    // A stack activates its first screen while still building it; the grid takes its
+    // list once the screen is complete.
+    property bool completed: false
+    StackView.onActivated: if (root.completed) root.appeared()
+    Component.onCompleted: {
+        root.completed = true
+        root.appeared()
+    }
 
     Connections {
         target: JsonLists

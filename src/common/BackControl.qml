@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 import QtQuick.Controls
 
 // The system back control: a chevron, with the previous screen's title before

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Lumora.Common
 
 // The platform's fixed colours in both appearances, and the app's named colours.
 QtObject {

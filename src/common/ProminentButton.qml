@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 import QtQuick.Controls
 
 // The platform's prominent button: from system version 26 a tinted glass capsule,

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 
 // Rounds the corners of the item it fills by painting their outside in `color` (the
 // colour behind the item). Put it last, over a rectangularly clipped content.

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 import QtQuick.Controls
 
 // A screen on a navigation stack: a navigation bar with the back control, the title
@@ -49,7 +50,7 @@ Page {
             }
             ToolbarGroup {
                 anchors { left: parent.left; leftMargin: Typography.margin; verticalCenter: parent.verticalCenter }
-                visible: !root.canGoBack && leadingRow.children.length > 0
+                visible: !root.canGoBack && leadingRow.visibleChildren.length > 0
                 Row {
                     id: leadingRow
                     anchors.verticalCenter: parent.verticalCenter
@@ -69,7 +70,7 @@ Page {
             }
             ToolbarGroup {
                 anchors { right: parent.right; rightMargin: Typography.margin; verticalCenter: parent.verticalCenter }
-                visible: trailingRow.children.length > 0
+                visible: trailingRow.visibleChildren.length > 0
                 Row {
                     id: trailingRow
                     anchors.verticalCenter: parent.verticalCenter

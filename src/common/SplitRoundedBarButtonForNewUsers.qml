@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 import QtQuick.Controls
 import QtQuick.Layouts
 

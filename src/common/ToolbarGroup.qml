@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 
 // Toolbar items side by side; from system version 26 they sit on a glass capsule.
 Item {
