@@ -35,6 +35,25 @@ void AppContext::exposeToQml()
     NavigationSingleton::instance = navigation.get();
     DeviceSingleton::instance = device.get();
     SignalsSingleton::instance = usageSignals.get();
+    if (!locationObject)
+        locationObject = std::make_unique<DataLocationObject>(location);
+    DataLocationSingleton::instance = locationObject.get();
     CatalogSingleton::instance = themeCatalog.get();
     IconLibrarySingleton::instance = iconCatalog.get();
+}
+
+RenderContext AppContext::renderContext() const
+{
+    RenderContext ctx;
+    ctx.customSymbolsDir = location.customSymbolsDir();
+    ctx.customLayersDir = location.customLayersDir();
+    if (prefs) {
+        ctx.iconSizePercent = prefs->iconSize();
+        ctx.applyAntiMaskingFrame = prefs->applyAntiMaskingFrame();
+    }
+    if (device) {
+        ctx.scale = device->scale();
+        ctx.dark = device->isDark();
+    }
+    return ctx;
 }

@@ -2,6 +2,7 @@
 // The shared objects of one process, created once in start-up order and handed to QML
 // (or to a command) explicitly.
 #include "datalocation.h"
+#include "datalocationobject.h"
 #include "deviceprofile.h"
 #include "iconcatalog.h"
 #include "infodictionary.h"
@@ -10,6 +11,7 @@
 #include "navigationmanager.h"
 #include "preferences.h"
 #include "recordinganalyticsclient.h"
+#include "rendercontext.h"
 #include "userdefaults.h"
 #include "usagesignals.h"
 #include <QStringList>
@@ -24,6 +26,7 @@ struct AppContext {
     std::unique_ptr<UsageSignals> usageSignals;
     std::unique_ptr<jsonLists> lists;
     std::unique_ptr<NavigationManager> navigation;
+    std::unique_ptr<DataLocationObject> locationObject;
     std::unique_ptr<ListOfThemes> themeCatalog;
     std::unique_ptr<IconCatalog> iconCatalog;
 
@@ -35,4 +38,6 @@ struct AppContext {
     void createStore();
     // Hands every shared object to the QML singletons.
     void exposeToQml();
+    // What the icon painter needs from the preferences, the device and the data folder.
+    [[nodiscard]] RenderContext renderContext() const;
 };

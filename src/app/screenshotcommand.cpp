@@ -4,6 +4,7 @@
 #include "appcontext.h"
 #include "applifecycle.h"
 #include "commandregistry.h"
+#include "iconitems.h"
 #include "listofthemes.h"
 #include "sharedobjects.h"
 #include <QDir>
@@ -185,6 +186,8 @@ int runScreenshot(const QStringList &args, AppContext &context)
     if (!recipe->prepare(setup))
         return cli::fail(QStringLiteral("screen \"%1\" cannot be shown with these options").arg(name));
 
+    // One frame shows every icon.
+    IconItem::setAsynchronousByDefault(false);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setInitialProperties({{"screenName", recipe->screen},

@@ -45,7 +45,7 @@ ScreenPage {
             height: 25
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             background: null
-            contentItem: SymbolStandIn {
+            contentItem: SymbolImage {
                 name: Device.usesGlass ? "xmark" : "xmark.circle.fill"
                 size: Device.usesGlass ? 18 : 25
                 color: Colors.gray

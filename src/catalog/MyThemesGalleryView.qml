@@ -76,10 +76,9 @@ ScreenPage {
             width: 28
             height: 28
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-            contentItem: SymbolStandIn {
+            contentItem: SymbolImage {
                 name: Device.usesGlass ? "plus" : "plus.circle.fill"
                 size: 24
-                weight: Font.Light
                 color: Device.usesGlass ? Colors.label : Colors.named("TextColor")
             }
             onClicked: addMenu.popup(addButton, 0, addButton.height)
@@ -110,10 +109,9 @@ ScreenPage {
             width: 28
             height: 28
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-            contentItem: SymbolStandIn {
+            contentItem: SymbolImage {
                 name: Device.usesGlass ? "line.3.horizontal.decrease" : "line.3.horizontal.decrease.circle.fill"
                 size: 24
-                weight: Font.Light
                 color: Device.usesGlass ? Colors.label : Colors.named("TextColor")
             }
             onClicked: filterMenu.popup(filterButton, 0, filterButton.height)

@@ -19,13 +19,12 @@ ProminentButton {
         Row {
             id: label
             anchors.centerIn: parent
-            SymbolStandIn {
+            spacing: 10
+            SymbolImage {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "sparkles"
                 size: Typography.title3
-                weight: Font.Medium
                 color: "white"
-                rightPadding: 10
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

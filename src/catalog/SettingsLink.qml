@@ -10,7 +10,7 @@ HapticButtonStyle {
     opacity: enabled ? 1.0 : 0.4
     width: 28
     height: 28
-    contentItem: SymbolStandIn {
+    contentItem: SymbolImage {
         name: Device.usesGlass ? "gear" : "gear.circle.fill"
         size: 24
         color: Colors.named("TextColor")

@@ -12,10 +12,11 @@ AbstractButton {
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     contentItem: Row {
         spacing: 4
-        SymbolStandIn {
+        height: 44
+        SymbolImage {
+            anchors.verticalCenter: parent.verticalCenter
             name: "chevron.left"
-            size: 30
-            height: 44
+            size: 20
             color: Device.usesGlass ? Colors.label : Colors.accent
         }
         Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 import QtQuick.Layouts
 
 // The row inside a bar button: an optional 25-point white symbol, then the white
@@ -20,7 +21,7 @@ Item {
         width: Math.min(implicitWidth, root.width)
         spacing: Typography.spacing
 
-        SymbolStandIn {
+        SymbolImage {
             visible: root.hasSymbol
             name: root.sfsymbol
             size: 25

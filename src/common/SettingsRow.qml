@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 
 // A settings entry: a white symbol on a 35-point rounded square, then the title.
 Row {
@@ -17,7 +18,7 @@ Row {
         radius: 10
         color: root.rectColor
 
-        SymbolStandIn {
+        SymbolImage {
             anchors.centerIn: parent
             name: root.image
             color: "white"

@@ -49,13 +49,12 @@ Item {
             // The editor arrives with its own issue; until then the link stays off.
             enabled: Router.has("CustomThemeView")
             contentItem: Item {
-                SymbolStandIn {
+                SymbolImage {
                     anchors.centerIn: parent
                     width: 44
                     height: 44
                     name: root.splitsymbol
                     size: Typography.headline
-                    weight: Font.DemiBold
                     color: "white"
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 import QtQuick.Controls
 
 // A menu entry: a check mark when chosen, the text, and a symbol at the trailing edge.
@@ -30,7 +31,7 @@ MenuItem {
             color: Colors.label
             font.pixelSize: Typography.body
         }
-        SymbolStandIn {
+        SymbolImage {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             name: root.symbol

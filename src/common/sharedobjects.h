@@ -1,6 +1,7 @@
 #pragma once
 // QML faces of the shared objects created once in main.cpp (or by a test). Each is a
 // singleton whose instance is set before the first engine loads; no hidden globals.
+#include "datalocationobject.h"
 #include "deviceprofile.h"
 #include "iconcatalog.h"
 #include "jsonlists.h"
@@ -69,5 +70,12 @@ struct IconLibrarySingleton : SharedInstance<IconCatalog> {
     Q_GADGET
     QML_FOREIGN(IconCatalog)
     QML_NAMED_ELEMENT(IconLibrary)
+    QML_SINGLETON
+};
+
+struct DataLocationSingleton : SharedInstance<DataLocationObject> {
+    Q_GADGET
+    QML_FOREIGN(DataLocationObject)
+    QML_NAMED_ELEMENT(DataLocation)
     QML_SINGLETON
 };

@@ -1,41 +1,10 @@
 #include "softshadow.h"
+#include "blur.h"
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <cmath>
-
-namespace {
-
-// Three box blurs approximate a Gaussian of the given sigma; runs on the alpha bytes.
-void boxBlurAlpha(QImage &img, qreal sigma)
-{
-    if (sigma <= 0.1)
-        return;
-    const int w = img.width(), h = img.height();
-    // Three passes of width w = sqrt(12 sigma^2 / 3 + 1) give the Gaussian's variance.
-    const int r = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
-    std::vector<int> line(size_t(std::max(w, h)));
-    auto pass = [&](int count, int len, auto at) {
-        for (int c = 0; c < count; ++c) {
-            for (int i = 0; i < len; ++i)
-                line[size_t(i)] = *at(c, i);
-            int sum = 0;
-            for (int i = -r; i <= r; ++i)
-                sum += line[size_t(std::clamp(i, 0, len - 1))];
-            for (int i = 0; i < len; ++i) {
-                *at(c, i) = uchar(sum / (2 * r + 1));
-                sum += line[size_t(std::min(i + r + 1, len - 1))] - line[size_t(std::max(i - r, 0))];
-            }
-        }
-    };
-    for (int k = 0; k < 3; ++k) {
-        pass(h, w, [&](int y, int x) { return img.scanLine(y) + x; });
-        pass(w, h, [&](int x, int y) { return img.scanLine(y) + x; });
-    }
-}
-
-} // namespace
 
 SoftShadow::SoftShadow(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
@@ -87,7 +56,7 @@ QImage SoftShadow::shadowImage(QSize shape, qreal cornerRadius, qreal sigma, qre
         p.setBrush(Qt::black);
         p.drawRoundedRect(QRectF(pad, pad, shape.width(), shape.height()), cornerRadius, cornerRadius);
     }
-    boxBlurAlpha(alpha, sigma);
+    Blur::gaussianAlpha(alpha, sigma);
     QImage out(alpha.size(), QImage::Format_ARGB32_Premultiplied);
     const int a = color.alpha();
     const QRgb rgb = color.rgb();

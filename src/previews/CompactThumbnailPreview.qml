@@ -15,14 +15,14 @@ Item {
         radius: 25
         color: Colors.named("Alternative")
     }
-    TileStandIn {
+    ThemedIconPreview {
         anchors.centerIn: parent
         isSystemIcon: true
         iconName: "phone.fill"
         theme: root.theme
         // The glyph view scales by the preference once more.
-        fixedSize: 42 * Preferences.iconSize / 100
-        fixedBackground: 75
-        radiusCorners: 20
+        glyphSize: 42 * Preferences.iconSize / 100
+        size: 75
+        radius: 20
     }
 }

@@ -39,13 +39,13 @@ Column {
                         shadowRadius: 4
                         color: Qt.rgba(0, 0, 0, 0.3)
                     }
-                    TileStandIn {
+                    ThemedIconPreview {
                         isSystemIcon: true
                         iconName: root.symbols[gridRow.index][cell.index]
                         theme: root.themeAt(root.indices[gridRow.index][cell.index])
-                        fixedSize: 35
-                        fixedBackground: 65
-                        radiusCorners: 20
+                        glyphSize: 35
+                        size: 65
+                        radius: 20
                     }
                 }
             }

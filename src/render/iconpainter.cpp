@@ -1,11 +1,601 @@
 #include "iconpainter.h"
+#include "artwork.h"
+#include "blur.h"
+#include "colors.h"
+#include "continuouscorners.h"
+#include "glyphs.h"
+#include "picturefiles.h"
+#include <QCache>
+#include <QJsonDocument>
+#include <QMutex>
 #include <QPainter>
+#include <cmath>
 
-// Interim painter: background colour only, until the full layer painter lands.
-QImage IconPainter::appImageToSave(const Theme &theme, const QString &, bool, const RenderContext &context)
+namespace {
+
+const QString kFallbackSymbol = QStringLiteral("questionmark.diamond.fill");
+const QString kMissingTexture = QStringLiteral("missingTexture");
+const QString kFrame = QStringLiteral("forceFlatFrame");
+
+// The glyph's own shadow: black, 5 points down; the exported picture's second shadow:
+// gray, 13 points down, blur radius 20; the white tile's: black at 30 %, radius 7.
+// A blur radius r is drawn as a Gaussian of sigma r / 2, as the platform's shadows are.
+constexpr double kGlyphShadowOffset = 5.0;
+constexpr double kGrayShadowOffset = 13.0;
+constexpr double kGrayShadowRadius = 20.0;
+constexpr double kTileShadowRadius = 7.0;
+constexpr double kTileShadowOpacity = 0.3;
+const QColor kGrayShadow(0x8E, 0x8E, 0x93);
+
+enum class GlyphKind { None, System, Image, Fallback };
+
+double shadowRadius(GlyphKind kind, bool masked)
 {
-    const int side = int(500 * context.scale);
-    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
-    img.fill(QColor(u'#' + theme.backgroundColorOrWhite()));
+    switch (kind) {
+    case GlyphKind::System:
+        return 6.0;
+    case GlyphKind::Image:
+        return masked ? 6.0 : 7.0;
+    case GlyphKind::Fallback:
+        return 7.0;
+    case GlyphKind::None:
+        break;
+    }
+    return 0.0;
+}
+
+int px(double v) { return int(std::lround(v)); }
+
+// Artwork may be generated on first use; one caller at a time keeps its caches simple.
+QMutex artworkMutex;
+
+bool hasArtwork(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    QMutexLocker lock(&artworkMutex);
+    return Artwork::has(name);
+}
+
+QImage artwork(const QString &name, const QSize &size)
+{
+    if (name.isEmpty() || size.isEmpty())
+        return {};
+    QMutexLocker lock(&artworkMutex);
+    if (!Artwork::has(name))
+        return {};
+    QImage img = Artwork::image(name, size);
+    if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
+        img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return img;
+}
+
+// Qt's classic per-channel multiply of a premultiplied pixel by a / 255.
+inline QRgb byteMul(QRgb x, uint a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+inline uint mul255(uint a, uint b) { return (a * b + 127) / 255; }
+
+QImage argbLayer(const QSize &size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+QImage alphaLayer(const QSize &size)
+{
+    QImage img(size, QImage::Format_Alpha8);
+    img.fill(0);
+    return img;
+}
+
+// Keeps `layer` only where `mask` (same size) is opaque, weighted by its alpha.
+void multiplyAlpha(QImage &layer, const QImage &mask)
+{
+    for (int y = 0; y < layer.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        const uchar *m = mask.constScanLine(y);
+        for (int x = 0; x < layer.width(); ++x)
+            row[x] = m[x] == 255 ? row[x] : byteMul(row[x], m[x]);
+    }
+}
+
+// `color` × alpha, laid under whatever `layer` already holds (destination over).
+void colorUnder(QImage &layer, const QImage &alpha, const QColor &color, double opacity = 1.0)
+{
+    const QRgb c = qPremultiply(qRgba(color.red(), color.green(), color.blue(), px(color.alpha() * opacity)));
+    for (int y = 0; y < layer.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        const uchar *a = alpha.constScanLine(y);
+        for (int x = 0; x < layer.width(); ++x) {
+            if (a[x] == 0)
+                continue;
+            const uint room = 255 - qAlpha(row[x]);
+            if (room)
+                row[x] += byteMul(byteMul(c, a[x]), room);
+        }
+    }
+}
+
+// Copies the alpha of `src` (any format) into `dst` at `at`, times `factor` (0…1).
+void blitAlpha(QImage &dst, const QImage &src, const QPoint &at, double factor = 1.0)
+{
+    const QImage a = src.format() == QImage::Format_Alpha8 ? src : src.convertToFormat(QImage::Format_Alpha8);
+    const uint k = uint(std::clamp(px(factor * 256.0), 0, 256));
+    const QRect r = QRect(at, a.size()).intersected(dst.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar *s = a.constScanLine(y - at.y()) + (r.left() - at.x());
+        uchar *d = dst.scanLine(y) + r.left();
+        for (int x = 0; x < r.width(); ++x)
+            d[x] = uchar((s[x] * k) >> 8);
+    }
+}
+
+QImage fitted(const QImage &img, const QSize &box)
+{
+    if (img.isNull() || box.isEmpty() || img.size() == box)
+        return img;
+    QImage out = img.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return out.format() == QImage::Format_ARGB32_Premultiplied ? out
+                                                               : out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Scaled to fill `rect` (aspect ratio kept, overflow cut), or fitted into it, centred.
+void drawPicture(QPainter &p, const QImage &img, const QRect &rect, bool fill)
+{
+    if (img.isNull() || rect.isEmpty())
+        return;
+    if (img.size() == rect.size()) {
+        p.drawImage(rect.topLeft(), img);
+        return;
+    }
+    const QImage scaled =
+        img.scaled(rect.size(), fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPoint at(rect.x() + (rect.width() - scaled.width()) / 2, rect.y() + (rect.height() - scaled.height()) / 2);
+    p.save();
+    p.setClipRect(rect);
+    p.drawImage(at, scaled);
+    p.restore();
+}
+
+// Stands in for "missingTexture" until the artwork has one: a quiet checkerboard.
+QImage checkerboard(const QSize &size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(0xD9, 0xD9, 0xDE));
+    QPainter p(&img);
+    const int n = 8;
+    const double cw = double(size.width()) / n, ch = double(size.height()) / n;
+    for (int y = 0; y < n; ++y)
+        for (int x = (y % 2); x < n; x += 2)
+            p.fillRect(QRectF(x * cw, y * ch, cw, ch), QColor(0xB8, 0xB8, 0xC0));
+    return img;
+}
+
+QImage backgroundPicture(const QString &name, const QSize &size, const RenderContext &ctx)
+{
+    if (hasArtwork(name))
+        return artwork(name, size);
+    if (QImage file = PictureFiles::load(ctx.customLayersDir, name); !file.isNull())
+        return file;
+    if (QImage missing = artwork(kMissingTexture, size); !missing.isNull())
+        return missing;
+    return checkerboard(size);
+}
+
+void paintBackground(QPainter &p, const QRect &rect, const Theme &theme, const RenderContext &ctx)
+{
+    if (theme.usesBackgroundImage()) {
+        drawPicture(p, backgroundPicture(theme.imageName, rect.size(), ctx), rect, true);
+    } else if (theme.hasStripes()) {
+        const QStringList &hexes = *theme.stripeColorHexes;
+        const qsizetype n = hexes.size();
+        // Band edges on whole pixels, so neighbouring bands meet without a seam.
+        for (qsizetype i = 0; i < n; ++i) {
+            const int top = rect.top() + px(double(rect.height()) * double(i) / double(n));
+            const int bottom = rect.top() + px(double(rect.height()) * double(i + 1) / double(n));
+            p.fillRect(QRect(rect.left(), top, rect.width(), bottom - top), colorFromHex(hexes.at(i)));
+        }
+    } else {
+        p.fillRect(rect, colorFromHex(theme.backgroundColorOrWhite()));
+    }
+}
+
+QImage tileMask(const QSize &size, double radiusPx)
+{
+    static QMutex mutex;
+    static QCache<QString, QImage> cache(8 * 1024 * 1024);
+    const QString key = QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(radiusPx);
+    {
+        QMutexLocker lock(&mutex);
+        if (const QImage *hit = cache.object(key))
+            return *hit;
+    }
+    QImage img = argbLayer(size);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(ContinuousCorners::path(QRectF(QPointF(0, 0), QSizeF(size)), radiusPx), Qt::black);
+    }
+    img = img.convertToFormat(QImage::Format_Alpha8);
+    QMutexLocker lock(&mutex);
+    cache.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
+    return img;
+}
+
+struct Layer {
+    QImage image; // premultiplied ARGB
+    QPoint pos;   // top-left on the canvas, pixels
+};
+
+// Where an icon name's glyph comes from, decided before drawing (it picks the shadow
+// radius and goes into the cache key).
+struct GlyphSource {
+    GlyphKind kind = GlyphKind::None;
+    bool assetMark = false;
+    PictureFiles::Stamp file; // an imported icon's version
+};
+
+GlyphSource resolveGlyph(const QString &name, bool isSystemIcon, const RenderContext &ctx)
+{
+    if (isSystemIcon)
+        return {Glyphs::hasSystemSymbol(name) ? GlyphKind::System : GlyphKind::None};
+    if (Glyphs::hasAssetMark(name))
+        return {GlyphKind::Image, true};
+    if (hasArtwork(name))
+        return {GlyphKind::Image};
+    const PictureFiles::Stamp st = PictureFiles::stamp(PictureFiles::resolve(ctx.customSymbolsDir, name));
+    if (st.exists())
+        return {GlyphKind::Image, false, st};
+    return {GlyphKind::Fallback};
+}
+
+// The glyph's alpha fitted into `box`; an imported file that does not decode falls back.
+QImage glyphMask(const QString &name, GlyphSource &src, const QSize &box, const RenderContext &ctx)
+{
+    switch (src.kind) {
+    case GlyphKind::None:
+        return {};
+    case GlyphKind::System:
+        return Glyphs::systemSymbol(name, box);
+    case GlyphKind::Image: {
+        if (src.assetMark)
+            return Glyphs::assetMark(name, box);
+        QImage picture = src.file.exists() ? PictureFiles::load(ctx.customSymbolsDir, name) : artwork(name, box);
+        if (!picture.isNull())
+            return fitted(picture, box).convertToFormat(QImage::Format_Alpha8);
+        src.kind = GlyphKind::Fallback;
+        [[fallthrough]];
+    }
+    case GlyphKind::Fallback:
+        return Glyphs::systemSymbol(kFallbackSymbol, box);
+    }
+    return {};
+}
+
+// The styled glyph (tinted, faded, shadowed, or cutting out its fill picture), centred
+// on `centre` (pixels).
+Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize, const QPointF &centre,
+                 const RenderContext &ctx)
+{
+    const double s = ctx.scale;
+    const int boxPx = std::max(1, px(IconPainter::glyphSide(iconSize, ctx) * s));
+    const QSize box(boxPx, boxPx);
+    GlyphSource src = resolveGlyph(iconName, isSystemIcon, ctx);
+    const QImage mask = glyphMask(iconName, src, box, ctx);
+    if (mask.isNull())
+        return {};
+
+    const bool masked = theme.hasMaskedImage();
+    QImage fill;
+    if (masked) {
+        fill = fitted(artwork(*theme.maskedImage, box), box);
+        if (fill.isNull())
+            return {}; // a fill picture that does not exist draws nothing
+    }
+    const QColor color = colorFromHex(theme.iconColorOrWhite());
+    const double opacity = std::clamp(theme.glyphOpacity(), 0.0, 1.0);
+    const bool shadow = theme.castsShadow();
+    const double sigma = shadowRadius(src.kind, masked) / 2.0 * s;
+    const int offset = shadow ? px(kGlyphShadowOffset * s) : 0;
+    const int pad = shadow ? int(std::ceil(3.0 * sigma)) + 1 : 0;
+
+    const QPoint maskPos(px(centre.x() - mask.width() / 2.0), px(centre.y() - mask.height() / 2.0));
+    const QRect rect = QRect(maskPos, mask.size()).adjusted(-pad, -pad, pad, pad + offset);
+
+    // The glyph's coverage with its opacity (and, when tinted, the colour's own alpha).
+    QImage a = alphaLayer(rect.size());
+    blitAlpha(a, mask, QPoint(pad, pad), opacity * (masked ? 1.0 : color.alphaF()));
+    QImage sh;
+    if (shadow) {
+        sh = alphaLayer(rect.size());
+        blitAlpha(sh, a, QPoint(0, offset));
+        sh = Blur::shadowAlpha(sh, sigma);
+    }
+
+    QImage out = argbLayer(rect.size());
+    const QRgb tint = qRgba(color.red(), color.green(), color.blue(), 255);
+    const QPoint fillPos = QPoint(px(centre.x() - fill.width() / 2.0), px(centre.y() - fill.height() / 2.0)) - rect.topLeft();
+    for (int y = 0; y < out.height(); ++y) {
+        auto *o = reinterpret_cast<QRgb *>(out.scanLine(y));
+        const uchar *ar = a.constScanLine(y);
+        const uchar *sr = shadow ? sh.constScanLine(y) : nullptr;
+        const int fy = y - fillPos.y();
+        const QRgb *frow = masked && fy >= 0 && fy < fill.height() ? reinterpret_cast<const QRgb *>(fill.constScanLine(fy)) : nullptr;
+        for (int x = 0; x < out.width(); ++x) {
+            const uint ga = ar[x];
+            const uint total = sr ? ga + mul255(sr[x], 255 - ga) : ga;
+            if (!total)
+                continue;
+            if (masked) {
+                const int fx = x - fillPos.x();
+                if (frow && fx >= 0 && fx < fill.width())
+                    o[x] = byteMul(frow[fx], total);
+            } else {
+                // Tinted glyph over its black shadow: colour × coverage, alpha of both.
+                const QRgb c = byteMul(tint, ga);
+                o[x] = (c & 0x00ffffff) | (total << 24);
+            }
+        }
+    }
+    return {out, rect.topLeft()};
+}
+
+// The exported picture's extra gray shadow under the whole styled glyph.
+Layer withGrayShadow(const Layer &glyph, double s)
+{
+    const double sigma = kGrayShadowRadius / 2.0 * s;
+    const int offset = px(kGrayShadowOffset * s);
+    const int pad = int(std::ceil(3.0 * sigma)) + 1;
+    const QRect rect = QRect(glyph.pos, glyph.image.size()).adjusted(-pad, -pad, pad, pad + offset);
+    QImage a = alphaLayer(rect.size());
+    blitAlpha(a, glyph.image, QPoint(pad, pad + offset));
+    a = Blur::shadowAlpha(a, sigma);
+    QImage out = argbLayer(rect.size());
+    {
+        QPainter p(&out);
+        p.drawImage(QPoint(pad, pad), glyph.image);
+    }
+    colorUnder(out, a, kGrayShadow);
+    return {out, rect.topLeft()};
+}
+
+void drawLayer(QPainter &p, const Layer &l)
+{
+    if (!l.image.isNull())
+        p.drawImage(l.pos, l.image);
+}
+
+QString numberText(double v) { return QString::number(v, 'g', 10); }
+
+} // namespace
+
+double IconPainter::glyphSide(double iconSize, const RenderContext &context)
+{
+    return iconSize * context.iconSizePercent / 100.0;
+}
+
+Theme IconPainter::neutralTheme(bool dark)
+{
+    Theme t = Theme::made(QString(), dark ? QStringLiteral("FFFFFF") : QStringLiteral("000000"), QStringLiteral("FFFFFF"));
+    t.backgroundImage = true;
+    t.opacity = 1.0;
+    return t;
+}
+
+double IconPainter::shadowMargin(const Request &request)
+{
+    double margin = 0.0;
+    if (request.kind == Kind::Export)
+        return 0.0; // the picture is square and cut at its edges
+    const Theme &theme = request.theme;
+    if (request.kind == Kind::Tile && !theme.usesBackgroundImage() && !theme.hasStripes()
+        && theme.backgroundColor == QStringLiteral("FFFFFF"))
+        margin = 1.5 * kTileShadowRadius;
+    if (request.kind != Kind::NeutralTile && theme.castsShadow()) {
+        // Glyph at most the tile's side (iconSize up to 115 %) plus its shadow below.
+        const double spill = request.iconSize * 1.15 / 2.0 + kGlyphShadowOffset + 1.5 * 7.0 - request.side / 2.0;
+        margin = std::max(margin, spill);
+    }
+    return std::ceil(std::max(0.0, margin));
+}
+
+QImage IconPainter::compose(const Request &req, const RenderContext &ctx)
+{
+    const double s = ctx.scale > 0 ? ctx.scale : 1.0;
+    const int marginPx = px(req.margin * s);
+    const int sidePx = std::max(1, px(req.side * s));
+    const QRect tile(marginPx, marginPx, sidePx, sidePx);
+    QImage canvas = argbLayer(QSize(sidePx + 2 * marginPx, sidePx + 2 * marginPx));
+    QPainter p(&canvas);
+    const QPointF centre = QRectF(tile).center();
+
+    switch (req.kind) {
+    case Kind::Glyph:
+        drawLayer(p, glyphLayer(req.theme, req.iconName, req.isSystemIcon, req.iconSize, centre, ctx));
+        break;
+
+    case Kind::NeutralTile: {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(ContinuousCorners::path(QRectF(tile), neutralTileRadius * s),
+                   NamedColors::color(QStringLiteral("Alternative"), ctx.dark));
+        drawLayer(p, glyphLayer(neutralTheme(ctx.dark), req.iconName, req.isSystemIcon, req.iconSize, centre, ctx));
+        break;
+    }
+
+    case Kind::Tile: {
+        const Theme &theme = req.theme;
+        const QImage mask = tileMask(tile.size(), req.radius * s);
+        QImage bg = argbLayer(tile.size());
+        {
+            QPainter bp(&bg);
+            paintBackground(bp, bg.rect(), theme, ctx);
+        }
+        multiplyAlpha(bg, mask);
+        // Only a colour written exactly "FFFFFF" lifts the tile off a white page.
+        const bool whiteShadow = !theme.usesBackgroundImage() && !theme.hasStripes()
+                                 && theme.backgroundColor == QStringLiteral("FFFFFF");
+        if (whiteShadow) {
+            const double sigma = kTileShadowRadius / 2.0 * s;
+            const int pad = int(std::ceil(3.0 * sigma)) + 1;
+            QImage a = alphaLayer(tile.size() + QSize(2 * pad, 2 * pad));
+            blitAlpha(a, mask, QPoint(pad, pad));
+            a = Blur::shadowAlpha(a, sigma);
+            QImage shadow = argbLayer(a.size());
+            colorUnder(shadow, a, Qt::black, kTileShadowOpacity);
+            p.drawImage(tile.topLeft() - QPoint(pad, pad), shadow);
+        }
+        p.drawImage(tile.topLeft(), bg);
+        drawLayer(p, glyphLayer(theme, req.iconName, req.isSystemIcon, req.iconSize, centre, ctx));
+        if (theme.usesForeground()) {
+            QImage fg = argbLayer(tile.size());
+            {
+                QPainter fp(&fg);
+                drawPicture(fp, artwork(theme.foregroundName.value_or(QString()), tile.size()), fg.rect(), false);
+            }
+            multiplyAlpha(fg, mask);
+            p.drawImage(tile.topLeft(), fg);
+        }
+        break;
+    }
+
+    case Kind::Export: {
+        const Theme &theme = req.theme;
+        paintBackground(p, tile, theme, ctx);
+        Layer glyph = glyphLayer(theme, req.iconName, req.isSystemIcon, req.iconSize, centre, ctx);
+        if (theme.castsShadow() && !glyph.image.isNull())
+            glyph = withGrayShadow(glyph, s);
+        drawLayer(p, glyph);
+        if (theme.usesForeground())
+            drawPicture(p, artwork(theme.foregroundName.value_or(QString()), tile.size()), tile, true);
+        if (ctx.applyAntiMaskingFrame) {
+            QImage frame = artwork(kFrame, tile.size());
+            if (frame.isNull()) {
+                // Until the artwork has its frame: thin light lines just inside the edges.
+                QPen pen(QColor(255, 255, 255, 110), std::max(1.0, s));
+                p.setPen(pen);
+                p.drawRect(QRectF(tile).adjusted(pen.widthF() / 2, pen.widthF() / 2, -pen.widthF() / 2, -pen.widthF() / 2));
+            } else {
+                drawPicture(p, frame, tile, true);
+            }
+        }
+        break;
+    }
+    }
+    p.end();
+    canvas.setDevicePixelRatio(s);
+    return canvas;
+}
+
+QByteArray IconPainter::cacheKey(const Request &req, const RenderContext &ctx)
+{
+    QByteArray key;
+    key.reserve(256);
+    key += char('0' + int(req.kind));
+    key += '|' + req.iconName.toUtf8() + '|' + char(req.isSystemIcon ? 'S' : 'I');
+    for (double v : {req.side, req.iconSize, req.radius, req.margin, ctx.iconSizePercent, ctx.scale})
+        key += '|' + numberText(v).toLatin1();
+    if (req.kind == Kind::NeutralTile) {
+        key += ctx.dark ? "|dark" : "|light";
+    } else {
+        QJsonObject content = req.theme.toJson();
+        content.remove(QStringLiteral("id"));
+        content.remove(QStringLiteral("title"));
+        key += '|' + QJsonDocument(content).toJson(QJsonDocument::Compact);
+        if (req.theme.usesBackgroundImage() && req.kind != Kind::Glyph && !hasArtwork(req.theme.imageName)) {
+            const QString path = PictureFiles::resolve(ctx.customLayersDir, req.theme.imageName);
+            const auto st = PictureFiles::stamp(path);
+            key += "|L" + path.toUtf8() + ':' + QByteArray::number(st.size) + ':' + QByteArray::number(st.modified);
+        }
+    }
+    if (req.kind == Kind::Export)
+        key += ctx.applyAntiMaskingFrame ? "|frame" : "|noframe";
+    if (!req.isSystemIcon && !Glyphs::hasAssetMark(req.iconName) && !hasArtwork(req.iconName)) {
+        const QString path = PictureFiles::resolve(ctx.customSymbolsDir, req.iconName);
+        const auto st = PictureFiles::stamp(path);
+        key += "|G" + path.toUtf8() + ':' + QByteArray::number(st.size) + ':' + QByteArray::number(st.modified);
+    }
+    return key;
+}
+
+namespace {
+QMutex renderCacheMutex;
+QCache<QByteArray, QImage> renderCache(256 * 1024 * 1024);
+} // namespace
+
+QImage IconPainter::render(const Request &req, const RenderContext &ctx)
+{
+    const QByteArray key = cacheKey(req, ctx);
+    {
+        QMutexLocker lock(&renderCacheMutex);
+        if (const QImage *hit = renderCache.object(key))
+            return *hit;
+    }
+    QImage img = compose(req, ctx);
+    QMutexLocker lock(&renderCacheMutex);
+    renderCache.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
+    return img;
+}
+
+std::optional<QImage> IconPainter::cachedImage(const QByteArray &key)
+{
+    QMutexLocker lock(&renderCacheMutex);
+    if (const QImage *hit = renderCache.object(key))
+        return *hit;
+    return std::nullopt;
+}
+
+void IconPainter::clearCache()
+{
+    QMutexLocker lock(&renderCacheMutex);
+    renderCache.clear();
+}
+
+void IconPainter::paint(QPainter &painter, const QRectF &target, const Request &request, const RenderContext &context)
+{
+    const QImage img = render(request, context);
+    const double k = request.side > 0 ? target.width() / request.side : 1.0;
+    const double m = request.margin * k;
+    painter.drawImage(target.adjusted(-m, -m, m, m), img);
+}
+
+QImage IconPainter::appImageToSave(const Theme &theme, const QString &iconName, bool isSystemIcon,
+                                   const RenderContext &context)
+{
+    return appImageToSave(theme, iconName, isSystemIcon, context, exportBackSize, exportIconSize);
+}
+
+QImage IconPainter::appImageToSave(const Theme &theme, const QString &iconName, bool isSystemIcon,
+                                   const RenderContext &context, double backSize, double iconSize)
+{
+    return render({Kind::Export, theme, iconName, isSystemIcon, backSize, iconSize, 0.0, 0.0}, context);
+}
+
+QImage IconPainter::themedIconPreview(const Theme &theme, const QString &iconName, bool isSystemIcon, double fixedSize,
+                                      double fixedBackground, double radiusCorners, const RenderContext &context)
+{
+    return render({Kind::Tile, theme, iconName, isSystemIcon, fixedBackground, fixedSize, radiusCorners, 0.0}, context);
+}
+
+QImage IconPainter::nonThemedPreview(const QString &iconName, bool isSystemIcon, double fixedSize,
+                                     double fixedBackground, const RenderContext &context)
+{
+    return render({Kind::NeutralTile, Theme(), iconName, isSystemIcon, fixedBackground, fixedSize, neutralTileRadius, 0.0},
+                  context);
+}
+
+QImage IconPainter::universalIconRender(const Theme &theme, const QString &iconName, bool isSystemIcon,
+                                        double iconSize, const RenderContext &context)
+{
+    return render({Kind::Glyph, theme, iconName, isSystemIcon, glyphSide(iconSize, context), iconSize, 0.0, 0.0},
+                  context);
 }

@@ -1,0 +1,47 @@
+#pragma once
+// Reads a picture the user picked, checking it before anything is decoded: only PNG
+// and JPEG, a bounded file size and bounded declared dimensions, under an allocation
+// limit. Imported icons, layers and wallpapers all come in through here.
+#include <QImage>
+#include <QString>
+
+namespace PictureReader {
+
+enum class Refusal {
+    None,
+    Missing,      // no such file, or it cannot be opened
+    NotAPicture,  // neither PNG nor JPEG by its contents
+    FileTooLarge, // more bytes than the limit
+    TooManyPixels, // declared dimensions beyond the limits
+    Damaged,      // truncated or corrupt: decoding failed or stopped early
+};
+
+struct Limits {
+    qint64 maxFileBytes = 64 * 1024 * 1024;
+    int maxSide = 12000;
+    qint64 maxPixels = 48'000'000; // a 48-megapixel photo
+    int allocationLimitMB = 256;   // what one decode may allocate
+};
+
+struct Result {
+    QImage image;
+    Refusal refusal = Refusal::None;
+    [[nodiscard]] bool ok() const { return refusal == Refusal::None; }
+};
+
+// Header checks only: format, file size, declared dimensions. Nothing is decoded and
+// only the head of the file is read, so a cut-off stream still passes.
+[[nodiscard]] Refusal inspect(const QString &path, const Limits &limits = {});
+// The same checks, then a walk of the stream to its end marker, then the decode under
+// the allocation limit.
+[[nodiscard]] Result read(const QString &path, const Limits &limits = {});
+
+// What the user is told when a picture is refused.
+[[nodiscard]] QString message(Refusal refusal);
+
+// The alpha test looks at the bitmap's format, never at its pixels: a fully opaque
+// picture decoded with an alpha channel has one; a JPEG, a greyscale picture or a mask
+// (alpha only) has none, nor does a missing bitmap.
+[[nodiscard]] bool hasAlphaChannel(const QImage &image);
+
+} // namespace PictureReader

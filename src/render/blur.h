@@ -1,0 +1,17 @@
+#pragma once
+// Fast Gaussian blur of an alpha mask, for shadows: three box blurs per axis, whose
+// repeated convolution comes within a few per cent of a true Gaussian at any sigma, in
+// time independent of the sigma.
+#include <QImage>
+#include <array>
+
+namespace Blur {
+// Widths (odd) of the three boxes whose sum of variances matches sigma².
+[[nodiscard]] std::array<int, 3> boxWidths(double sigma);
+// Blurs an 8-bit alpha image (Format_Alpha8) in place with Gaussian `sigma` in pixels.
+// Beyond the edges counts as transparent, so leave room for the blur to spread.
+void gaussianAlpha(QImage &alpha, double sigma);
+// A blurred copy suited to drop shadows: big sigmas are computed on a reduced copy and
+// scaled back, which looks the same and costs a fraction.
+[[nodiscard]] QImage shadowAlpha(const QImage &alpha, double sigma);
+} // namespace Blur

@@ -1,0 +1,198 @@
+#include "glyphs.h"
+#include "continuouscorners.h"
+#include <QCache>
+#include <QFile>
+#include <QFont>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace {
+
+// Where a glyph's shape comes from.
+struct Source {
+    enum Kind { Svg, Monogram } kind = Svg;
+    QString value; // resource path of the SVG, or the monogram's letters
+};
+
+QHash<QString, Source> readMap(const QString &file, const QString &section)
+{
+    QHash<QString, Source> out;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    const QJsonObject map = QJsonDocument::fromJson(f.readAll()).object().value(section).toObject();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        const QJsonValue v = it.value();
+        const QJsonObject o = v.toObject();
+        QString path;
+        if (v.isString())
+            path = QStringLiteral(":/lumora/glyphs/phosphor/%1.svg").arg(v.toString());
+        else if (o.contains(u"phosphor"))
+            path = QStringLiteral(":/lumora/glyphs/phosphor/%1.svg").arg(o.value(u"phosphor").toString());
+        else if (o.contains(u"simpleIcons"))
+            path = QStringLiteral(":/lumora/glyphs/simple-icons/%1.svg").arg(o.value(u"simpleIcons").toString());
+        else if (o.contains(u"monogram")) {
+            out.insert(it.key(), {Source::Monogram, o.value(u"monogram").toString()});
+            continue;
+        }
+        // A map entry whose file the build could not copy draws nothing, like an unknown name.
+        if (!path.isEmpty() && QFile::exists(path))
+            out.insert(it.key(), {Source::Svg, path});
+    }
+    return out;
+}
+
+const QHash<QString, Source> &symbols()
+{
+    static const auto m = readMap(QStringLiteral(":/lumora/symbols.json"), QStringLiteral("symbols"));
+    return m;
+}
+
+const QHash<QString, Source> &marks()
+{
+    static const auto m = readMap(QStringLiteral(":/lumora/assetmarks.json"), QStringLiteral("marks"));
+    return m;
+}
+
+QImage toAlpha(const QImage &argb)
+{
+    return argb.convertToFormat(QImage::Format_Alpha8);
+}
+
+QRect alphaBounds(const QImage &alpha)
+{
+    int x0 = alpha.width(), y0 = alpha.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar *row = alpha.constScanLine(y);
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (row[x] > 8) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+    }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+QSize fitted(const QSizeF &shape, const QSize &box)
+{
+    if (shape.isEmpty() || box.isEmpty())
+        return {};
+    const double k = std::min(box.width() / shape.width(), box.height() / shape.height());
+    return QSize(std::max(1, int(std::lround(shape.width() * k))), std::max(1, int(std::lround(shape.height() * k))));
+}
+
+// The part of the SVG's view box that its shapes cover, so a glyph fills its frame the
+// way a symbol image does.
+QRectF tightViewBox(QSvgRenderer &svg)
+{
+    const QRectF vb = svg.viewBoxF();
+    constexpr int probe = 512;
+    QImage img(probe, probe, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        svg.render(&p, QRectF(0, 0, probe, probe));
+    }
+    const QRect b = alphaBounds(toAlpha(img));
+    if (b.isNull())
+        return vb;
+    const double sx = vb.width() / probe, sy = vb.height() / probe;
+    return QRectF(vb.x() + b.x() * sx, vb.y() + b.y() * sy, (b.width() + 1) * sx, (b.height() + 1) * sy)
+        .adjusted(-sx / 2, -sy / 2, sx / 2, sy / 2);
+}
+
+QImage renderSvg(const QString &path, const QSize &box)
+{
+    QSvgRenderer svg(path);
+    if (!svg.isValid())
+        return {};
+    static QMutex boxesMutex;
+    static QHash<QString, QRectF> boxes;
+    QRectF vb;
+    {
+        QMutexLocker lock(&boxesMutex);
+        vb = boxes.value(path);
+    }
+    if (vb.isNull()) {
+        vb = tightViewBox(svg);
+        QMutexLocker lock(&boxesMutex);
+        boxes.insert(path, vb);
+    }
+    svg.setViewBox(vb);
+    const QSize size = fitted(vb.size(), box);
+    if (size.isEmpty())
+        return {};
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p, QRectF(QPointF(0, 0), size));
+    }
+    return toAlpha(img);
+}
+
+// Letters cut out of a rounded badge: our own mark for brands without a published one.
+QImage renderMonogram(const QString &letters, const QSize &box)
+{
+    const int side = std::min(box.width(), box.height());
+    if (side <= 0)
+        return {};
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(ContinuousCorners::path(QRectF(0, 0, side, side), side * 0.225), Qt::black);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    QPainterPath text;
+    text.addText(0, 0, font, letters);
+    const QRectF tb = text.boundingRect();
+    const double maxW = side * 0.68, maxH = side * (letters.size() > 2 ? 0.34 : 0.5);
+    const double k = std::min(maxW / tb.width(), maxH / tb.height());
+    QTransform t;
+    t.translate(side / 2.0, side / 2.0);
+    t.scale(k, k);
+    t.translate(-tb.center().x(), -tb.center().y());
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillPath(t.map(text), Qt::black);
+    p.end();
+    return toAlpha(img);
+}
+
+QImage cachedMask(const QHash<QString, Source> &map, const QString &name, const QSize &box, char tag)
+{
+    const auto it = map.constFind(name);
+    if (it == map.cend() || box.isEmpty())
+        return {};
+    static QMutex mutex;
+    static QCache<QString, QImage> cache(64 * 1024 * 1024);
+    const QString key = QStringLiteral("%1|%2|%3x%4").arg(QChar(tag)).arg(name).arg(box.width()).arg(box.height());
+    {
+        QMutexLocker lock(&mutex);
+        if (const QImage *hit = cache.object(key))
+            return *hit;
+    }
+    QImage img = it->kind == Source::Svg ? renderSvg(it->value, box) : renderMonogram(it->value, box);
+    QMutexLocker lock(&mutex);
+    cache.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
+    return img;
+}
+
+} // namespace
+
+bool Glyphs::hasSystemSymbol(const QString &name) { return symbols().contains(name); }
+QImage Glyphs::systemSymbol(const QString &name, const QSize &box) { return cachedMask(symbols(), name, box, 's'); }
+QStringList Glyphs::systemSymbolNames() { return symbols().keys(); }
+
+bool Glyphs::hasAssetMark(const QString &name) { return marks().contains(name); }
+QImage Glyphs::assetMark(const QString &name, const QSize &box) { return cachedMask(marks(), name, box, 'a'); }
+QStringList Glyphs::assetMarkNames() { return marks().keys(); }

@@ -1,0 +1,27 @@
+#pragma once
+// Imported pictures (customSymbols, customLayers) looked up by a name that comes from
+// data. A name resolves only as a plain file name inside its folder; decoded pictures
+// are kept until the file's size or modification time changes. Safe from any thread.
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+namespace PictureFiles {
+// No separators, no "..", no leading dot, nothing absolute, no control characters.
+[[nodiscard]] bool isSafeName(const QString &name);
+// dir/name when the name is safe and dir is set; empty otherwise.
+[[nodiscard]] QString resolve(const QString &dir, const QString &name);
+
+// What identifies one version of a file: its size and modification time.
+struct Stamp {
+    qint64 size = -1;
+    qint64 modified = 0; // ms since the epoch
+    [[nodiscard]] bool exists() const { return size >= 0; }
+    friend bool operator==(const Stamp &, const Stamp &) = default;
+};
+[[nodiscard]] Stamp stamp(const QString &path);
+
+// The decoded picture of dir/name, or a null image when the name is unsafe, the file is
+// missing or it is not a picture.
+[[nodiscard]] QImage load(const QString &dir, const QString &name);
+} // namespace PictureFiles

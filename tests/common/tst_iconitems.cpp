@@ -1,0 +1,164 @@
+// The QML icon items draw the painter's pictures, follow the preferences and the
+// appearance, and show a tile's white shadow outside its bounds.
+#include "colors.h"
+#include "iconitems.h"
+#include "iconpainter.h"
+#include "sharedobjects.h"
+#include "style.h"
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Lumora_CommonPlugin)
+
+class TestIconItems : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<preferences> m_prefs;
+    std::unique_ptr<DeviceProfile> m_device;
+    std::unique_ptr<DataLocationObject> m_location;
+
+    // Shows `qml` (an Item tree importing Lumora.Common) and returns the window's pixels.
+    QImage show(const QByteArray &qml, QQuickWindow **windowOut = nullptr, std::unique_ptr<QObject> *keep = nullptr)
+    {
+        auto *engine = new QQmlEngine(this);
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(engine);
+        component.setData("import QtQuick\nimport Lumora.Common\n" + qml, QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        if (!root) {
+            qWarning() << component.errors();
+            return {};
+        }
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        if (!window)
+            return {};
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return {};
+        // Wait until every icon item has its picture.
+        if (!QTest::qWaitFor([&] { return allReady(window->contentItem()); }, 5000))
+            return {};
+        QImage img = window->grabWindow();
+        if (windowOut)
+            *windowOut = window;
+        if (keep)
+            *keep = std::move(root);
+        return img;
+    }
+
+    static bool allReady(QQuickItem *item)
+    {
+        if (auto *icon = qobject_cast<IconItem *>(item); icon && !icon->ready())
+            return false;
+        const auto children = item->childItems();
+        return std::all_of(children.begin(), children.end(), allReady);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_defaults = std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("defaults.json")));
+        m_prefs = std::make_unique<preferences>(m_defaults.get());
+        m_device = std::make_unique<DeviceProfile>();
+        m_location = std::make_unique<DataLocationObject>(DataLocation(m_dir.path()));
+        PreferencesSingleton::instance = m_prefs.get();
+        DeviceSingleton::instance = m_device.get();
+        DataLocationSingleton::instance = m_location.get();
+    }
+
+    void init()
+    {
+        m_prefs->setIconSize(100);
+        m_device->setColorScheme(QStringLiteral("light"));
+        IconPainter::clearCache();
+    }
+
+    void themedTileDrawsAndCastsWhiteShadowOutside()
+    {
+        const QImage img = show("Window {\n"
+"    width: 120; height: 120; color: \"#ffffff\"\n"
+"    ThemedIconPreview {\n"
+"        x: 30; y: 30; size: 60; glyphSize: 30; radius: 15\n"
+"        theme: ({ title: \"t\", backgroundColor: \"FFFFFF\", iconColor: \"FF0000\", imageName: \"\" })\n"
+"        iconName: \"phone.fill\"; isSystemIcon: true\n"
+"    }\n"
+"    ThemedIconPreview {\n"
+"        x: 0; y: 0; size: 20; radius: 5\n"
+"        theme: ({ title: \"t\", backgroundColor: \"0000FF\", imageName: \"\" })\n"
+"        iconName: \"nothing-here\"; isSystemIcon: true\n"
+"    }\n"
+"}\n");
+        QVERIFY(!img.isNull());
+        const double dpr = img.devicePixelRatio();
+        auto at = [&](double x, double y) { return img.pixelColor(int(x * dpr), int(y * dpr)); };
+        // The second tile is a plain blue rounded square (the unknown symbol draws nothing).
+        QCOMPARE(at(10, 10), QColor(0, 0, 255));
+        // The first tile's white shadow darkens the page just outside its edge.
+        QVERIFY2(at(60, 92).red() < 250, qPrintable(at(60, 92).name()));
+        QCOMPARE(at(60, 110), QColor(255, 255, 255));
+        // The glyph is red at the tile's centre area somewhere.
+        bool red = false;
+        for (int y = 45; y < 75 && !red; ++y)
+            for (int x = 45; x < 75 && !red; ++x)
+                red = at(x, y).red() > 200 && at(x, y).green() < 60;
+        QVERIFY(red);
+    }
+
+    void neutralTileFollowsAppearance()
+    {
+        QQuickWindow *window = nullptr;
+        std::unique_ptr<QObject> keep;
+        QImage img = show("Window {\n"
+"    width: 80; height: 80\n"
+"    NonThemedPreview { size: 80; glyphSize: 60; iconName: \"circle.fill\"; isSystemIcon: true }\n"
+"}\n", &window, &keep);
+        QVERIFY(!img.isNull());
+        const int c = int(40 * img.devicePixelRatio());
+        QCOMPARE(img.pixelColor(c, c), QColor(0, 0, 0));
+        m_device->setColorScheme(QStringLiteral("dark"));
+        auto *item = qobject_cast<IconItem *>(window->contentItem()->childItems().constFirst());
+        QTRY_VERIFY(item->ready());
+        QTRY_COMPARE(window->grabWindow().pixelColor(c, c), QColor(255, 255, 255));
+    }
+
+    void glyphFollowsIconSizePreference()
+    {
+        QQuickWindow *window = nullptr;
+        std::unique_ptr<QObject> keep;
+        show("Window {\n"
+"    width: 200; height: 200\n"
+"    UniversalIconRender { objectName: \"glyph\"; size: 100; iconName: \"circle.fill\"; isSystemIcon: true\n"
+"        theme: ({ iconColor: \"00FF00\" }) }\n"
+"}\n", &window, &keep);
+        auto *item = window->findChild<IconItem *>(QStringLiteral("glyph"));
+        QVERIFY(item);
+        QCOMPARE(item->implicitWidth(), 100.0);
+        m_prefs->setIconSize(75);
+        QTRY_COMPARE(item->implicitWidth(), 75.0);
+    }
+
+    void styleFollowsAppearance()
+    {
+        Style style(m_device.get());
+        QSignalSpy spy(&style, &Style::changed);
+        const QColor light = style.textColor();
+        m_device->setColorScheme(QStringLiteral("dark"));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(style.dark());
+        QVERIFY(style.textColor() != light);
+        QCOMPARE(style.color(QStringLiteral("LogoPink")), NamedColors::color(QStringLiteral("LogoPink"), true));
+        QVERIFY(!style.color(QStringLiteral("NoSuchColour")).isValid());
+    }
+};
+
+QTEST_MAIN(TestIconItems)
+#include "tst_iconitems.moc"

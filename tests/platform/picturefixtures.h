@@ -1,0 +1,105 @@
+#pragma once
+// Pictures for import tests, made on the spot: honest ones in each format, and hostile
+// ones (a lying header, a cut-off stream, a text file dressed as a picture).
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QtEndian>
+
+namespace fixtures {
+
+inline QByteArray encode(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return data;
+}
+
+inline QImage filled(QImage::Format format, QColor colour, QSize size = {24, 16})
+{
+    QImage image(size, format);
+    image.fill(colour);
+    return image;
+}
+
+// A logo-like picture: a disc on a transparent background.
+inline QImage transparentLogo(QSize size = {32, 32})
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if ((x - size.width() / 2) * (x - size.width() / 2) + (y - size.height() / 2) * (y - size.height() / 2)
+                < size.width() * size.width() / 9)
+                image.setPixelColor(x, y, QColor(20, 90, 200));
+    return image;
+}
+
+inline QByteArray transparentPng() { return encode(transparentLogo(), "PNG"); }
+// Alpha channel present, every pixel opaque.
+inline QByteArray opaquePngWithAlpha() { return encode(filled(QImage::Format_ARGB32, QColor(200, 40, 40)), "PNG"); }
+inline QByteArray opaquePng() { return encode(filled(QImage::Format_RGB32, QColor(200, 40, 40)), "PNG"); }
+// A photo-like gradient, so most of the file is compressed picture data.
+inline QByteArray jpeg()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
+    return encode(image, "JPEG", 90);
+}
+
+inline quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A real PNG whose header claims width × height, with a valid checksum so decoders
+// believe it.
+inline QByteArray pngDeclaring(quint32 width, quint32 height)
+{
+    QByteArray png = transparentPng();
+    // Signature (8), IHDR length (4), "IHDR" (4), then width and height.
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
+// A real JPEG whose frame header claims width × height.
+inline QByteArray jpegDeclaring(quint16 width, quint16 height)
+{
+    QByteArray data = jpeg();
+    for (int i = 2; i + 9 < data.size(); ++i) {
+        const auto marker = quint8(data.at(i + 1));
+        if (quint8(data.at(i)) == 0xFF && marker >= 0xC0 && marker <= 0xC2) {
+            qToBigEndian(height, data.data() + i + 5);
+            qToBigEndian(width, data.data() + i + 7);
+            break;
+        }
+    }
+    return data;
+}
+
+// Cut inside the picture data: the header still reads.
+inline QByteArray truncated(const QByteArray &data) { return data.left(data.size() - 60); }
+
+inline QByteArray notAPicture() { return QByteArrayLiteral("Dear diary, today I pretended to be a PNG.\n"); }
+
+inline bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace fixtures
