@@ -1,6 +1,9 @@
 #include "appcontext.h"
 #include "applifecycle.h"
 #include "sharedobjects.h"
+#include "folderphotolibrary.h"
+#include "httpanalyticsclient.h"
+#include <QDir>
 
 QString AppContext::startUp(const QStringList &arguments)
 {
@@ -10,9 +13,21 @@ QString AppContext::startUp(const QStringList &arguments)
         return err;
     defaults = std::make_unique<UserDefaults>(location.userDefaultsFile());
     prefs = std::make_unique<preferences>(defaults.get());
-    analytics = std::make_unique<RecordingAnalyticsClient>();
+    QString photoError;
+    const auto forcedAccess = FolderPhotoLibrary::forcedFromArguments(arguments, &photoError);
+    if (!photoError.isEmpty())
+        return photoError;
+    HttpAnalyticsClient::Options analyticsOptions;
+    analyticsOptions.endpoint = HttpAnalyticsClient::endpointFromEnvironment();
+    analyticsOptions.queueFile = QDir(location.dataDir()).filePath(QStringLiteral("analytics-queue.json"));
+    analytics = std::make_unique<HttpAnalyticsClient>(analyticsOptions);
     usageSignals = std::make_unique<UsageSignals>(prefs.get(), analytics.get(), InfoDictionary());
     usageSignals->configureAtStartup();
+    hapticsBackend = std::make_unique<RecordingHapticsBackend>();
+    haptics = std::make_unique<HapticManager>(defaults.get(), hapticsBackend.get());
+    photos = std::make_unique<FolderPhotoLibrary>(
+        location.photoLibraryDir(), QDir(location.dataDir()).filePath(QStringLiteral("photo-access.json")), forcedAccess);
+    opener = std::make_unique<DesktopUrlOpener>();
     return {};
 }
 
@@ -26,6 +41,23 @@ void AppContext::createStore()
         themeCatalog = std::make_unique<ListOfThemes>();
     if (!iconCatalog)
         iconCatalog = std::make_unique<IconCatalog>();
+    if (!exporter) {
+        ExportController::Services s;
+        s.lists = lists.get();
+        s.prefs = prefs.get();
+        s.usageSignals = usageSignals.get();
+        s.photos = photos.get();
+        s.opener = opener.get();
+        s.renderContext = [this] { return renderContext(); };
+        s.emptyNavigationPath = [nav = navigation.get()] { nav->popToRoot(); };
+        exporter = std::make_unique<ExportController>(std::move(s));
+    }
+}
+
+void AppContext::shutDown()
+{
+    if (analytics)
+        analytics->flush(2000);
 }
 
 void AppContext::exposeToQml()
@@ -40,6 +72,10 @@ void AppContext::exposeToQml()
     DataLocationSingleton::instance = locationObject.get();
     CatalogSingleton::instance = themeCatalog.get();
     IconLibrarySingleton::instance = iconCatalog.get();
+    ExporterSingleton::instance = exporter.get();
+    HapticsSingleton::instance = haptics.get();
+    LinksSingleton::instance = opener.get();
+    PhotosSingleton::instance = photos.get();
 }
 
 RenderContext AppContext::renderContext() const

@@ -4,6 +4,10 @@
 #include "datalocation.h"
 #include "datalocationobject.h"
 #include "deviceprofile.h"
+#include "exportcontroller.h"
+#include "hapticmanager.h"
+#include "photolibrary.h"
+#include "urlopener.h"
 #include "iconcatalog.h"
 #include "infodictionary.h"
 #include "jsonlists.h"
@@ -26,6 +30,11 @@ struct AppContext {
     std::unique_ptr<UsageSignals> usageSignals;
     std::unique_ptr<jsonLists> lists;
     std::unique_ptr<NavigationManager> navigation;
+    std::unique_ptr<HapticsBackend> hapticsBackend;
+    std::unique_ptr<HapticManager> haptics;
+    std::unique_ptr<PhotoLibrary> photos;
+    std::unique_ptr<UrlOpener> opener;
+    std::unique_ptr<ExportController> exporter;
     std::unique_ptr<DataLocationObject> locationObject;
     std::unique_ptr<ListOfThemes> themeCatalog;
     std::unique_ptr<IconCatalog> iconCatalog;
@@ -33,9 +42,11 @@ struct AppContext {
     // Preferences, then the analytics configuration; the store comes with the root view.
     // Returns an error text for bad options, empty when all is well.
     QString startUp(const QStringList &arguments);
-    // Creates the saved-lists store (loading the three files), the navigation path and the
-    // built-in catalogues.
+    // Creates the saved-lists store (loading the three files), the navigation path, the
+    // built-in catalogues and the export controller that works on them.
     void createStore();
+    // At quit: lets the analytics client deliver what it still holds (bounded wait).
+    void shutDown();
     // Hands every shared object to the QML singletons.
     void exposeToQml();
     // What the icon painter needs from the preferences, the device and the data folder.

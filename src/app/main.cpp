@@ -3,6 +3,8 @@
 #include "appcontext.h"
 #include "applifecycle.h"
 #include "commandregistry.h"
+#include "instancechannel.h"
+#include <QQuickWindow>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -27,6 +29,8 @@ void printUsage()
 {
     std::fprintf(stderr, "usage: lumora [--data-dir DIR] [--device phone|tablet] [--os-version X.Y]\n"
                          "              [--appearance light|dark] [--scale N] [--self-test]\n"
+                         "              [--photo-access notDetermined|restricted|denied|authorized|limited]\n"
+                         "              [--action=open-themes]\n"
                          "       lumora COMMAND [options]\n\ncommands:\n");
     for (const auto &[name, entry] : CommandRegistry::commands())
         std::fprintf(stderr, "  %s\n", qPrintable(entry.usage));
@@ -73,7 +77,19 @@ int main(int argc, char *argv[])
 
     if (isCommand) {
         args.removeFirst();
-        return CommandRegistry::commands().at(first).run(args, context);
+        const int rc = CommandRegistry::commands().at(first).run(args, context);
+        context.shutDown();
+        return rc;
+    }
+
+    // A second launch (the "Open Themes" action included) brings the running app forward.
+    // The self-test always runs its own instance.
+    InstanceChannel instance(context.location.dataDir());
+    if (!args.contains(u"--self-test")) {
+        const QString action = cli::option(args, QStringLiteral("--action"), QStringLiteral("activate"));
+        if (instance.forward(action))
+            return 0;
+        instance.listen();
     }
 
     context.createStore();
@@ -89,5 +105,15 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
-    return app.exec();
+    // Already in front: the current screen stays as it is; the action pushes nothing.
+    QObject::connect(&instance, &InstanceChannel::messageReceived, &app, [&engine] {
+        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    });
+    const int rc = app.exec();
+    context.shutDown();
+    return rc;
 }

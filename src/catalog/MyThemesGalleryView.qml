@@ -40,7 +40,7 @@ ScreenPage {
         if (mode === root.filterMode)
             return
         root.filterMode = mode
-        HapticFeedback.play("selection")
+        Haptics.play("selection")
         root.rebuild()
         Signals.sendSignal("ThemeFilterSet", { filterType: mode })
     }
@@ -184,7 +184,7 @@ ScreenPage {
                 enabled: Router.has("DetailedMyThemeView")
                 opacity: pressed ? 0.7 : 1.0
                 onClicked: {
-                    HapticFeedback.play("medium")
+                    Haptics.play("medium")
                     Navigation.pushDetailedMyTheme(cell.modelData)
                 }
                 contentItem: CardWithShadow {

@@ -35,6 +35,6 @@ ProminentButton {
             }
         }
     }
-    onPressedChanged: if (pressed) HapticFeedback.play("medium")
+    onPressedChanged: if (pressed) Haptics.play("medium")
     onClicked: Router.push("IntroductionSlidesView", {})
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 import QtQuick.Controls
 
 // A button whose label shrinks a little while pressed and which plays its feedback once
@@ -17,5 +18,5 @@ AbstractButton {
         NumberAnimation { duration: 100; easing.type: Easing.InOutQuad }
     }
 
-    onPressedChanged: if (root.pressed) HapticFeedback.play(root.feedbackStyle)
+    onPressedChanged: if (root.pressed) Haptics.play(root.feedbackStyle)
 }

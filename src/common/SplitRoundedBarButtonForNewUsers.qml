@@ -58,7 +58,7 @@ Item {
                     color: "white"
                 }
             }
-            onPressedChanged: if (pressed) HapticFeedback.play("medium")
+            onPressedChanged: if (pressed) Haptics.play("medium")
             onClicked: Router.push("CustomThemeView", {})
         }
     }

@@ -3,6 +3,10 @@
 // singleton whose instance is set before the first engine loads; no hidden globals.
 #include "datalocationobject.h"
 #include "deviceprofile.h"
+#include "exportcontroller.h"
+#include "hapticmanager.h"
+#include "photolibrary.h"
+#include "urlopener.h"
 #include "iconcatalog.h"
 #include "jsonlists.h"
 #include "listofthemes.h"
@@ -56,6 +60,34 @@ struct SignalsSingleton : SharedInstance<UsageSignals> {
     Q_GADGET
     QML_FOREIGN(UsageSignals)
     QML_NAMED_ELEMENT(Signals)
+    QML_SINGLETON
+};
+
+struct ExporterSingleton : SharedInstance<ExportController> {
+    Q_GADGET
+    QML_FOREIGN(ExportController)
+    QML_NAMED_ELEMENT(Exporter)
+    QML_SINGLETON
+};
+
+struct HapticsSingleton : SharedInstance<HapticManager> {
+    Q_GADGET
+    QML_FOREIGN(HapticManager)
+    QML_NAMED_ELEMENT(Haptics)
+    QML_SINGLETON
+};
+
+struct LinksSingleton : SharedInstance<UrlOpener> {
+    Q_GADGET
+    QML_FOREIGN(UrlOpener)
+    QML_NAMED_ELEMENT(Links)
+    QML_SINGLETON
+};
+
+struct PhotosSingleton : SharedInstance<PhotoLibrary> {
+    Q_GADGET
+    QML_FOREIGN(PhotoLibrary)
+    QML_NAMED_ELEMENT(Photos)
     QML_SINGLETON
 };
 

@@ -11,4 +11,9 @@ public:
     virtual void configure(const QString &appId) = 0;
     virtual void send(const QString &name, const QMap<QString, QString> &parameters) = 0;
     [[nodiscard]] virtual bool isConfigured() const = 0;
+    // Follows shareAnalytics: while off, a client that keeps signals for later must keep
+    // none and send none.
+    virtual void setSharingEnabled(bool) {}
+    // At quit: deliver what can be delivered within waitMs, keep the rest for next time.
+    virtual void flush(int waitMs) { Q_UNUSED(waitMs) }
 };

@@ -1,12 +1,68 @@
 #include "usagesignals.h"
 #include "preferences.h"
+#include "theme.h"
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSignals, "lumora.signals")
 
 UsageSignals::UsageSignals(preferences *prefs, AnalyticsClient *client, InfoDictionary info, QObject *parent)
-    : QObject(parent), m_prefs(prefs), m_client(client), m_info(std::move(info))
+    : QObject(parent), m_prefs(prefs), m_client(client), m_info(std::move(info)), m_sharing(prefs->shareAnalytics())
 {
+    m_client->setSharingEnabled(m_sharing);
+    connect(m_prefs, &preferences::shareAnalyticsChanged, this, &UsageSignals::shareAnalyticsChanged);
+}
+
+const QStringList &UsageSignals::signalNames()
+{
+    static const QStringList names{
+        QStringLiteral("ColorSchemeObserved"),
+        QStringLiteral("SettingsOpened"),
+        QStringLiteral("compactGallerySettingsChanged"),
+        QStringLiteral("hideWallpaperSettingsChanged"),
+        QStringLiteral("hideWallpaperThemesToggled"),
+        QStringLiteral("hapticFeedbackToggled"),
+        QStringLiteral("AntiMaskingFrameToggled"),
+        QStringLiteral("VireoCardTapped"),
+        QStringLiteral("VireoPromotionDownloadTapped"),
+        QStringLiteral("VireoPromotionDismissed"),
+        QStringLiteral("VireoPromotionClosed"),
+        QStringLiteral("VireoPromotionShown"),
+        QStringLiteral("GalleryOpened"),
+        QStringLiteral("ThemeFilterSet"),
+        QStringLiteral("ThemeInstalled"),
+        QStringLiteral("IconSelected"),
+        QStringLiteral("CustomThemeEditorOpened"),
+        QStringLiteral("CustomWallpaperImported"),
+        QStringLiteral("AskForFeedback"),
+    };
+    return names;
+}
+
+void UsageSignals::shareAnalyticsChanged()
+{
+    const bool on = m_prefs->shareAnalytics();
+    if (on == m_sharing)
+        return;
+    m_sharing = on;
+    m_client->setSharingEnabled(on);
+    // Turning sharing on configures the client again; turning it off leaves it as it is.
+    if (on)
+        reconfigureFromInfoDictionary();
+}
+
+QMap<QString, QString> UsageSignals::themeInstalledParameters(const Theme &theme)
+{
+    return {
+        {QStringLiteral("themeTitle"), theme.title},
+        {QStringLiteral("isCustomTheme"), flag(theme.isCustom())},
+        {QStringLiteral("iconColor"), theme.iconColor.value_or(QString())},
+        {QStringLiteral("backgroundColor"), theme.backgroundColor.value_or(QString())},
+    };
+}
+
+void UsageSignals::themeInstalled(const Theme &theme)
+{
+    send(QStringLiteral("ThemeInstalled"), themeInstalledParameters(theme));
 }
 
 void UsageSignals::configureAtStartup(const QProcessEnvironment &env)
@@ -34,6 +90,8 @@ void UsageSignals::send(const QString &name, const QMap<QString, QString> &param
 {
     if (!m_prefs->shareAnalytics())
         return;
+    if (!signalNames().contains(name))
+        qCWarning(lcSignals) << "Unknown signal name" << name;
     qCDebug(lcSignals) << "signal" << name << parameters;
     m_client->send(name, parameters);
 }

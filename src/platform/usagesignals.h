@@ -5,9 +5,11 @@
 #include "infodictionary.h"
 #include <QObject>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QVariantMap>
 
 class preferences;
+struct Theme;
 
 class UsageSignals : public QObject
 {
@@ -22,6 +24,7 @@ public:
     // Start-up: environment first, then the information dictionary.
     void configureAtStartup(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
     // Turning shareAnalytics on: the information dictionary only; nothing when it holds no text.
+    // The gate does this itself when the preference turns on; screens need not call it.
     Q_INVOKABLE void reconfigureFromInfoDictionary();
 
     // Sends name with its parameters when shareAnalytics is on.
@@ -31,8 +34,21 @@ public:
 
     [[nodiscard]] AnalyticsClient *client() const { return m_client; }
 
+    // The nineteen signal names, spelled as sent.
+    [[nodiscard]] static const QStringList &signalNames();
+    // A yes/no value as the signals carry it.
+    [[nodiscard]] static QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+    // "ThemeInstalled": title, custom flag and the two colour texts (an absent colour is
+    // sent as an empty text).
+    [[nodiscard]] static QMap<QString, QString> themeInstalledParameters(const Theme &theme);
+    void themeInstalled(const Theme &theme);
+
+private:
+    void shareAnalyticsChanged();
+
 private:
     preferences *m_prefs;
     AnalyticsClient *m_client;
     InfoDictionary m_info;
+    bool m_sharing = true;
 };

@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Our stand-in for the system's add-only photo access prompt, and for this app's page
+// of the system settings. Place one on a screen that exports: it opens itself when the
+// exporter needs an answer (access not determined) and when "Open Settings" is chosen.
+Popup {
+    id: root
+
+    // "prompt" while access is not determined; "settings" for the settings page.
+    property string mode: "prompt"
+    readonly property bool allowed: Photos.authorizationStatus === Photos.Authorized
+                                    || Photos.authorizationStatus === Photos.Limited
+    readonly property bool restricted: Photos.authorizationStatus === Photos.Restricted
+
+    function answer(allow) {
+        root.close()
+        Photos.answerPrompt(allow)
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(290, (parent ? parent.width : 320) - 40)
+    modal: true
+    padding: 0
+    // Like the system prompt, it cannot be swiped or tapped away without an answer.
+    closePolicy: root.mode === "prompt" ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    Connections {
+        target: Photos
+        function onPromptRequested() {
+            root.mode = "prompt"
+            root.open()
+        }
+    }
+    Connections {
+        target: Links
+        function onAppSettingsRequested() {
+            root.mode = "settings"
+            root.open()
+        }
+    }
+
+    background: Rectangle {
+        radius: 14
+        color: palette.window
+        border.color: Qt.rgba(0, 0, 0, 0.12)
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 18
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.bold: true
+            font.pixelSize: 17
+            text: root.mode === "prompt" ? "\u201cLumora\u201d Would Like to Add to your Photos" : "Lumora"
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            Layout.bottomMargin: 16
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            text: root.mode === "prompt"
+                  ? "Lumora saves your theme\u2019s icons to your photo library, so that you can use them for your home screen."
+                  : (root.restricted ? "Photos access is restricted on this device." : "Allow Photos Access")
+        }
+
+        // The settings page: the one switch the system offers for add-only access.
+        ColumnLayout {
+            visible: root.mode === "settings" && !root.restricted
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 12
+            spacing: 4
+            RadioButton {
+                objectName: "accessNone"
+                text: "None"
+                checked: !root.allowed
+                onClicked: Photos.changeAccessInSettings(false)
+            }
+            RadioButton {
+                objectName: "accessAddOnly"
+                text: "Add Photos Only"
+                checked: root.allowed
+                onClicked: Photos.changeAccessInSettings(true)
+            }
+        }
+
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Qt.rgba(0, 0, 0, 0.15) }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            ToolButton {
+                objectName: "dontAllowButton"
+                visible: root.mode === "prompt"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 44
+                text: "Don\u2019t Allow"
+                onClicked: root.answer(false)
+            }
+            Rectangle { visible: root.mode === "prompt"; implicitWidth: 1; Layout.fillHeight: true; color: Qt.rgba(0, 0, 0, 0.15) }
+            ToolButton {
+                objectName: "allowButton"
+                visible: root.mode === "prompt"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 44
+                font.bold: true
+                text: "Allow"
+                onClicked: root.answer(true)
+            }
+            ToolButton {
+                objectName: "doneButton"
+                visible: root.mode === "settings"
+                Layout.fillWidth: true
+                implicitHeight: 44
+                font.bold: true
+                text: "Done"
+                onClicked: root.close()
+            }
+        }
+    }
+}

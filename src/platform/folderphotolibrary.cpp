@@ -1,0 +1,139 @@
+#include "folderphotolibrary.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QProcessEnvironment>
+#include <QSaveFile>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcPhotos, "lumora.photos")
+
+namespace {
+const QString accessKey = QStringLiteral("photoLibraryAddAccess");
+}
+
+FolderPhotoLibrary::FolderPhotoLibrary(const QString &folder, const QString &accessFile,
+                                       std::optional<AuthorizationStatus> forced, QObject *parent)
+    : PhotoLibrary(parent), m_folder(folder), m_accessFile(accessFile)
+{
+    if (forced) {
+        m_forced = true;
+        m_status = *forced;
+        return;
+    }
+    QFile f(m_accessFile);
+    if (f.open(QIODevice::ReadOnly)) {
+        const int s = statusFromName(QJsonDocument::fromJson(f.readAll()).object().value(accessKey).toString());
+        if (s >= 0)
+            m_status = AuthorizationStatus(s);
+    }
+}
+
+std::optional<PhotoLibrary::AuthorizationStatus> FolderPhotoLibrary::forcedFromArguments(const QStringList &arguments,
+                                                                                         QString *error)
+{
+    QString value;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == u"--photo-access" && i + 1 < arguments.size())
+            value = arguments.at(i + 1);
+        else if (arguments.at(i).startsWith(u"--photo-access="))
+            value = arguments.at(i).mid(15);
+    }
+    if (value.isEmpty())
+        value = QProcessEnvironment::systemEnvironment().value(QStringLiteral("LUMORA_PHOTO_ACCESS"));
+    if (value.isEmpty())
+        return std::nullopt;
+    const int s = statusFromName(value);
+    if (s < 0) {
+        if (error)
+            *error = QStringLiteral("--photo-access takes notDetermined, restricted, denied, authorized or limited, not \"%1\"")
+                         .arg(value);
+        return std::nullopt;
+    }
+    return AuthorizationStatus(s);
+}
+
+void FolderPhotoLibrary::requestAuthorization()
+{
+    if (m_status == NotDetermined) {
+        emit promptRequested();
+        return;
+    }
+    const AuthorizationStatus s = m_status;
+    QTimer::singleShot(0, this, [this, s] { emit authorizationAnswered(s); });
+}
+
+void FolderPhotoLibrary::answerPrompt(bool allow)
+{
+    // A late or repeated answer must not overturn a decision already made.
+    if (m_status != NotDetermined)
+        return;
+    remember(allow ? Authorized : Denied);
+    const AuthorizationStatus s = m_status;
+    QTimer::singleShot(0, this, [this, s] { emit authorizationAnswered(s); });
+}
+
+void FolderPhotoLibrary::changeAccessInSettings(bool allow)
+{
+    if (m_status != Restricted)
+        remember(allow ? Authorized : Denied);
+}
+
+void FolderPhotoLibrary::remember(AuthorizationStatus s)
+{
+    m_status = s;
+    emit authorizationStatusChanged();
+    if (m_forced)
+        return;
+    QDir().mkpath(QFileInfo(m_accessFile).absolutePath());
+    QSaveFile f(m_accessFile);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QJsonDocument(QJsonObject{{accessKey, statusName(s)}}).toJson());
+        if (f.commit())
+            return;
+    }
+    qCWarning(lcPhotos) << "Error saving photo access answer:" << f.errorString();
+}
+
+QString FolderPhotoLibrary::choosePrefix() const
+{
+    // Every export gets its own time stamp, so a repeated export never overwrites an
+    // earlier one and the folder sorts by export, then by list order.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QDir dir(m_folder);
+    QString prefix = stamp;
+    for (int n = 2; !dir.entryList({prefix + QStringLiteral(" *")}, QDir::Files).isEmpty(); ++n)
+        prefix = stamp + u'-' + QString::number(n);
+    return prefix;
+}
+
+QString FolderPhotoLibrary::add(const LibraryPicture &picture)
+{
+    if (!allowsAdding(m_status))
+        return QStringLiteral("no access to the photo library");
+    if (!QDir().mkpath(m_folder))
+        return QStringLiteral("cannot create %1").arg(m_folder);
+    QString name = pictureFileName(picture);
+    if (m_prefixed) {
+        if (picture.position <= 1 || m_prefix.isEmpty())
+            m_prefix = choosePrefix();
+        name = m_prefix + u' ' + name;
+    }
+    const QString path = QDir(m_folder).filePath(name);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return f.errorString();
+    if (f.write(picture.data) != picture.data.size()) {
+        const QString err = f.errorString();
+        f.cancelWriting();
+        return err;
+    }
+    if (!f.commit())
+        return f.errorString();
+    m_lastSaved = path;
+    qCDebug(lcPhotos) << "Saved" << path;
+    return {};
+}

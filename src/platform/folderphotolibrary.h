@@ -1,0 +1,44 @@
+#pragma once
+// The desktop photo library: a folder of pictures with emulated add-only access. The
+// answer to our prompt is remembered in a small file; a forced state (option or
+// environment) overrides it for tests and demos and is never written back.
+#include "photolibrary.h"
+#include <QStringList>
+#include <optional>
+
+class FolderPhotoLibrary : public PhotoLibrary
+{
+    Q_OBJECT
+public:
+    FolderPhotoLibrary(const QString &folder, const QString &accessFile,
+                       std::optional<AuthorizationStatus> forced = std::nullopt, QObject *parent = nullptr);
+
+    // From --photo-access STATE / --photo-access=STATE, else LUMORA_PHOTO_ACCESS. An
+    // unreadable value is reported in *error.
+    [[nodiscard]] static std::optional<AuthorizationStatus> forcedFromArguments(const QStringList &arguments,
+                                                                               QString *error = nullptr);
+
+    [[nodiscard]] AuthorizationStatus authorizationStatus() const override { return m_status; }
+    void requestAuthorization() override;
+    void answerPrompt(bool allow) override;
+    void changeAccessInSettings(bool allow) override;
+    QString add(const LibraryPicture &picture) override;
+
+    [[nodiscard]] QString folder() const { return m_folder; }
+    // Off: pictures keep their plain names ("01-Phone.png") and replace earlier files of
+    // that name (an export into a folder the user named).
+    void setPrefixed(bool on) { m_prefixed = on; }
+    [[nodiscard]] QString lastSavedPath() const { return m_lastSaved; }
+
+private:
+    void remember(AuthorizationStatus s);
+    [[nodiscard]] QString choosePrefix() const;
+
+    QString m_folder;
+    QString m_accessFile;
+    bool m_forced = false;
+    AuthorizationStatus m_status = NotDetermined;
+    QString m_prefix;
+    bool m_prefixed = true;
+    QString m_lastSaved;
+};

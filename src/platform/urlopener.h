@@ -1,0 +1,96 @@
+#pragma once
+// Opening things outside the app: links, other apps by URL scheme, store pages, this
+// app's settings page, the mail composer and the store review request.
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+class UrlOpener : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString shortcutsUrl = QStringLiteral("shortcuts://");
+    static inline const QString shortcutsStorePage = QStringLiteral("https://apps.apple.com/app/shortcuts/id915249334");
+    // The platform's address of this app's page in the system settings.
+    static inline const QString appSettingsUrl = QStringLiteral("app-settings:");
+
+    using QObject::QObject;
+
+    // True when something on this system handles the address.
+    [[nodiscard]] Q_INVOKABLE virtual bool canOpenUrl(const QUrl &url) const = 0;
+    // Hands the address to its handler; false when that failed.
+    Q_INVOKABLE virtual bool openUrl(const QUrl &url) = 0;
+    [[nodiscard]] Q_INVOKABLE virtual bool canSendMail() const { return canOpenUrl(QUrl(QStringLiteral("mailto:"))); }
+    // Opens a new mail to `recipients` with the subject and body filled in.
+    Q_INVOKABLE virtual bool composeMail(const QStringList &recipients, const QString &subject, const QString &body = {});
+    // This app's page of the system settings.
+    Q_INVOKABLE virtual void openAppSettings() = 0;
+    // Asks the system to show its rating prompt (it may decide not to).
+    Q_INVOKABLE virtual void requestReview() = 0;
+
+    // The shortcut-building app by its URL scheme, or its store page when nothing opens
+    // that scheme. Returns the address that was opened.
+    Q_INVOKABLE QString openShortcutsOrStorePage();
+
+    [[nodiscard]] static QUrl mailUrl(const QStringList &recipients, const QString &subject, const QString &body);
+
+signals:
+    // The desktop has no settings page per app: our own page stands in for it.
+    void appSettingsRequested();
+    void reviewRequested();
+};
+
+// The desktop form: QDesktopServices, with a scheme counted as openable only when the
+// freedesktop MIME associations name a handler for it.
+class DesktopUrlOpener : public UrlOpener
+{
+    Q_OBJECT
+public:
+    using UrlOpener::UrlOpener;
+    [[nodiscard]] bool canOpenUrl(const QUrl &url) const override;
+    bool openUrl(const QUrl &url) override;
+    void openAppSettings() override;
+    void requestReview() override;
+
+    // Handlers named for "x-scheme-handler/<scheme>" in mimeapps.list and mimeinfo.cache
+    // files of the XDG config and data folders.
+    [[nodiscard]] static QStringList schemeHandlers(const QString &scheme);
+};
+
+// Records every request and opens nothing (tests, headless commands).
+class RecordingUrlOpener : public UrlOpener
+{
+    Q_OBJECT
+public:
+    explicit RecordingUrlOpener(QStringList openableSchemes = {QStringLiteral("https"), QStringLiteral("http")},
+                                QObject *parent = nullptr)
+        : UrlOpener(parent), m_schemes(std::move(openableSchemes))
+    {
+    }
+    [[nodiscard]] bool canOpenUrl(const QUrl &url) const override { return m_schemes.contains(url.scheme()); }
+    bool openUrl(const QUrl &url) override
+    {
+        if (!canOpenUrl(url))
+            return false;
+        m_opened.append(url);
+        return true;
+    }
+    void openAppSettings() override
+    {
+        m_opened.append(QUrl(appSettingsUrl));
+        emit appSettingsRequested();
+    }
+    void requestReview() override
+    {
+        ++m_reviews;
+        emit reviewRequested();
+    }
+    void setOpenableSchemes(const QStringList &schemes) { m_schemes = schemes; }
+    [[nodiscard]] const QList<QUrl> &opened() const { return m_opened; }
+    [[nodiscard]] int reviewRequests() const { return m_reviews; }
+
+private:
+    QStringList m_schemes;
+    QList<QUrl> m_opened;
+    int m_reviews = 0;
+};

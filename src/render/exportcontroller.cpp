@@ -1,0 +1,178 @@
+#include "exportcontroller.h"
+#include "iconpainter.h"
+#include "jsonlists.h"
+#include "pngencoder.h"
+#include "preferences.h"
+#include "urlopener.h"
+#include "usagesignals.h"
+#include <QLoggingCategory>
+#include <QtConcurrent>
+
+Q_LOGGING_CATEGORY(lcExport, "lumora.export")
+
+ExportController::ExportController(Services services, QObject *parent) : QObject(parent), m_s(std::move(services))
+{
+    connect(m_s.photos, &PhotoLibrary::promptRequested, this, [this] {
+        if (m_state == AwaitingPermission)
+            emit permissionNeeded();
+    });
+    connect(m_s.photos, &PhotoLibrary::authorizationAnswered, this, &ExportController::authorizationAnswered);
+}
+
+ExportController::~ExportController()
+{
+    // Workers hold no pointer to us, but their results must not arrive at a dead object.
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void ExportController::setState(State s)
+{
+    m_state = s;
+    emit stateChanged();
+}
+
+void ExportController::start(const QVariantMap &theme)
+{
+    const auto t = Theme::fromVariant(theme);
+    if (!t) {
+        qCWarning(lcExport) << "Not a theme:" << theme;
+        m_error = QStringLiteral("This theme cannot be read.");
+        setState(Failed);
+        emit failed(m_error);
+        return;
+    }
+    start(*t);
+}
+
+void ExportController::start(const Theme &theme)
+{
+    if (busy())
+        return;
+    m_theme = theme;
+    m_error.clear();
+    m_failedIcons.clear();
+    const auto status = m_s.photos->authorizationStatus();
+    if (PhotoLibrary::allowsAdding(status)) {
+        exportPictures();
+    } else if (status == PhotoLibrary::NotDetermined) {
+        setState(AwaitingPermission);
+        m_s.photos->requestAuthorization();
+    } else {
+        setState(Denied);
+        emit permissionDenied();
+    }
+}
+
+void ExportController::answerPermission(bool allow)
+{
+    m_s.photos->answerPrompt(allow);
+}
+
+void ExportController::authorizationAnswered(PhotoLibrary::AuthorizationStatus status)
+{
+    if (m_state != AwaitingPermission)
+        return;
+    if (PhotoLibrary::allowsAdding(status)) {
+        exportPictures();
+        return;
+    }
+    setState(Denied);
+    emit permissionDenied();
+}
+
+void ExportController::openSettings()
+{
+    if (m_s.opener)
+        m_s.opener->openAppSettings();
+    acknowledge();
+}
+
+void ExportController::acknowledge()
+{
+    if (!busy() && m_state != Idle)
+        setState(Idle);
+}
+
+void ExportController::exportPictures()
+{
+    m_apps = m_s.lists->appList();
+    m_total = int(m_apps.size());
+    m_done = 0;
+    m_nextToSave = 0;
+    dropJobs();
+    setState(Exporting);
+    emit progressChanged();
+    if (m_apps.isEmpty()) {
+        complete();
+        return;
+    }
+    // Render and encode on the pool; saving stays here, on the main thread, in list order.
+    const RenderContext context = m_s.renderContext ? m_s.renderContext() : RenderContext();
+    for (const CustomApp &app : std::as_const(m_apps)) {
+        auto *job = new QFutureWatcher<Rendered>(this);
+        connect(job, &QFutureWatcherBase::finished, this, &ExportController::saveReadyInOrder);
+        job->setFuture(QtConcurrent::run(&m_pool, [theme = m_theme, app, context] {
+            const QImage image = IconPainter::appImageToSave(theme, app.iconName, app.isSystemIcon, context);
+            return Rendered{PngEncoder::encode(image), image.size()};
+        }));
+        m_jobs.push_back(job);
+    }
+}
+
+void ExportController::saveReadyInOrder()
+{
+    while (m_state == Exporting && m_nextToSave < m_total && m_jobs[size_t(m_nextToSave)]->isFinished()) {
+        const int i = m_nextToSave++;
+        const Rendered r = m_jobs[size_t(i)]->result();
+        const CustomApp &app = m_apps.at(i);
+        QString error = r.png.isEmpty() ? QStringLiteral("the picture could not be drawn") : QString();
+        if (error.isEmpty())
+            error = m_s.photos->add(LibraryPicture{r.png, QStringLiteral("png"), r.size, app.appName, i + 1, m_total});
+        if (!error.isEmpty()) {
+            qCWarning(lcExport).noquote() << "Error saving image:" << app.appName << error;
+            m_failedIcons.append(app.appName);
+        }
+        ++m_done;
+        emit progressChanged();
+    }
+    if (m_state == Exporting && m_nextToSave == m_total)
+        complete();
+}
+
+void ExportController::dropJobs()
+{
+    // Called from a job's own finished signal too: deleted later, never under its feet.
+    for (auto *job : m_jobs)
+        job->deleteLater();
+    m_jobs.clear();
+}
+
+void ExportController::complete()
+{
+    dropJobs();
+    if (!m_failedIcons.isEmpty()) {
+        // A theme whose pictures are not all in the library is not installed.
+        m_error = m_failedIcons.size() == 1
+            ? QStringLiteral("The icon for %1 could not be saved to your photos. The theme was not saved; please try again.")
+                  .arg(m_failedIcons.first())
+            : QStringLiteral("%1 of %2 icons could not be saved to your photos: %3. The theme was not saved; please try again.")
+                  .arg(m_failedIcons.size())
+                  .arg(m_total)
+                  .arg(m_failedIcons.join(QStringLiteral(", ")));
+        setState(Failed);
+        emit failed(m_error);
+        return;
+    }
+    if (m_recordTheme) {
+        m_s.lists->recordInstalledTheme(m_theme);
+        if (m_s.usageSignals)
+            m_s.usageSignals->themeInstalled(m_theme);
+    }
+    if (m_s.prefs->timesViewedThemes() >= 2 && m_s.prefs->returnAfterInstall() && m_s.emptyNavigationPath)
+        m_s.emptyNavigationPath();
+    if (m_s.opener)
+        m_s.opener->openShortcutsOrStorePage();
+    setState(Finished);
+    emit finished();
+}

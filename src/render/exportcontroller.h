@@ -1,0 +1,118 @@
+#pragma once
+// Saving a theme to the photo library: photo access check and request, one exported
+// picture per app of the app list rendered on a worker pool and saved in list order,
+// then the theme recorded among the installed themes, "ThemeInstalled", the optional
+// return to the root screen and the shortcut-building app (or its store page).
+// When any picture fails to save nothing is recorded or opened and the failed icons
+// are reported.
+#include "customapp.h"
+#include "photolibrary.h"
+#include "rendercontext.h"
+#include "theme.h"
+#include <QFutureWatcher>
+#include <QObject>
+#include <QStringList>
+#include <QThreadPool>
+#include <QVariantMap>
+#include <functional>
+#include <vector>
+
+class jsonLists;
+class preferences;
+class UsageSignals;
+class UrlOpener;
+
+class ExportController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
+    Q_PROPERTY(int done READ done NOTIFY progressChanged)
+    Q_PROPERTY(int total READ total NOTIFY progressChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+    Q_PROPERTY(QStringList failedIcons READ failedIcons NOTIFY stateChanged)
+
+public:
+    enum State {
+        Idle,               // nothing started, or the last outcome was acknowledged
+        AwaitingPermission, // our prompt is up: photo access not determined
+        Exporting,          // rendering and saving; see done/total
+        Finished,           // pictures saved, theme recorded
+        Failed,             // some pictures could not be saved; nothing recorded
+        Denied,             // no photo access: the "Photos Access Required" alert
+    };
+    Q_ENUM(State)
+
+    struct Services {
+        jsonLists *lists = nullptr;
+        preferences *prefs = nullptr;
+        UsageSignals *usageSignals = nullptr;
+        PhotoLibrary *photos = nullptr;
+        UrlOpener *opener = nullptr;       // null: open nothing afterwards
+        // The render settings of the moment: preferences, display scale, appearance, folders.
+        std::function<RenderContext()> renderContext;
+        // Empties the navigation path (the app returns to its root screen).
+        std::function<void()> emptyNavigationPath;
+    };
+
+    explicit ExportController(Services services, QObject *parent = nullptr);
+    ~ExportController() override;
+
+    // Off: save the pictures only; no favourites entry and no signal (the CLI's --no-record).
+    void setRecordTheme(bool on) { m_recordTheme = on; }
+    // Worker threads for rendering and encoding (the pool's default: one per core).
+    void setMaxThreads(int n) { m_pool.setMaxThreadCount(n); }
+
+    [[nodiscard]] State state() const { return m_state; }
+    [[nodiscard]] bool busy() const { return m_state == AwaitingPermission || m_state == Exporting; }
+    [[nodiscard]] int done() const { return m_done; }
+    [[nodiscard]] int total() const { return m_total; }
+    [[nodiscard]] QString errorMessage() const { return m_error; }
+    [[nodiscard]] QStringList failedIcons() const { return m_failedIcons; }
+
+    // The save button's tap; theme as its JSON object. Ignored while busy.
+    Q_INVOKABLE void start(const QVariantMap &theme);
+    void start(const Theme &theme);
+    // Our permission prompt's answer.
+    Q_INVOKABLE void answerPermission(bool allow);
+    // "Open Settings" of the alert: this app's page of the system settings.
+    Q_INVOKABLE void openSettings();
+    // The alert or message was closed.
+    Q_INVOKABLE void acknowledge();
+
+signals:
+    void stateChanged();
+    void progressChanged();
+    // Photo access is not determined: show our permission prompt.
+    void permissionNeeded();
+    // Access restricted, denied or refused: show "Photos Access Required".
+    void permissionDenied();
+    void finished();
+    void failed(const QString &message);
+
+private:
+    struct Rendered {
+        QByteArray png;
+        QSize size;
+    };
+
+    void setState(State s);
+    void authorizationAnswered(PhotoLibrary::AuthorizationStatus status);
+    void exportPictures();
+    void saveReadyInOrder();
+    void complete();
+    void dropJobs();
+
+    Services m_s;
+    State m_state = Idle;
+    bool m_recordTheme = true;
+    Theme m_theme;
+    QList<CustomApp> m_apps;
+    std::vector<QFutureWatcher<Rendered> *> m_jobs;
+    int m_nextToSave = 0;
+    int m_done = 0;
+    int m_total = 0;
+    QString m_error;
+    QStringList m_failedIcons;
+    QThreadPool m_pool;
+};

@@ -1,0 +1,274 @@
+#include "exportcontroller.h"
+#include "jsonlists.h"
+#include "preferences.h"
+#include "recordinganalyticsclient.h"
+#include "recordingphotolibrary.h"
+#include "urlopener.h"
+#include "usagesignals.h"
+#include "userdefaults.h"
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using S = PhotoLibrary::AuthorizationStatus;
+using State = ExportController::State;
+Q_DECLARE_METATYPE(S)
+
+namespace {
+// Shared objects of one test, fresh each time: three apps on the list, everything recorded.
+struct Fixture {
+    explicit Fixture(int apps = 3)
+        : store(dir.filePath(u"defaults.json"_qs)),
+          prefs(&store),
+          lists(dir.filePath(u"Documents"_qs), dir.filePath(u"no-defaults"_qs)),
+          gate(&prefs, &analytics, InfoDictionary(QJsonObject{}))
+    {
+        const QStringList names{u"Phone"_qs, u"Messages"_qs, u"Mail"_qs, u"Camera"_qs};
+        const QStringList icons{u"phone.fill"_qs, u"message.fill"_qs, u"envelope.fill"_qs, u"camera.fill"_qs};
+        for (int i = 0; i < apps; ++i)
+            lists.addApp(CustomApp{QUuid::createUuid(), icons.at(i % 4), true, names.at(i % 4), std::nullopt});
+        ExportController::Services s;
+        s.lists = &lists;
+        s.prefs = &prefs;
+        s.usageSignals = &gate;
+        s.photos = &photos;
+        s.opener = &opener;
+        s.renderContext = [this] {
+            RenderContext c;
+            c.customSymbolsDir = dir.filePath(u"Documents/customSymbols"_qs);
+            c.customLayersDir = dir.filePath(u"Documents/customLayers"_qs);
+            c.scale = scale;
+            return c;
+        };
+        s.emptyNavigationPath = [this] { ++pathEmptied; };
+        exporter = std::make_unique<ExportController>(std::move(s));
+    }
+
+    // Starts and waits for the outcome (finished, failed or denied).
+    bool run(const Theme &theme)
+    {
+        QSignalSpy finished(exporter.get(), &ExportController::finished);
+        QSignalSpy failed(exporter.get(), &ExportController::failed);
+        QSignalSpy denied(exporter.get(), &ExportController::permissionDenied);
+        exporter->start(theme);
+        return QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty() || !denied.isEmpty(); }, 20000);
+    }
+
+    QTemporaryDir dir;
+    UserDefaults store;
+    preferences prefs;
+    jsonLists lists;
+    RecordingAnalyticsClient analytics;
+    UsageSignals gate;
+    RecordingPhotoLibrary photos;
+    RecordingUrlOpener opener{QStringList{u"https"_qs}};
+    double scale = 3.0;
+    int pathEmptied = 0;
+    std::unique_ptr<ExportController> exporter;
+};
+
+Theme sunset()
+{
+    return Theme::made(u"Sunset"_qs, u"FFFFFF"_qs, u"FF6600"_qs);
+}
+} // namespace
+
+class TstExportController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Three apps give three pictures of 500 points at the display scale, in list order;
+    // then the theme is recorded, signalled and the store page opens.
+    void exportsInListOrder_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("side");
+        QTest::newRow("scale 3") << 3.0 << 1500;
+        QTest::newRow("scale 2") << 2.0 << 1000;
+    }
+
+    void exportsInListOrder()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, side);
+        Fixture f;
+        f.scale = scale;
+        QSignalSpy progress(f.exporter.get(), &ExportController::progressChanged);
+        QVERIFY(f.run(sunset()));
+        QCOMPARE(f.exporter->state(), State::Finished);
+
+        QCOMPARE(f.photos.added().size(), 3);
+        const QStringList expected{u"Phone"_qs, u"Messages"_qs, u"Mail"_qs};
+        for (int i = 0; i < 3; ++i) {
+            const LibraryPicture &p = f.photos.added().at(i);
+            QCOMPARE(p.title, expected.at(i));
+            QCOMPARE(p.position, i + 1);
+            QCOMPARE(p.count, 3);
+            const QImage img = QImage::fromData(p.data, "PNG");
+            QCOMPARE(img.size(), QSize(side, side));
+        }
+        QCOMPARE(f.exporter->done(), 3);
+        QCOMPARE(f.exporter->total(), 3);
+        QVERIFY(progress.size() >= 4); // the start and each saved picture
+
+        QCOMPARE(f.lists.favoritesList().size(), 1);
+        QCOMPARE(f.lists.favoritesList().last().title, u"Sunset"_qs);
+        QCOMPARE(f.analytics.sent().size(), 1);
+        QCOMPARE(f.analytics.sent().at(0).name, u"ThemeInstalled"_qs);
+        QCOMPARE(f.analytics.sent().at(0).parameters,
+                 (QMap<QString, QString>{{u"themeTitle"_qs, u"Sunset"_qs}, {u"isCustomTheme"_qs, u"false"_qs},
+                                         {u"iconColor"_qs, u"FFFFFF"_qs}, {u"backgroundColor"_qs, u"FF6600"_qs}}));
+        // Nothing opens "shortcuts://" here, so its store page opened.
+        QCOMPARE(f.opener.opened(), QList<QUrl>{QUrl(UrlOpener::shortcutsStorePage)});
+    }
+
+    // A picture that fails to save: nothing recorded, sent or opened, and the message
+    // names the icon.
+    void failedSaveRecordsNothing()
+    {
+        Fixture f;
+        const Theme earlier = Theme::made(u"Earlier"_qs, u"000000"_qs, u"FFFFFF"_qs);
+        f.lists.recordInstalledTheme(earlier);
+        f.photos.failAt(2);
+        QSignalSpy failed(f.exporter.get(), &ExportController::failed);
+        QVERIFY(f.run(sunset()));
+        QCOMPARE(f.exporter->state(), State::Failed);
+        QCOMPARE(f.exporter->failedIcons(), QStringList{u"Messages"_qs});
+        QVERIFY(f.exporter->errorMessage().contains(u"Messages"_qs));
+        QCOMPARE(failed.at(0).at(0).toString(), f.exporter->errorMessage());
+        // The others were still saved, in order.
+        QCOMPARE(f.photos.added().size(), 2);
+        QCOMPARE(f.photos.added().at(1).title, u"Mail"_qs);
+        QCOMPARE(f.lists.favoritesList(), QList<Theme>{earlier});
+        QVERIFY(f.analytics.sent().isEmpty());
+        QVERIFY(f.opener.opened().isEmpty());
+        QCOMPARE(f.pathEmptied, 0);
+    }
+
+    // Every authorisation state, and the answer to our prompt when it is asked.
+    void authorisation_data()
+    {
+        QTest::addColumn<S>("status");
+        QTest::addColumn<int>("answer"); // -1: no prompt expected; 0 don't allow; 1 allow; 2 allow limited
+        QTest::addColumn<bool>("exports");
+        QTest::newRow("authorized") << S::Authorized << -1 << true;
+        QTest::newRow("limited") << S::Limited << -1 << true;
+        QTest::newRow("denied") << S::Denied << -1 << false;
+        QTest::newRow("restricted") << S::Restricted << -1 << false;
+        QTest::newRow("first use, allowed") << S::NotDetermined << 1 << true;
+        QTest::newRow("first use, allowed limited") << S::NotDetermined << 2 << true;
+        QTest::newRow("first use, refused") << S::NotDetermined << 0 << false;
+    }
+
+    void authorisation()
+    {
+        QFETCH(S, status);
+        QFETCH(int, answer);
+        QFETCH(bool, exports);
+        Fixture f;
+        f.photos.setStatus(status);
+        if (answer == 2)
+            f.photos.setAllowAs(S::Limited);
+        QSignalSpy needed(f.exporter.get(), &ExportController::permissionNeeded);
+        QSignalSpy denied(f.exporter.get(), &ExportController::permissionDenied);
+        QSignalSpy finished(f.exporter.get(), &ExportController::finished);
+        f.exporter->start(sunset());
+        if (answer >= 0) {
+            QCOMPARE(needed.size(), 1);
+            QCOMPARE(f.exporter->state(), State::AwaitingPermission);
+            f.exporter->answerPermission(answer > 0);
+        } else {
+            QCOMPARE(needed.size(), 0);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty() || !denied.isEmpty(); }, 20000));
+        QCOMPARE(finished.size(), exports ? 1 : 0);
+        QCOMPARE(denied.size(), exports ? 0 : 1);
+        QCOMPARE(f.photos.added().size(), exports ? 3 : 0);
+        QCOMPARE(f.lists.favoritesList().size(), exports ? 1 : 0);
+        QCOMPARE(f.analytics.sent().size(), exports ? 1 : 0);
+        if (!exports) {
+            QCOMPARE(f.exporter->state(), State::Denied);
+            // "Open Settings" leads to this app's settings page and closes the alert.
+            f.exporter->openSettings();
+            QCOMPARE(f.opener.opened(), QList<QUrl>{QUrl(UrlOpener::appSettingsUrl)});
+            QCOMPARE(f.exporter->state(), State::Idle);
+        }
+    }
+
+    void returnToRoot_data()
+    {
+        QTest::addColumn<int>("timesViewed");
+        QTest::addColumn<bool>("returnAfterInstall");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("first preview") << 1 << true << false;
+        QTest::newRow("second preview") << 2 << true << true;
+        QTest::newRow("many previews") << 9 << true << true;
+        QTest::newRow("setting off") << 9 << false << false;
+    }
+
+    void returnToRoot()
+    {
+        QFETCH(int, timesViewed);
+        QFETCH(bool, returnAfterInstall);
+        QFETCH(bool, emptied);
+        Fixture f;
+        f.prefs.setTimesViewedThemes(timesViewed);
+        f.prefs.setReturnAfterInstall(returnAfterInstall);
+        QVERIFY(f.run(sunset()));
+        QCOMPARE(f.pathEmptied, emptied ? 1 : 0);
+    }
+
+    // With sharing off no signal goes, and everything else still happens.
+    void analyticsOffStillInstalls()
+    {
+        Fixture f;
+        f.prefs.setShareAnalytics(false);
+        f.opener.setOpenableSchemes({u"shortcuts"_qs, u"https"_qs});
+        QVERIFY(f.run(sunset()));
+        QVERIFY(f.analytics.sent().isEmpty());
+        QCOMPARE(f.photos.added().size(), 3);
+        QCOMPARE(f.lists.favoritesList().size(), 1);
+        QCOMPARE(f.opener.opened(), QList<QUrl>{QUrl(UrlOpener::shortcutsUrl)});
+    }
+
+    // Saving twice keeps one entry, at the end; an empty list still records the theme.
+    void savingTwiceKeepsOneEntry()
+    {
+        Fixture f(0);
+        const Theme other = Theme::made(u"Other"_qs, u"000000"_qs, u"FFFFFF"_qs);
+        QVERIFY(f.run(sunset()));
+        f.lists.recordInstalledTheme(other);
+        QVERIFY(f.run(sunset()));
+        QVERIFY(f.photos.added().isEmpty());
+        QCOMPARE(f.lists.favoritesList().size(), 2);
+        QCOMPARE(f.lists.favoritesList().at(0).title, u"Other"_qs);
+        QCOMPARE(f.lists.favoritesList().at(1).title, u"Sunset"_qs);
+    }
+
+    // A tap while an export runs starts nothing new.
+    void secondTapWhileBusyIsIgnored()
+    {
+        Fixture f;
+        f.photos.setStatus(S::NotDetermined);
+        f.exporter->start(sunset());
+        QCOMPARE(f.exporter->state(), State::AwaitingPermission);
+        f.exporter->start(sunset());
+        QCOMPARE(f.photos.requests(), 1);
+    }
+
+    void themeFromQml()
+    {
+        Fixture f(1);
+        QSignalSpy finished(f.exporter.get(), &ExportController::finished);
+        f.exporter->start(sunset().toVariantMap());
+        QVERIFY(finished.wait(20000));
+        QSignalSpy failed(f.exporter.get(), &ExportController::failed);
+        f.exporter->start(QVariantMap{{u"title"_qs, 42}});
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(f.exporter->state(), State::Failed);
+    }
+};
+
+QTEST_MAIN(TstExportController)
+#include "tst_exportcontroller.moc"

@@ -1,0 +1,72 @@
+#include "pngencoder.h"
+#include <QtTest>
+
+using Filter = PngEncoder::Filter;
+Q_DECLARE_METATYPE(Filter)
+
+namespace {
+// Gradients, hard edges and noise: every filter predictor gets exercised.
+QImage sample(QSize size, bool translucent)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int a = translucent ? int((x * 37 + y * 11) % 256) : 255;
+            img.setPixel(x, y, qRgba((x * 255) / qMax(1, size.width() - 1), (y * 7) % 256, int(seed >> 24), a));
+        }
+    }
+    return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
+
+class TstPngEncoder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Whatever filter and level, a decoder reads back exactly the pixels given.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("translucent");
+        QTest::addColumn<Filter>("filter");
+        QTest::addColumn<int>("level");
+        for (const Filter f : {Filter::None, Filter::Sub, Filter::Up, Filter::Paeth}) {
+            const QByteArray name = QByteArray::number(int(f));
+            QTest::newRow("opaque, filter " + name) << QSize(37, 23) << false << f << 1;
+            QTest::newRow("translucent, filter " + name) << QSize(37, 23) << true << f << 1;
+        }
+        QTest::newRow("one pixel") << QSize(1, 1) << true << Filter::Up << 1;
+        QTest::newRow("one column") << QSize(1, 9) << false << Filter::Paeth << 6;
+        QTest::newRow("stored") << QSize(16, 16) << false << Filter::Sub << 0;
+        QTest::newRow("strongest") << QSize(16, 16) << true << Filter::Up << 12;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, translucent);
+        QFETCH(Filter, filter);
+        QFETCH(int, level);
+        const QImage src = sample(size, translucent);
+        const QByteArray png = PngEncoder::encode(src, {level, filter});
+        QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+        // Colour type: RGB for an opaque picture, RGBA otherwise.
+        QCOMPARE(int(uchar(png.at(25))), translucent ? 6 : 2);
+        const QImage back = QImage::fromData(png, "PNG");
+        QVERIFY(!back.isNull());
+        QCOMPARE(back.size(), size);
+        const QImage expected = src.convertToFormat(QImage::Format_RGBA8888);
+        QCOMPARE(back.convertToFormat(QImage::Format_RGBA8888), expected);
+    }
+
+    void nullImageGivesNothing()
+    {
+        QVERIFY(PngEncoder::encode(QImage()).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstPngEncoder)
+#include "tst_pngencoder.moc"
