@@ -1,9 +1,10 @@
 // Timing of the icon painter (not part of the test run): one exported picture at
 // 1500 × 1500 (compose; compose + PNG encode) and 65-point preview tiles at scale 3,
 // cold (composed) and warm (from the render cache). "png fast" is quality 80 (zlib
-// level 1), "png default" what QImage::save does. Prints medians of thread CPU time in ms.
+// level 1), "png default" what QImage::save does, "export png" the export's own writer. Prints medians of thread CPU time in ms.
 #include "iconpainter.h"
 #include "listofthemes.h"
+#include "pngencoder.h"
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -80,14 +81,16 @@ int main(int argc, char *argv[])
     }
 
     std::printf("export 1500 x 1500 (phone.fill), median of 30, ms\n");
-    std::printf("%-28s %9s %14s %14s %10s\n", "theme", "compose", "+png default", "+png fast", "png bytes");
+    std::printf("%-28s %9s %14s %14s %14s %10s\n", "theme", "compose", "+png default", "+png fast", "+export png",
+                "png bytes");
     for (const Case &c : cases) {
         const IconPainter::Request req{IconPainter::Kind::Export, c.theme, QStringLiteral("phone.fill"), true, 500, 300, 0, 0};
         const double compose = medianMs(30, [&] { (void)IconPainter::compose(req, ctx); });
         QByteArray last;
         const double slow = medianMs(10, [&] { last = encodePng(IconPainter::compose(req, ctx), -1); });
         const double fast = medianMs(10, [&] { last = encodePng(IconPainter::compose(req, ctx), 80); });
-        std::printf("%-28s %9.2f %14.2f %14.2f %10lld\n", c.label, compose, slow, fast, qint64(last.size()));
+        const double ours = medianMs(10, [&] { last = PngEncoder::encode(IconPainter::compose(req, ctx)); });
+        std::printf("%-28s %9.2f %14.2f %14.2f %14.2f %10lld\n", c.label, compose, slow, fast, ours, qint64(last.size()));
     }
 
     std::printf("\npreview tile 65 pt (glyph 35), scale 3, median, ms\n");

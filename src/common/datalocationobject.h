@@ -3,6 +3,7 @@
 // live. Set once with the other shared objects.
 #include "datalocation.h"
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class DataLocationObject : public QObject
@@ -14,6 +15,7 @@ class DataLocationObject : public QObject
     Q_PROPERTY(QString customLayersDir READ customLayersDir CONSTANT)
     Q_PROPERTY(QString photoLibraryDir READ photoLibraryDir CONSTANT)
     Q_PROPERTY(QString cacheDir READ cacheDir CONSTANT)
+    Q_PROPERTY(QUrl picturesFolder READ picturesFolder CONSTANT)
 
 public:
     explicit DataLocationObject(const DataLocation &location, QObject *parent = nullptr)
@@ -27,6 +29,7 @@ public:
     [[nodiscard]] QString customLayersDir() const { return m_location.customLayersDir(); }
     [[nodiscard]] QString photoLibraryDir() const { return m_location.photoLibraryDir(); }
     [[nodiscard]] QString cacheDir() const { return m_location.cacheDir(); }
+    [[nodiscard]] QUrl picturesFolder() const { return QUrl::fromLocalFile(DataLocation::picturesDir()); }
 
 private:
     DataLocation m_location;

@@ -111,6 +111,20 @@ void IconItem::setIsSystemIcon(bool on)
     invalidate();
 }
 
+void IconItem::setCustomApp(const QVariant &app)
+{
+    m_customApp = app;
+    QVariant v = app;
+    if (v.metaType() == QMetaType::fromType<QJSValue>())
+        v = v.value<QJSValue>().toVariant();
+    const QVariantMap map = v.toMap();
+    emit customAppChanged();
+    if (map.contains(QStringLiteral("iconName")))
+        setIconName(map.value(QStringLiteral("iconName")).toString());
+    if (map.contains(QStringLiteral("isSystemIcon")))
+        setIsSystemIcon(map.value(QStringLiteral("isSystemIcon")).toBool());
+}
+
 void IconItem::setSize(double size)
 {
     if (qFuzzyCompare(m_size, size))
@@ -144,9 +158,10 @@ void IconItem::updateImplicitSize()
     setImplicitSize(side, side);
 }
 
-RenderContext IconItem::renderContext() const
+RenderContext currentRenderContext(double scale)
 {
     RenderContext ctx;
+    ctx.scale = scale;
     if (auto *loc = DataLocationSingleton::instance) {
         ctx.customSymbolsDir = loc->customSymbolsDir();
         ctx.customLayersDir = loc->customLayersDir();
@@ -157,8 +172,13 @@ RenderContext IconItem::renderContext() const
     }
     if (auto *device = DeviceSingleton::instance)
         ctx.dark = device->isDark();
-    ctx.scale = m_renderScale > 0 ? m_renderScale : (window() ? window()->effectiveDevicePixelRatio() : 1.0);
     return ctx;
+}
+
+RenderContext IconItem::renderContext() const
+{
+    return currentRenderContext(m_renderScale > 0 ? m_renderScale
+                                                  : (window() ? window()->effectiveDevicePixelRatio() : 1.0));
 }
 
 QImage IconItem::grabPicture() const

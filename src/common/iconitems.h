@@ -9,6 +9,10 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+// What the painter needs from the shared preferences, device profile and data location
+// (whichever are set), at `scale` pixels per point. The export uses the device's scale.
+[[nodiscard]] RenderContext currentRenderContext(double scale);
+
 class IconItem : public QQuickItem
 {
     Q_OBJECT
@@ -18,6 +22,8 @@ class IconItem : public QQuickItem
     Q_PROPERTY(QVariant theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(QString iconName READ iconName WRITE setIconName NOTIFY iconNameChanged)
     Q_PROPERTY(bool isSystemIcon READ isSystemIcon WRITE setIsSystemIcon NOTIFY isSystemIconChanged)
+    // An app record (its JSON object): sets iconName and isSystemIcon from it.
+    Q_PROPERTY(QVariant customApp READ customApp WRITE setCustomApp NOTIFY customAppChanged)
     // The side in points: the tile's or picture's (the glyph's own for UniversalIconRender
     // and SymbolImage). Sets the implicit size.
     Q_PROPERTY(double size READ size WRITE setSize NOTIFY sizeChanged)
@@ -38,6 +44,8 @@ public:
     void setIconName(const QString &name);
     [[nodiscard]] bool isSystemIcon() const { return m_isSystemIcon; }
     void setIsSystemIcon(bool on);
+    [[nodiscard]] QVariant customApp() const { return m_customApp; }
+    void setCustomApp(const QVariant &app);
     [[nodiscard]] double size() const { return m_size; }
     void setSize(double size);
     [[nodiscard]] double renderScale() const { return m_renderScale; }
@@ -60,6 +68,7 @@ signals:
     void themeChanged();
     void iconNameChanged();
     void isSystemIconChanged();
+    void customAppChanged();
     void sizeChanged();
     void renderScaleChanged();
     void asynchronousChanged();
@@ -87,6 +96,7 @@ private:
     Theme m_theme;
     QString m_iconName;
     bool m_isSystemIcon = true;
+    QVariant m_customApp;
     double m_size = 65.0;
     double m_renderScale = 0.0;
     bool m_asynchronous;

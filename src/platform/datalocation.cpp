@@ -35,6 +35,12 @@ QString DataLocation::cacheDir() const
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
 
+QString DataLocation::picturesDir()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return pictures.isEmpty() ? QDir::homePath() : pictures;
+}
+
 QString DataLocation::photoLibraryDir() const
 {
     if (m_portable)

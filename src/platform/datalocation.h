@@ -16,6 +16,8 @@ public:
     [[nodiscard]] QString documentsDir() const;
     [[nodiscard]] QString userDefaultsFile() const;
     [[nodiscard]] QString photoLibraryDir() const;
+    // Where the photo picker opens: the user's Pictures folder (home when there is none).
+    [[nodiscard]] static QString picturesDir();
     [[nodiscard]] QString customSymbolsDir() const;
     [[nodiscard]] QString customLayersDir() const;
     [[nodiscard]] QString cacheDir() const;

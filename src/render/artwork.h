@@ -7,7 +7,12 @@
 namespace Artwork {
 // True when `name` is one of our generated pictures.
 [[nodiscard]] bool has(const QString &name);
-// The picture at exactly `pixelSize`; a null image for an unknown name.
+// The picture at exactly `pixelSize`; a null image for an unknown name. Thread-safe.
 [[nodiscard]] QImage image(const QString &name, const QSize &pixelSize);
 [[nodiscard]] QStringList names();
+// The picture's own shape (most are square; the phone outline, the promotion card and
+// the placeholder wallpaper are not). An invalid size for an unknown name.
+[[nodiscard]] QSize naturalSize(const QString &name);
+// Forgets every cached picture (benchmarks measure cold generation with it).
+void clearCache();
 } // namespace Artwork

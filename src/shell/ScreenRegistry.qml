@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Common
 import Lumora.Catalog
+import Lumora.Apps
 
 // Registers every screen with the router, by name.
 QtObject {
@@ -12,6 +13,9 @@ QtObject {
     property Component galleryView: Component { GalleryView {} }
     property Component allCategoryView: Component { AllCategoryView {} }
     property Component compactCategoryDetailView: Component { CompactCategoryDetailView {} }
+    property Component iconListView: Component { IconListView {} }
+    property Component newAppView: Component { NewAppView {} }
+    property Component editAppView: Component { EditAppView {} }
 
     Component.onCompleted: {
         Router.register("NoThemesView", root.noThemesView)
@@ -19,5 +23,8 @@ QtObject {
         Router.register("GalleryView", root.galleryView)
         Router.register("AllCategoryView", root.allCategoryView)
         Router.register("CompactCategoryDetailView", root.compactCategoryDetailView)
+        Router.register("IconListView", root.iconListView)
+        Router.register("NewAppView", root.newAppView)
+        Router.register("EditAppView", root.editAppView)
     }
 }

@@ -19,6 +19,10 @@ QtObject {
         case "AllCategoryView":
         case "CompactCategoryDetailView":
             return { categoryName: "Sample", categoryList: [sampleTheme()] }
+        case "EditAppView":
+            return { customApp: JsonLists.appList[0]
+                     ?? { id: "00000000-0000-4000-8000-000000000002", iconName: "phone.fill",
+                          isSystemIcon: true, appName: "Phone" } }
         default:
             return {}
         }

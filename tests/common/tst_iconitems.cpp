@@ -47,6 +47,9 @@ class TestIconItems : public QObject
         if (!QTest::qWaitFor([&] { return allReady(window->contentItem()); }, 5000))
             return {};
         QImage img = window->grabWindow();
+        // LUMORA_SAVE_GRABS=DIR keeps each grab for a look.
+        if (const QString dir = qEnvironmentVariable("LUMORA_SAVE_GRABS"); !dir.isEmpty())
+            img.save(dir + u'/' + QString::fromLatin1(QTest::currentTestFunction()) + QStringLiteral(".png"));
         if (windowOut)
             *windowOut = window;
         if (keep)
@@ -98,7 +101,7 @@ private slots:
 "    }\n"
 "}\n");
         QVERIFY(!img.isNull());
-        const double dpr = img.devicePixelRatio();
+        const double dpr = img.width() / 120.0;
         auto at = [&](double x, double y) { return img.pixelColor(int(x * dpr), int(y * dpr)); };
         // The second tile is a plain blue rounded square (the unknown symbol draws nothing).
         QCOMPARE(at(10, 10), QColor(0, 0, 255));
@@ -122,7 +125,7 @@ private slots:
 "    NonThemedPreview { size: 80; glyphSize: 60; iconName: \"circle.fill\"; isSystemIcon: true }\n"
 "}\n", &window, &keep);
         QVERIFY(!img.isNull());
-        const int c = int(40 * img.devicePixelRatio());
+        const int c = img.width() / 2;
         QCOMPARE(img.pixelColor(c, c), QColor(0, 0, 0));
         m_device->setColorScheme(QStringLiteral("dark"));
         auto *item = qobject_cast<IconItem *>(window->contentItem()->childItems().constFirst());
@@ -144,6 +147,34 @@ private slots:
         QCOMPARE(item->implicitWidth(), 100.0);
         m_prefs->setIconSize(75);
         QTRY_COMPARE(item->implicitWidth(), 75.0);
+    }
+
+    void gridOfTiles()
+    {
+        QByteArray qml = "Window {\n width: 400; height: 420; color: \"#f2f2f7\"\n Grid { x: 15; y: 15; columns: 5; spacing: 14\n";
+        const char *icons[] = {"message.fill", "camera.fill", "cloud.sun.fill", "envelope.fill", "phone.fill"};
+        const char *themes[] = {
+            "{ backgroundColor: \"FFFFFF\", iconColor: \"000000\" }",
+            "{ backgroundColor: \"553d34\", iconColor: \"f1d0a4\", shadow: true }",
+            "{ stripeColorHexes: [\"E40303\", \"FF8C00\", \"FFED00\", \"008026\", \"24408E\", \"732982\"], iconColor: \"FFFFFF\", shadow: true }",
+            "{ backgroundColor: \"1C1C1E\", iconColor: \"FFD60A\", opacity: 0.8 }",
+        };
+        for (const char *theme : themes)
+            for (const char *icon : icons)
+                qml += QByteArray(" ThemedIconPreview { size: 65; glyphSize: 35; radius: 20; iconName: \"") + icon
+                       + "\"; theme: (" + theme + ") }\n";
+        qml += " NonThemedPreview { size: 65; customApp: ({ iconName: \"spotify\", isSystemIcon: false, appName: \"Spotify\" }) }\n";
+        qml += " UniversalIconRender { size: 40; iconName: \"heart.fill\"; theme: ({ iconColor: \"FF2D55\", shadow: true }) }\n";
+        qml += " SymbolImage { size: 30; name: \"gear\"; color: Style.textColor }\n";
+        qml += " SymbolImage { size: 30; name: \"xmark.circle.fill\"; color: \"#8e8e93\" }\n";
+        qml += " AppImageToSave { width: 65; height: 65; iconName: \"phone.fill\"; theme: ({ backgroundColor: \"63A69F\", iconColor: \"F2E1AC\", shadow: true }) }\n";
+        qml += " }\n}\n";
+        std::unique_ptr<QObject> keep;
+        const QImage img = show(qml, nullptr, &keep);
+        QVERIFY(!img.isNull());
+        // The fourth tile row is dark.
+        const double dpr = img.width() / 400.0;
+        QVERIFY(img.pixelColor(int(15 * dpr + 2), int((15 + 3 * 79) * dpr + 32 * dpr)).lightness() < 60);
     }
 
     void styleFollowsAppearance()

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+
+// One button along the bottom of an alert.
+AbstractButton {
+    id: root
+
+    property bool destructive: false
+    property bool bold: false
+
+    implicitHeight: 44
+    Layout.fillWidth: true
+    focusPolicy: Qt.NoFocus
+
+    contentItem: Text {
+        text: root.text
+        color: root.destructive ? "#ff3b30" : Style.accent
+        font.pixelSize: 17
+        font.weight: root.bold ? Font.DemiBold : Font.Normal
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        color: root.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent"
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 1
+            color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
+        }
+    }
+}

@@ -1,0 +1,155 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+import Lumora.Apps
+
+// The user's imported icons at the end of the library: import, pick, hold to delete.
+ColumnLayout {
+    id: root
+
+    required property IconSelection selection
+
+    property bool showingImagePicker: false
+    property url inputImage: ""
+    property var iconToDelete: null
+    property bool showingAnyAlert: false
+    // "delete", "customInfo", "noAlpha", "refused" or "none".
+    property string alertType: "none"
+    // Why a picture was refused, for the "refused" alert.
+    property string refusalMessage: ""
+
+    readonly property alias viewModel: store
+
+    function showAlert(type) {
+        root.alertType = type
+        root.showingAnyAlert = true
+    }
+    function openPicker() {
+        root.showingImagePicker = true
+        picker.open()
+    }
+    // Runs when the picker closes, picked or not.
+    function importPicked() {
+        root.showingImagePicker = false
+        if (root.inputImage.toString() !== "") {
+            const answer = store.importPicture(root.inputImage)
+            if (answer.alert !== "") {
+                root.refusalMessage = answer.message ?? ""
+                root.showAlert(answer.alert)
+            }
+        }
+        root.inputImage = ""
+    }
+    function deleteChosen() {
+        if (!root.iconToDelete)
+            return
+        store.deleteIcon(root.iconToDelete.iconName)
+        root.iconToDelete = null
+        store.loadIcons()
+    }
+
+    spacing: 8
+
+    ImageViewModel {
+        id: store
+        documentsDir: DataLocation.documentsDir
+        Component.onCompleted: store.loadIcons()
+    }
+
+    ImagePicker {
+        id: picker
+        objectName: "imagePicker"
+        onClosed: {
+            root.inputImage = picker.image
+            picker.image = ""
+            root.importPicked()
+        }
+    }
+
+    BarButton {
+        objectName: "importCustomIcon"
+        visible: store.icons.length === 0
+        text: qsTr("Import custom icon")
+        symbol: "square.and.arrow.down"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 16
+        onClicked: root.openPicker()
+    }
+
+    RowLayout {
+        visible: store.icons.length > 0
+        spacing: 8
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+
+        Text {
+            text: qsTr("Custom")
+            color: Style.textColor
+            font.pixelSize: 28
+            font.bold: true
+        }
+        SymbolButton {
+            objectName: "customInfo"
+            symbol: "info.circle"
+            onClicked: root.showAlert("customInfo")
+        }
+        Item { Layout.fillWidth: true }
+        SymbolButton {
+            objectName: "addCustomIcon"
+            symbol: "plus"
+            onClicked: root.openPicker()
+        }
+    }
+
+    AdaptiveGrid {
+        id: tiles
+        visible: store.icons.length > 0
+        model: store.icons
+        Layout.fillWidth: true
+        Layout.bottomMargin: 40
+
+        delegate: Item {
+            id: tile
+            required property var modelData
+            width: tiles.cellWidth
+            height: 30 + 2 * 10
+            objectName: "custom:" + tile.modelData.iconName
+
+            SymbolImage {
+                anchors.centerIn: parent
+                name: tile.modelData.iconName
+                isSystemIcon: false
+                size: 30
+                color: Style.accent
+                opacity: tap.pressed ? 0.4 : 1
+            }
+            TapHandler {
+                id: tap
+                longPressThreshold: 0.5
+                dragThreshold: 10
+                onTapped: {
+                    root.selection.selectedIcon = tile.modelData.iconName
+                    root.selection.isSystemIconSelected = false
+                    Router.back()
+                }
+                onLongPressed: {
+                    root.iconToDelete = tile.modelData
+                    root.showAlert("delete")
+                }
+            }
+        }
+    }
+
+    onShowingAnyAlertChanged: root.showingAnyAlert ? alert.open() : alert.close()
+
+    CustomIconAlert {
+        id: alert
+        alertType: root.alertType
+        message: root.refusalMessage
+        onDeleteConfirmed: root.deleteChosen()
+        onClosed: root.showingAnyAlert = false
+    }
+}

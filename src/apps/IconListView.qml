@@ -1,0 +1,152 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+
+// The icon library: the built-in icons by row, the user's imported icons, a search over
+// the built-in ones and a way to ask for more. Picking an icon writes the caller's
+// selection and closes the library.
+Page {
+    id: root
+    objectName: "IconListView"
+
+    // The caller's icon name and system-symbol flag.
+    property IconSelection selection: IconSelection {}
+    property string searchText: ""
+    property bool showSafari: false
+    property var allIcons: []
+
+    readonly property bool searching: root.searchText !== ""
+    readonly property var results: root.searching ? IconLibrary.searchVariant(root.searchText) : []
+    // Our own page with the symbol-request form.
+    readonly property url symbolRequestForm: "https://example.org/lumora/request-a-symbol"
+
+    // Each time the library comes on screen.
+    function appear() {
+        IconLibrary.rebuild()
+        root.allIcons = IconLibrary.allIconsVariant()
+        console.debug("Total # of icons: " + root.allIcons.length)
+    }
+    function requestSymbols() {
+        root.showSafari = !root.showSafari
+        if (root.showSafari) {
+            Links.openUrl(root.symbolRequestForm)
+            // The browser is outside the app; its page closing is not ours to see.
+            root.showSafari = false
+        }
+    }
+
+    property bool leftScreen: false
+    Component.onCompleted: root.appear()
+    StackView.onDeactivated: root.leftScreen = true
+    StackView.onActivating: {
+        if (!root.leftScreen)
+            return
+        root.appear()
+        custom.viewModel.loadIcons()
+    }
+
+    background: Rectangle { color: Style.dark ? "black" : "white" }
+
+    header: TextField {
+        id: search
+        objectName: "searchField"
+        placeholderText: qsTr("Search")
+        text: root.searchText
+        onTextEdited: root.searchText = search.text
+        leftInset: 16
+        rightInset: 16
+        topInset: 6
+        bottomInset: 6
+        leftPadding: 16 + 34
+        rightPadding: 16 + 10
+        topPadding: 14
+        bottomPadding: 14
+        font.pixelSize: 17
+        color: Style.textColor
+        placeholderTextColor: "#8e8e93"
+        background: Rectangle {
+            radius: 10
+            color: Style.secondColor
+        }
+
+        SymbolImage {
+            x: 16 + 10
+            anchors.verticalCenter: parent.verticalCenter
+            name: "magnifyingglass"
+            size: 17
+            color: "#8e8e93"
+        }
+    }
+
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+
+        ColumnLayout {
+            width: scroller.availableWidth
+            spacing: 0
+
+            // Browse mode.
+            Repeater {
+                model: root.searching ? [] : IconLibrary.sections
+                delegate: IconListRowView {
+                    required property var modelData
+                    iconArray: modelData.icons
+                    rowTitle: modelData.title
+                    selection: root.selection
+                    Layout.fillWidth: true
+                }
+            }
+            CustomImageView {
+                id: custom
+                visible: !root.searching
+                selection: root.selection
+                Layout.fillWidth: true
+            }
+            BarButton {
+                objectName: "requestSymbols"
+                visible: !root.searching
+                text: qsTr("Request additional symbols")
+                symbol: "hand.raised.fill"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 16
+                onClicked: root.requestSymbols()
+            }
+
+            // Search mode.
+            IconGrid {
+                objectName: "searchResults"
+                visible: root.searching && root.results.length > 0
+                icons: root.results
+                selection: root.selection
+                Layout.fillWidth: true
+            }
+            ColumnLayout {
+                objectName: "noResults"
+                visible: root.searching && root.results.length === 0
+                spacing: 4
+                Layout.preferredWidth: scroller.availableWidth - 40
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 80
+
+                Text {
+                    text: qsTr("No results")
+                    color: Style.textColor
+                    font.pixelSize: 22
+                    font.bold: true
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Text {
+                    text: qsTr("Try a different term.")
+                    color: "#8e8e93"
+                    font.pixelSize: 17
+                    Layout.alignment: Qt.AlignHCenter
+                }
+            }
+        }
+    }
+}

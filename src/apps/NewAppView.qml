@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+
+// A new app for the list: an icon from the library and a name; "Done" adds it at the end.
+Page {
+    id: root
+    objectName: "NewAppView"
+
+    property string appName: ""
+    property alias selectedIcon: iconState.selectedIcon
+    property alias isSystemIconSelected: iconState.isSystemIconSelected
+    property bool isLargeIconSelected: false
+    // A name of spaces counts as a name.
+    readonly property bool canAdd: root.appName !== "" && root.selectedIcon !== ""
+
+    function add() {
+        if (!root.canAdd)
+            return
+        JsonLists.addApp(root.appName, root.selectedIcon, root.isSystemIconSelected, root.isLargeIconSelected)
+        Router.back()
+    }
+
+    IconSelection {
+        id: iconState
+    }
+
+    StackView.onActivating: well.refresh()
+
+    background: Rectangle { color: Style.dark ? "black" : "white" }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        Item { Layout.fillHeight: true }
+        NewAppIconButton {
+            id: well
+            selection: iconState
+            Layout.alignment: Qt.AlignHCenter
+        }
+        TextField {
+            objectName: "appNameField"
+            placeholderText: qsTr("App Name")
+            text: root.appName
+            onTextEdited: root.appName = text
+            font.pixelSize: 28
+            font.bold: true
+            color: Style.textColor
+            horizontalAlignment: TextInput.AlignHCenter
+            background: null
+            Layout.fillWidth: true
+            Layout.margins: 16
+        }
+        Item { Layout.fillHeight: true }
+        CapsuleButton {
+            objectName: "doneButton"
+            text: qsTr("Done")
+            enabled: root.canAdd
+            Layout.alignment: Qt.AlignHCenter
+            onClicked: root.add()
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

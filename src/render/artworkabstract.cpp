@@ -1,0 +1,417 @@
+// Abstract pictures: marble, fluids, waves, spheres, rings and light.
+#include "artworkkit.h"
+#include "artworkregistry.h"
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+using namespace art;
+
+namespace {
+
+// Marble: a cloudy base crossed by veins, where a turbulent sine crosses zero.
+QImage marble(QSize size, quint64 seed, const QColor &baseA, const QColor &baseB, const QColor &vein,
+              const QColor &fineVein)
+{
+    const Noise n(seed);
+    return field(size, 640, [&](float u, float v) {
+        // Veins run mostly along one diagonal; turbulence bends them without closing loops.
+        const float turb = n.fbm(u * 1.8f, v * 1.8f, 6);
+        const float t1 = (u * 0.8f + v * 1.0f) * 2.9f + 1.1f * turb;
+        const double main = std::pow(1.0 - std::abs(std::sin(t1 * 3.1416f)), 26.0);
+        const double halo = std::pow(1.0 - std::abs(std::sin(t1 * 3.1416f)), 5.0);
+        const float turb2 = n.fbm(u * 3.0f + 7, v * 3.0f + 3, 5);
+        const float t2 = (u * 1.0f - v * 0.35f) * 3.4f + 1.4f * turb2;
+        const double fine = std::pow(1.0 - std::abs(std::sin(t2 * 3.1416f)), 70.0) * smoothstep(-0.2, 0.3, n.fbm(u * 2 + 3, v * 2, 2));
+        QColor c = mix(baseA, baseB, 0.5 + 0.9 * n.fbm(u * 1.2f + 11, v * 1.2f, 4));
+        c = mix(c, baseB, halo * 0.35);
+        c = mix(c, fineVein, fine * 0.7);
+        c = mix(c, vein, main * 0.9);
+        return qPremultiply(c.rgba());
+    });
+}
+
+QImage whiteMarble(QSize size, quint64 seed)
+{
+    return marble(size, seed, hex("#F7F6F2"), hex("#DEDCD6"), hex("#8E8C88"), hex("#B9B2A2"));
+}
+
+QImage blackMarble(QSize size, quint64 seed)
+{
+    return marble(size, seed, hex("#1A1A1C"), hex("#08080A"), hex("#E6E2DA"), hex("#B8975A"));
+}
+
+QImage boldSpheres(QSize size, quint64 seed)
+{
+    QImage img = blank(size, hex("#14163A"));
+    UnitPainter p(&img);
+    Rng rng(seed);
+    const QColor colours[] = {hex("#FF6B35"), hex("#F7C548"), hex("#FF3C7E"), hex("#2EC4B6"), hex("#5B5FEF"),
+                              hex("#FF9F1C")};
+    for (int i = 0; i < 9; ++i) {
+        const QPointF c(rng.range(-0.05, 1.05), rng.range(-0.05, 1.05));
+        const double r = rng.range(0.1, 0.26);
+        softDisc(p, c + QPointF(r * 0.15, r * 0.2), r * 1.15, withAlpha(Qt::black, 0.45));
+        const QColor col = colours[i % 6];
+        QRadialGradient g(c - QPointF(r * 0.35, r * 0.4), r * 1.5);
+        g.setColorAt(0, col.lighter(160));
+        g.setColorAt(0.45, col);
+        g.setColorAt(1, col.darker(260));
+        p.setBrush(g);
+        p.drawEllipse(c, r, r);
+        softDisc(p, c - QPointF(r * 0.38, r * 0.42), r * 0.22, withAlpha(Qt::white, 0.55));
+    }
+    return img;
+}
+
+QImage redFluidSpiral(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    const Ramp ramp{{0, hex("#2A0006")}, {0.3, hex("#8C0A1A")}, {0.55, hex("#E0202E")}, {0.75, hex("#FF6A4D")},
+                    {0.9, hex("#FFC2A8")}, {1, hex("#FFF1EA")}};
+    return field(size, 480, [&](float u, float v) {
+        const float x = u - 0.5f, y = v - 0.5f;
+        const float r = std::sqrt(x * x + y * y) + 1e-4f;
+        const float a = std::atan2(y, x);
+        const float swirl = a * 2.0f + std::log(r) * 5.0f + 1.5f * n.fbm(u * 3, v * 3, 4);
+        const float bands = 0.5f + 0.5f * std::sin(swirl * 3.0f);
+        return ramp.at(std::clamp(double(bands) * 0.85 + 0.15 * n.fbm(u * 8, v * 8, 2), 0.0, 1.0));
+    });
+}
+
+QImage moltenWater(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    const Ramp ramp{{0, hex("#041E2A")}, {0.35, hex("#0B6E7C")}, {0.5, hex("#37C2C2")}, {0.62, hex("#FF8A1F")},
+                    {0.8, hex("#FFC44D")}, {1, hex("#FFF2C0")}};
+    return field(size, 400, [&](float u, float v) {
+        const float qx = n.fbm(u * 2.0f, v * 2.0f, 4), qy = n.fbm(u * 2.0f + 5.2f, v * 2.0f + 1.3f, 4);
+        const float rx = n.fbm(u * 2 + 4 * qx + 1.7f, v * 2 + 4 * qy + 9.2f, 4);
+        return ramp.at(std::clamp(0.5 + 0.9 * rx, 0.0, 1.0));
+    });
+}
+
+QImage purpleDisks(QSize size, quint64 seed)
+{
+    QImage img = blank(size, hex("#2B0F4C"));
+    UnitPainter p(&img);
+    Rng rng(seed);
+    const QColor colours[] = {hex("#6A1B9A"), hex("#8E24AA"), hex("#AB47BC"), hex("#CE93D8"), hex("#7E57C2"),
+                              hex("#4A148C")};
+    for (int i = 0; i < 26; ++i) {
+        const double r = rng.range(0.06, 0.3);
+        const QPointF c(rng.range(-0.1, 1.1), rng.range(-0.1, 1.1));
+        softDisc(p, c + QPointF(0.01, 0.015), r * 1.06, withAlpha(Qt::black, 0.3), 0.85);
+        p.setBrush(withAlpha(colours[rng.below(6)], rng.range(0.75, 0.95)));
+        p.drawEllipse(c, r, r);
+    }
+    return img;
+}
+
+QImage paintMix(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    const Ramp ramp{{0, hex("#1D3557")}, {0.2, hex("#457B9D")}, {0.35, hex("#F1FAEE")}, {0.5, hex("#FFB703")},
+                    {0.65, hex("#FB5607")}, {0.8, hex("#FF006E")}, {1, hex("#8338EC")}};
+    return field(size, 480, [&](float u, float v) {
+        const float qx = n.fbm(u * 1.8f, v * 1.8f, 4), qy = n.fbm(u * 1.8f + 3.1f, v * 1.8f + 7.7f, 4);
+        const float t = n.fbm(u * 1.5f + 3.5f * qx, v * 1.5f + 3.5f * qy, 4);
+        // Folded back on itself so colours repeat as cells, like a pour.
+        const double f = 0.5 + 0.5 * std::sin(double(t) * 9.0);
+        return ramp.at(f);
+    });
+}
+
+QImage orangeFiber(QSize size, quint64 seed)
+{
+    return paintedAt(size, 1000, [&](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 1, 1), hex("#7A2400"));
+        const Noise n(seed);
+        Rng rng(seed);
+        const QColor colours[] = {hex("#FF8C1A"), hex("#FFB347"), hex("#FF6A00"), hex("#FFD39B"), hex("#E65100")};
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 260; ++i) {
+            QPointF pt(rng.range(-0.1, 1.1), rng.range(-0.1, 1.1));
+            QPainterPath path(pt);
+            for (int k = 0; k < 40; ++k) {
+                const double a = 1.2 * n.fbm(float(pt.x() * 1.6), float(pt.y() * 1.6), 3) * pi + 0.4;
+                pt += QPointF(std::cos(a), std::sin(a)) * 0.02;
+                path.lineTo(pt);
+            }
+            p.setPen(QPen(withAlpha(colours[rng.below(5)], rng.range(0.35, 0.85)), rng.range(0.0015, 0.005),
+                          Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(path);
+        }
+    });
+}
+
+QImage violetWaves(QSize size, quint64 seed)
+{
+    QImage img = blank(size, hex("#E9D7FF"));
+    UnitPainter p(&img);
+    Rng rng(seed);
+    const QColor layers[] = {hex("#D3B5FF"), hex("#B98CF5"), hex("#9B6AE0"), hex("#7C4DC4"), hex("#5E35A6"),
+                             hex("#43207F"), hex("#2C1459")};
+    for (int i = 0; i < 7; ++i) {
+        const double base = 0.12 + i * 0.13, amp = rng.range(0.04, 0.08), ph = rng.range(0, 2 * pi);
+        const double freq = rng.range(1.2, 2.2);
+        QPainterPath wave;
+        wave.moveTo(0, 1.1);
+        for (int k = 0; k <= 100; ++k) {
+            const double x = k / 100.0;
+            wave.lineTo(x, base + amp * std::sin(x * freq * 2 * pi + ph));
+        }
+        wave.lineTo(1, 1.1);
+        wave.closeSubpath();
+        // A soft shadow above each band makes the layers read as paper cut-outs.
+        p.save();
+        p.translate(0, -0.012);
+        p.setBrush(withAlpha(Qt::black, 0.12));
+        p.drawPath(wave);
+        p.restore();
+        p.setBrush(layers[i]);
+        p.drawPath(wave);
+    }
+    return img;
+}
+
+QImage stretchedSea(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    return field(size, 420, [&](float u, float v) {
+        // A long exposure: everything smeared sideways, light from the horizon.
+        QColor c = v < 0.42f ? mix(hex("#0B1E3F"), hex("#F7B27A"), std::pow(v / 0.42, 3.0))
+                             : mix(hex("#9FD6E8"), hex("#0A2A4A"), std::pow((v - 0.42) / 0.58, 0.6));
+        const float streak = n.fbm(u * 0.6f, v * 45.0f, 3);
+        c = mix(c, hex("#FFFFFF"), smoothstep(0.15, 0.6, streak) * (v > 0.42f ? 0.55 : 0.2));
+        return qPremultiply(c.rgba());
+    });
+}
+
+QImage timeTunnel(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    const Ramp ramp{{0, hex("#08232A")}, {0.35, hex("#0F4C55")}, {0.55, hex("#C98A2B")}, {0.75, hex("#F2C14E")},
+                    {1, hex("#FFF1C9")}};
+    QImage img = field(size, 480, [&](float u, float v) {
+        const float x = u - 0.5f, y = v - 0.5f;
+        const float r = std::sqrt(x * x + y * y) + 1e-4f;
+        const float a = std::atan2(y, x);
+        const float rings = std::sin((1.0f / r) * 1.2f + a * 1.0f + 0.6f * n.fbm(u * 4, v * 4, 3));
+        const double k = std::pow(0.5 + 0.5 * rings, 3.0) * smoothstep(0.0, 0.45, r);
+        return ramp.at(std::clamp(k + 0.15 * (1 - r), 0.0, 1.0));
+    });
+    // Clock marks around the rim.
+    UnitPainter p(&img);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * pi / 6;
+        p.setPen(QPen(withAlpha(hex("#FFF1C9"), 0.7), i % 3 ? 0.006 : 0.012, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0.5 + std::cos(a) * 0.4, 0.5 + std::sin(a) * 0.4),
+                   QPointF(0.5 + std::cos(a) * (i % 3 ? 0.44 : 0.46), 0.5 + std::sin(a) * (i % 3 ? 0.44 : 0.46)));
+    }
+    return img;
+}
+
+QImage neonCircles(QSize size, quint64 seed)
+{
+    QImage img = blank(size, hex("#0A0418"));
+    QImage glow = paintedAt(size, 160, [&](QPainter &p) {
+        Rng rng(seed);
+        const QColor colours[] = {hex("#FF2E97"), hex("#00E5FF"), hex("#B14CFF"), hex("#FFE45E")};
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 7; ++i) {
+            const QPointF c(rng.range(0.15, 0.85), rng.range(0.15, 0.85));
+            const double r = rng.range(0.12, 0.32);
+            p.setPen(QPen(withAlpha(colours[i % 4], 0.9), 0.05));
+            p.drawEllipse(c, r, r);
+        }
+    });
+    UnitPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    p.drawImage(QRectF(0, 0, 1, 1), glow);
+    Rng rng(seed);
+    const QColor colours[] = {hex("#FF2E97"), hex("#00E5FF"), hex("#B14CFF"), hex("#FFE45E")};
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 7; ++i) {
+        const QPointF c(rng.range(0.15, 0.85), rng.range(0.15, 0.85));
+        const double r = rng.range(0.12, 0.32);
+        p.setPen(QPen(colours[i % 4].lighter(130), 0.012));
+        p.drawEllipse(c, r, r);
+        p.setPen(QPen(withAlpha(Qt::white, 0.8), 0.003));
+        p.drawEllipse(c, r, r);
+    }
+    return img;
+}
+
+QImage refraction(QSize size, quint64 seed)
+{
+    QImage img = blank(size, hex("#0B0B14"));
+    const QImage beams = paintedAt(size, 300, [&](QPainter &p) {
+        Rng rng(seed);
+        for (int i = 0; i < 5; ++i) {
+            const QPointF o(rng.range(0.0, 0.4), rng.range(0.0, 1.0));
+            const double a = rng.range(-0.5, 0.5), spread = rng.range(0.12, 0.25);
+            QPolygonF wedge;
+            wedge << o << o + QPointF(std::cos(a - spread), std::sin(a - spread)) * 1.6
+                  << o + QPointF(std::cos(a + spread), std::sin(a + spread)) * 1.6;
+            // The spectrum across the wedge.
+            const QPointF mid = o + QPointF(std::cos(a), std::sin(a)) * 0.8;
+            const QPointF nrm(-std::sin(a), std::cos(a));
+            QLinearGradient g(mid - nrm * 0.8 * std::tan(spread), mid + nrm * 0.8 * std::tan(spread));
+            const char *spectrum[] = {"#FF0040", "#FF8A00", "#FFE600", "#3DFF6E", "#00C8FF", "#5A3DFF", "#C03DFF"};
+            for (int k = 0; k < 7; ++k)
+                g.setColorAt(k / 6.0, withAlpha(hex(spectrum[k]), 0.45));
+            p.setBrush(g);
+            p.drawPolygon(wedge);
+        }
+    });
+    UnitPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    p.drawImage(QRectF(0, 0, 1, 1), beams);
+    return img;
+}
+
+QImage waterReflections(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    return field(size, 520, [&](float u, float v) {
+        const float w = std::sin(v * 70.0f + 3.0f * n.fbm(u * 3.0f, v * 6.0f, 3) + 1.5f * std::sin(u * 9.0f));
+        const double gold = smoothstep(0.3, 0.9, w) * (0.6 + 0.4 * n.fbm(u * 2, v * 2, 2));
+        QColor c = mix(hex("#0B2545"), hex("#13315C"), v);
+        c = mix(c, mix(hex("#F4A261"), hex("#FFE8B0"), gold), gold);
+        return qPremultiply(c.rgba());
+    });
+}
+
+QImage glassWaves(QSize size, quint64 seed)
+{
+    QImage img = blank(size);
+    UnitPainter p(&img);
+    QLinearGradient bg(0, 0, 1, 1);
+    bg.setColorAt(0, hex("#3A7BD5"));
+    bg.setColorAt(1, hex("#6A3093"));
+    p.fillRect(QRectF(0, 0, 1, 1), bg);
+    Rng rng(seed);
+    for (int i = 0; i < 6; ++i) {
+        const double y = 0.1 + i * 0.16, amp = rng.range(0.05, 0.12), ph = rng.range(0, 2 * pi);
+        QPainterPath ribbon;
+        const int steps = 80;
+        for (int k = 0; k <= steps; ++k) {
+            const double x = k / double(steps) * 1.2 - 0.1;
+            const QPointF pt(x, y + amp * std::sin(x * 5 + ph));
+            k ? ribbon.lineTo(pt) : ribbon.moveTo(pt);
+        }
+        for (int k = steps; k >= 0; --k) {
+            const double x = k / double(steps) * 1.2 - 0.1;
+            ribbon.lineTo(x, y + 0.09 + amp * std::sin(x * 5 + ph + 0.6));
+        }
+        ribbon.closeSubpath();
+        QLinearGradient g(0, y - amp, 0, y + 0.09 + amp);
+        g.setColorAt(0, withAlpha(Qt::white, 0.45));
+        g.setColorAt(0.5, withAlpha(Qt::white, 0.08));
+        g.setColorAt(1, withAlpha(Qt::white, 0.3));
+        p.setBrush(g);
+        p.setPen(QPen(withAlpha(Qt::white, 0.6), 0.003));
+        p.drawPath(ribbon);
+    }
+    return img;
+}
+
+QImage scaledPattern(QSize size, quint64 seed)
+{
+    QImage img = blank(size, hex("#123B4A"));
+    UnitPainter p(&img);
+    Rng rng(seed);
+    const int cols = 8;
+    const double w = 1.0 / cols, r = w * 0.62;
+    // Rows from the top so each row overlaps the one above, like scales.
+    for (int row = 0; row < 16; ++row) {
+        const double y = row * w * 0.55;
+        for (int c = -1; c <= cols; ++c) {
+            const double x = c * w + (row % 2 ? w / 2 : 0);
+            const QColor base = mix(hex("#2EC4B6"), hex("#7B2FF7"), y + rng.range(-0.08, 0.08));
+            QRadialGradient g(QPointF(x, y - r * 0.3), r * 1.3);
+            g.setColorAt(0, base.lighter(140));
+            g.setColorAt(0.7, base);
+            g.setColorAt(1, base.darker(170));
+            p.setBrush(g);
+            p.setPen(QPen(withAlpha(Qt::white, 0.35), 0.003));
+            QPainterPath scale;
+            scale.moveTo(x - r, y);
+            scale.arcTo(QRectF(x - r, y - r, 2 * r, 2 * r), 180, 180);
+            scale.closeSubpath();
+            p.drawPath(scale);
+        }
+    }
+    return img;
+}
+
+QImage foamWaves(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    return field(size, 520, [&](float u, float v) {
+        // Waves come in diagonally from the top right towards a beach in the bottom left.
+        const float d = (u - v) * 0.7071f + 0.25f;
+        const float shore = d + 0.05f * n.fbm(u * 4, v * 4, 3);
+        if (shore < 0.0f)
+            return qPremultiply(mix(hex("#E9D3A8"), hex("#D4B483"), 0.5 + n.fbm(u * 20, v * 20, 2)).rgba());
+        QColor c = mix(hex("#5ED6D2"), hex("#0B5E8C"), std::min(1.0, double(shore) * 1.6));
+        const float phase = shore * 28.0f + 2.5f * n.fbm(u * 3.0f, v * 3.0f, 4);
+        const double crest = std::pow(0.5 + 0.5 * std::sin(phase), 12.0);
+        const double lace = smoothstep(0.0, 0.5, n.fbm(u * 30, v * 30, 2));
+        c = mix(c, Qt::white, crest * (0.5 + 0.5 * lace) * (1.0 - std::min(1.0, double(shore) * 1.2)) * 1.4);
+        c = mix(c, Qt::white, smoothstep(0.04, 0.0, shore) * 0.9);
+        return qPremultiply(c.rgba());
+    });
+}
+
+QImage diffusion(QSize size, quint64 seed)
+{
+    Rng rng(seed);
+    std::vector<Blob> blobs;
+    const QColor colours[] = {hex("#FF6B6B"), hex("#4ECDC4"), hex("#FFE66D"), hex("#5F27CD"), hex("#FF9FF3"),
+                              hex("#1DD1A1")};
+    for (int i = 0; i < 8; ++i)
+        blobs.push_back({rng.uniform(), rng.uniform(), rng.range(0.2, 0.35), colours[i % 6]});
+    QImage img = meshGradient(size, blobs, seed, 0.2);
+    glitterGrains(img, seed, {QColor(255, 255, 255, 22), QColor(0, 0, 0, 22)}, 0.18, 500);
+    return img;
+}
+
+QImage orangeSilk(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    const Ramp ramp{{0, hex("#5A1A00")}, {0.35, hex("#C24A00")}, {0.65, hex("#FF8A2B")}, {0.85, hex("#FFC27A")},
+                    {1, hex("#FFF0DC")}};
+    return field(size, 420, [&](float u, float v) {
+        const float fold = std::sin((u * 2.2f + v * 0.8f + 0.9f * n.fbm(u * 1.5f, v * 1.5f, 3)) * 6.2832f * 1.3f);
+        const double lit = 0.5 + 0.5 * fold;
+        return ramp.at(std::clamp(std::pow(lit, 1.6) * 0.9 + 0.1 * n.fbm(u * 3, v * 3, 2), 0.0, 1.0));
+    });
+}
+
+} // namespace
+
+std::vector<Entry> art::abstractPictures()
+{
+    return {
+        {QStringLiteral("WhiteMarble"), whiteMarble},
+        {QStringLiteral("BlackMarble"), blackMarble},
+        {QStringLiteral("Bold Spheres"), boldSpheres},
+        {QStringLiteral("redfluidspiral"), redFluidSpiral},
+        {QStringLiteral("MoltenWater"), moltenWater},
+        {QStringLiteral("Purple Disks"), purpleDisks},
+        {QStringLiteral("Paint Mix"), paintMix},
+        {QStringLiteral("Orange Fiber"), orangeFiber},
+        {QStringLiteral("Violet Waves"), violetWaves},
+        {QStringLiteral("StrechedSea"), stretchedSea},
+        {QStringLiteral("Time"), timeTunnel},
+        {QStringLiteral("Neon Circles"), neonCircles},
+        {QStringLiteral("Refraction"), refraction},
+        {QStringLiteral("WaterReflections"), waterReflections},
+        {QStringLiteral("Glass Waves"), glassWaves},
+        {QStringLiteral("Scaled Scissors"), scaledPattern},
+        {QStringLiteral("Foam Waves"), foamWaves},
+        {QStringLiteral("Diffusion"), diffusion},
+        {QStringLiteral("Orange Silk"), orangeSilk},
+    };
+}

@@ -1,0 +1,336 @@
+#include "artworkkit.h"
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+namespace art {
+
+quint64 seedOf(const QString &name)
+{
+    quint64 h = 1469598103934665603ull; // FNV-1a
+    for (QChar c : name) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+Noise::Noise(quint64 seed)
+{
+    Rng rng(seed);
+    std::array<quint8, 256> p{};
+    for (int i = 0; i < 256; ++i)
+        p[size_t(i)] = quint8(i);
+    for (int i = 255; i > 0; --i)
+        std::swap(p[size_t(i)], p[size_t(rng.below(i + 1))]);
+    for (int i = 0; i < 512; ++i)
+        m_perm[size_t(i)] = p[size_t(i & 255)];
+    for (float &v : m_values)
+        v = float(rng.range(-1.0, 1.0));
+}
+
+float Noise::value(float x, float y) const
+{
+    const float fx = std::floor(x), fy = std::floor(y);
+    const int xi = int(fx) & 255, yi = int(fy) & 255;
+    float tx = x - fx, ty = y - fy;
+    tx = tx * tx * tx * (tx * (tx * 6 - 15) + 10);
+    ty = ty * ty * ty * (ty * (ty * 6 - 15) + 10);
+    const auto at = [&](int i, int j) { return m_values[m_perm[size_t(m_perm[size_t(i)] + j)]]; };
+    const float a = at(xi, yi), b = at(xi + 1, yi), c = at(xi, yi + 1), d = at(xi + 1, yi + 1);
+    const float top = a + (b - a) * tx, bottom = c + (d - c) * tx;
+    return top + (bottom - top) * ty;
+}
+
+float Noise::fbm(float x, float y, int octaves, float lacunarity, float gain) const
+{
+    float sum = 0, amp = 1, norm = 0;
+    for (int o = 0; o < octaves; ++o) {
+        sum += amp * value(x, y);
+        norm += amp;
+        // Each octave is shifted so the lattices do not line up.
+        x = x * lacunarity + 17.31f;
+        y = y * lacunarity + 9.77f;
+        amp *= gain;
+    }
+    return sum / norm;
+}
+
+float Noise::ridged(float x, float y, int octaves) const
+{
+    float sum = 0, amp = 1, norm = 0;
+    for (int o = 0; o < octaves; ++o) {
+        const float r = 1.0f - std::abs(value(x, y));
+        sum += amp * r * r;
+        norm += amp;
+        x = x * 2.03f + 5.1f;
+        y = y * 2.03f + 3.7f;
+        amp *= 0.5f;
+    }
+    return sum / norm;
+}
+
+Ramp::Ramp(std::initializer_list<std::pair<double, QColor>> stops)
+{
+    std::vector<std::pair<double, QColor>> s(stops);
+    for (int i = 0; i < 256; ++i) {
+        const double t = i / 255.0;
+        QColor c = s.front().second;
+        if (t >= s.back().first) {
+            c = s.back().second;
+        } else {
+            for (size_t k = 1; k < s.size(); ++k) {
+                if (t <= s[k].first) {
+                    const double span = s[k].first - s[k - 1].first;
+                    c = mix(s[k - 1].second, s[k].second, span > 0 ? (t - s[k - 1].first) / span : 1.0);
+                    break;
+                }
+            }
+        }
+        m_lut[size_t(i)] = qPremultiply(c.rgba());
+    }
+}
+
+QColor mix(const QColor &a, const QColor &b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
+                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+QColor withAlpha(QColor c, double alpha)
+{
+    c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return c;
+}
+
+QImage blank(QSize size, const QColor &fill)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(fill);
+    return img;
+}
+
+UnitPainter::UnitPainter(QImage *img) : QPainter(img)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setRenderHint(QPainter::SmoothPixmapTransform);
+    scale(img->width(), img->height());
+    setPen(Qt::NoPen);
+}
+
+QImage field(QSize size, int work, const std::function<QRgb(float, float)> &colour)
+{
+    const double k = std::min(1.0, double(work) / std::max(size.width(), size.height()));
+    const int w = std::max(2, int(std::lround(size.width() * k))), h = std::max(2, int(std::lround(size.height() * k)));
+    QImage small(w, h, QImage::Format_ARGB32_Premultiplied);
+    const float iw = 1.0f / float(w), ih = 1.0f / float(h);
+    cleanVectorState();
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(small.scanLine(y));
+        const float v = (float(y) + 0.5f) * ih;
+        for (int x = 0; x < w; ++x)
+            line[x] = colour((float(x) + 0.5f) * iw, v);
+    }
+    if (small.size() == size)
+        return small;
+    return small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void drawStretched(QPainter &p, const QImage &small)
+{
+    p.drawImage(QRectF(0, 0, 1, 1), small);
+}
+
+QImage paintedAt(QSize size, int work, const std::function<void(QPainter &)> &paint)
+{
+    const double k = std::min(1.0, double(work) / std::max(size.width(), size.height()));
+    QImage small = blank(QSize(std::max(2, int(std::lround(size.width() * k))),
+                               std::max(2, int(std::lround(size.height() * k)))));
+    {
+        UnitPainter p(&small);
+        paint(p);
+    }
+    if (small.size() == size)
+        return small;
+    return small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage softened(const QImage &img, int work)
+{
+    const QImage small = img.scaled(std::max(2, work), std::max(2, work * img.height() / std::max(1, img.width())),
+                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return small.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void softDisc(QPainter &p, QPointF c, double r, const QColor &colour, double hardness)
+{
+    QRadialGradient g(c, r);
+    g.setColorAt(0, colour);
+    g.setColorAt(std::clamp(hardness, 0.0, 0.99), colour);
+    g.setColorAt(1, withAlpha(colour, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+}
+
+void linearFill(QPainter &p, QPointF from, QPointF to, std::initializer_list<std::pair<double, QColor>> stops,
+                const QRectF &area)
+{
+    QLinearGradient g(from, to);
+    for (const auto &[t, c] : stops)
+        g.setColorAt(t, c);
+    p.fillRect(area, g);
+}
+
+void stars(QPainter &p, Rng &rng, const QRectF &area, int count, double maxRadius, const QColor &colour)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(area.left() + rng.uniform() * area.width(), area.top() + rng.uniform() * area.height());
+        const double size = std::pow(rng.uniform(), 3.0);
+        const double r = maxRadius * (0.25 + 0.75 * size);
+        const double a = 0.35 + 0.65 * rng.uniform();
+        if (size > 0.55)
+            softDisc(p, c, r * 4, withAlpha(colour, a * 0.25));
+        p.setBrush(withAlpha(colour, a));
+        p.drawEllipse(c, r, r);
+    }
+}
+
+void bokeh(QPainter &p, Rng &rng, int count, double minR, double maxR, const std::vector<QColor> &colours, double alpha,
+           const QRectF &area)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(area.left() + rng.uniform() * area.width(), area.top() + rng.uniform() * area.height());
+        const double r = rng.range(minR, maxR);
+        const QColor col = colours[size_t(rng.below(int(colours.size())))];
+        const double a = alpha * rng.range(0.45, 1.0);
+        QRadialGradient g(c, r);
+        g.setColorAt(0.0, withAlpha(col, a * 0.55));
+        g.setColorAt(0.82, withAlpha(col, a * 0.75));
+        g.setColorAt(0.93, withAlpha(col.lighter(125), a));
+        g.setColorAt(1.0, withAlpha(col, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(c, r, r);
+    }
+}
+
+QPainterPath skyline(const Noise &n, double baseY, double amplitude, double frequency, double offset, int octaves)
+{
+    QPainterPath path;
+    path.moveTo(0, 1.01);
+    const int steps = 160;
+    for (int i = 0; i <= steps; ++i) {
+        const double x = double(i) / steps;
+        const double y = baseY - amplitude * n.fbm(float(x * frequency + offset), float(offset * 0.37), octaves);
+        path.lineTo(x, y);
+    }
+    path.lineTo(1, 1.01);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath conifer(QPointF top, double height, double width, Rng &rng)
+{
+    QPainterPath path;
+    const int tiers = 4 + rng.below(3);
+    for (int t = 0; t < tiers; ++t) {
+        const double f0 = double(t) / tiers, f1 = double(t + 1.35) / tiers;
+        const double y0 = top.y() + height * 0.9 * f0, y1 = top.y() + height * 0.9 * std::min(1.0, f1);
+        const double halfW = width * 0.5 * std::min(1.0, 0.35 + 0.65 * f1) * rng.range(0.9, 1.1);
+        QPolygonF tri;
+        tri << QPointF(top.x(), y0) << QPointF(top.x() + halfW, y1) << QPointF(top.x() - halfW, y1);
+        path.addPolygon(tri);
+        path.closeSubpath();
+    }
+    path.addRect(QRectF(top.x() - width * 0.05, top.y() + height * 0.85, width * 0.1, height * 0.15));
+    return path.simplified();
+}
+
+QPainterPath leaf(QPointF base, double length, double width, double angle, double bend)
+{
+    // Drawn along +x, then turned.
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.cubicTo(length * 0.25, -width * (0.9 + bend), length * 0.7, -width * (0.7 + bend), length, bend * width);
+    path.cubicTo(length * 0.7, width * (0.7 - bend), length * 0.25, width * (0.9 - bend), 0, 0);
+    QTransform t;
+    t.translate(base.x(), base.y());
+    t.rotateRadians(angle);
+    return t.map(path);
+}
+
+void glitterGrains(QImage &img, quint64 seed, const std::vector<QColor> &tones, double density, int grainsPerSide)
+{
+    const int g = std::max(8, std::min(grainsPerSide, img.width()));
+    const int gh = std::max(8, g * img.height() / std::max(1, img.width()));
+    QImage grains(g, gh, QImage::Format_ARGB32_Premultiplied);
+    grains.fill(Qt::transparent);
+    Rng rng(seed);
+    for (int y = 0; y < gh; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(grains.scanLine(y));
+        for (int x = 0; x < g; ++x) {
+            if (!rng.chance(density))
+                continue;
+            QColor c = tones[size_t(rng.below(int(tones.size())))];
+            const double k = rng.uniform();
+            if (k > 0.93)
+                c = mix(c, Qt::white, 0.85);
+            else if (k < 0.3)
+                c = c.darker(130 + rng.below(60));
+            line[x] = qPremultiply(withAlpha(c, c.alphaF() * rng.range(0.55, 1.0)).rgba());
+        }
+    }
+    QPainter p(&img);
+    p.drawImage(QRect(QPoint(0, 0), img.size()), grains);
+}
+
+QImage meshGradient(QSize size, const std::vector<Blob> &blobs, quint64 seed, double warp, int work)
+{
+    const Noise n(seed);
+    struct F {
+        float x, y, inv, r, g, b;
+    };
+    std::vector<F> fs;
+    for (const Blob &b : blobs)
+        fs.push_back({float(b.x), float(b.y), float(1.0 / (b.r * b.r)), float(b.colour.redF()),
+                      float(b.colour.greenF()), float(b.colour.blueF())});
+    const float w = float(warp);
+    return field(size, work, [&](float u, float v) {
+        const float wu = u + w * n.fbm(u * 2.1f, v * 2.1f, 3), wv = v + w * n.fbm(u * 2.1f + 31.7f, v * 2.1f + 11.3f, 3);
+        float sr = 0, sg = 0, sb = 0, sw = 0;
+        for (const F &f : fs) {
+            const float dx = wu - f.x, dy = wv - f.y;
+            const float k = std::exp(-(dx * dx + dy * dy) * f.inv) + 1e-4f;
+            sr += k * f.r;
+            sg += k * f.g;
+            sb += k * f.b;
+            sw += k;
+        }
+        return qRgb(int(sr / sw * 255.0f + 0.5f), int(sg / sw * 255.0f + 0.5f), int(sb / sw * 255.0f + 0.5f));
+    });
+}
+
+void sparkles(QPainter &p, Rng &rng, int count, double maxRadius, const QColor &colour, const QRectF &area)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(area.left() + rng.uniform() * area.width(), area.top() + rng.uniform() * area.height());
+        const double r = maxRadius * (0.3 + 0.7 * std::pow(rng.uniform(), 2.0));
+        const double a = rng.range(0.6, 1.0);
+        softDisc(p, c, r * 0.9, withAlpha(colour, a * 0.45));
+        QPainterPath star;
+        const double w = r * 0.12;
+        star.moveTo(c.x(), c.y() - r);
+        star.quadTo(c.x() + w, c.y() - w, c.x() + r, c.y());
+        star.quadTo(c.x() + w, c.y() + w, c.x(), c.y() + r);
+        star.quadTo(c.x() - w, c.y() + w, c.x() - r, c.y());
+        star.quadTo(c.x() - w, c.y() - w, c.x(), c.y() - r);
+        p.setBrush(withAlpha(colour, a));
+        p.drawPath(star);
+    }
+}
+
+} // namespace art

@@ -1,0 +1,158 @@
+#pragma once
+// Small drawing kit shared by the artwork generators: a seeded random source, smooth
+// noise, colour ramps, per-pixel fields drawn at a working resolution, and soft shapes.
+// Generators draw in unit coordinates (0…1 across the picture) so a picture looks the
+// same at every size.
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <QtGlobal>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace art {
+
+constexpr double pi = 3.14159265358979323846;
+
+// Some library code returns with the upper halves of the AVX registers dirty; every
+// maths-library call from our plain SSE loops then pays a state-transition penalty
+// (measured: exp 40 times slower). Call this before a per-pixel loop.
+inline void cleanVectorState()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
+// Stable across runs, machines and Qt versions (qHash is not).
+[[nodiscard]] quint64 seedOf(const QString &name);
+
+// splitmix64: small, fast, and good enough for artwork.
+class Rng
+{
+public:
+    explicit Rng(quint64 seed) : m_state(seed) {}
+    quint64 next()
+    {
+        quint64 z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
+    double range(double a, double b) { return a + (b - a) * uniform(); }
+    int below(int n) { return int(uniform() * n); }
+    bool chance(double p) { return uniform() < p; }
+    double gauss()
+    {
+        const double u = std::max(uniform(), 1e-12), v = uniform();
+        return std::sqrt(-2.0 * std::log(u)) * std::cos(2 * pi * v);
+    }
+
+private:
+    quint64 m_state;
+};
+
+// Smooth 2-D value noise in [-1, 1] with fractal sums.
+class Noise
+{
+public:
+    explicit Noise(quint64 seed);
+    [[nodiscard]] float value(float x, float y) const;
+    [[nodiscard]] float fbm(float x, float y, int octaves, float lacunarity = 2.0f, float gain = 0.5f) const;
+    // 1 − |noise| summed: sharp creases, for veins and ridges. Range about [0, 1].
+    [[nodiscard]] float ridged(float x, float y, int octaves) const;
+
+private:
+    std::array<quint8, 512> m_perm{};
+    std::array<float, 256> m_values{};
+};
+
+// A colour ramp with a 256-entry lookup table.
+class Ramp
+{
+public:
+    Ramp(std::initializer_list<std::pair<double, QColor>> stops);
+    [[nodiscard]] QRgb at(double t) const
+    {
+        const int i = std::clamp(int(t * 255.0 + 0.5), 0, 255);
+        return m_lut[size_t(i)];
+    }
+    [[nodiscard]] QColor color(double t) const { return QColor::fromRgba(at(t)); }
+
+private:
+    std::array<QRgb, 256> m_lut{};
+};
+
+[[nodiscard]] inline QColor hex(const char *rgb) { return QColor(QString::fromLatin1(rgb)); }
+[[nodiscard]] QColor mix(const QColor &a, const QColor &b, double t);
+[[nodiscard]] QColor withAlpha(QColor c, double alpha);
+[[nodiscard]] inline double smoothstep(double e0, double e1, double x)
+{
+    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+[[nodiscard]] inline QRgb premul(int r, int g, int b, int a = 255)
+{
+    return qPremultiply(qRgba(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255), std::clamp(a, 0, 255)));
+}
+
+// A transparent picture in the one format the kit draws into.
+[[nodiscard]] QImage blank(QSize size, const QColor &fill = Qt::transparent);
+
+// A painter with antialiasing whose unit square covers the whole picture.
+struct UnitPainter : QPainter {
+    explicit UnitPainter(QImage *img);
+};
+
+// Evaluates colour(u, v) (u, v across 0…1) at no more than `work` pixels a side and
+// scales the result to `size`; soft pictures need no more detail than that.
+[[nodiscard]] QImage field(QSize size, int work, const std::function<QRgb(float u, float v)> &colour);
+// Draws `small` stretched over the unit square with bilinear filtering.
+void drawStretched(QPainter &p, const QImage &small);
+// Paints (in unit coordinates) at no more than `work` pixels a side, then scales up: for
+// layers that are soft anyway, and far cheaper than painting them at full size.
+[[nodiscard]] QImage paintedAt(QSize size, int work, const std::function<void(QPainter &)> &paint);
+// A cheap strong blur: down to `work` pixels a side and back up.
+[[nodiscard]] QImage softened(const QImage &img, int work);
+
+// Shapes, in unit coordinates.
+void softDisc(QPainter &p, QPointF c, double r, const QColor &colour, double hardness = 0.0);
+void linearFill(QPainter &p, QPointF from, QPointF to, std::initializer_list<std::pair<double, QColor>> stops,
+                const QRectF &area = QRectF(0, 0, 1, 1));
+// Bright points, some with a small glow.
+void stars(QPainter &p, Rng &rng, const QRectF &area, int count, double maxRadius, const QColor &colour);
+// Bokeh: translucent discs with a lighter rim.
+void bokeh(QPainter &p, Rng &rng, int count, double minR, double maxR, const std::vector<QColor> &colours,
+           double alpha, const QRectF &area = QRectF(0, 0, 1, 1));
+// A silhouette between a noisy skyline at `baseY` (± amplitude) and the bottom.
+[[nodiscard]] QPainterPath skyline(const Noise &n, double baseY, double amplitude, double frequency, double offset,
+                                   int octaves = 4);
+// A conifer: a stack of widening triangles on a trunk, tip at `top`.
+[[nodiscard]] QPainterPath conifer(QPointF top, double height, double width, Rng &rng);
+// A leaf with its base at `base`, pointing along `angle` (radians).
+[[nodiscard]] QPainterPath leaf(QPointF base, double length, double width, double angle, double bend = 0.0);
+// A mesh gradient: every pixel a blend of the colour blobs, weighted by closeness, with
+// the plane gently warped by noise so the blend looks organic.
+struct Blob {
+    double x, y, r;
+    QColor colour;
+};
+[[nodiscard]] QImage meshGradient(QSize size, const std::vector<Blob> &blobs, quint64 seed, double warp = 0.12,
+                                  int work = 160);
+// Four-pointed twinkles with a soft halo.
+void sparkles(QPainter &p, Rng &rng, int count, double maxRadius, const QColor &colour,
+              const QRectF &area = QRectF(0, 0, 1, 1));
+// Glitter grains over everything: bright and dark specks in the given tones.
+void glitterGrains(QImage &img, quint64 seed, const std::vector<QColor> &tones, double density, int grainsPerSide);
+
+} // namespace art

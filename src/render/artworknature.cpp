@@ -1,0 +1,540 @@
+// Stylised nature scenes: skies, aurora, forests, water, ice, sand and grass.
+#include "artworkkit.h"
+#include "artworkregistry.h"
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+using namespace art;
+
+namespace {
+
+void fillPath(QPainter &p, const QPainterPath &path, const QBrush &brush)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(brush);
+    p.drawPath(path);
+}
+
+QLinearGradient vertical(double y0, double y1, std::initializer_list<std::pair<double, QColor>> stops)
+{
+    QLinearGradient g(0, y0, 0, y1);
+    for (const auto &[t, c] : stops)
+        g.setColorAt(t, c);
+    return g;
+}
+
+QImage neonSky(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    const Ramp sky{{0, hex("#160B3D")}, {0.35, hex("#4B1A7A")}, {0.6, hex("#B62A8C")}, {0.8, hex("#FF4F8B")},
+                   {1, hex("#FF9A5A")}};
+    const Ramp glow{{0, hex("#FF4FD8")}, {0.5, hex("#FF7AA8")}, {1, hex("#5CE1FF")}};
+    QImage img = field(size, 320, [&](float u, float v) {
+        QColor c = QColor::fromRgba(qUnpremultiply(sky.at(v * 0.95)));
+        // Long clouds stretched across the sky, lit in neon from below.
+        const float cl = n.fbm(u * 1.6f, v * 9.0f, 5);
+        const double k = smoothstep(0.05, 0.45, cl) * smoothstep(0.85, 0.25, v);
+        c = mix(c, glow.color(std::clamp(0.5 + 1.2 * (n.fbm(u * 2 + 9, v * 3, 2)), 0.0, 1.0)), k * 0.85);
+        return qPremultiply(c.rgba());
+    });
+    UnitPainter p(&img);
+    fillPath(p, skyline(n, 0.86, 0.06, 2.0, 4.0), hex("#12061F"));
+    return img;
+}
+
+QImage goldenClouds(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    const Ramp sky{{0, hex("#C9702F")}, {0.45, hex("#F2A64A")}, {0.75, hex("#FFD27F")}, {1, hex("#FFE9B8")}};
+    return field(size, 340, [&](float u, float v) {
+        const double sun = std::exp(-((u - 0.7) * (u - 0.7) + (v - 0.62) * (v - 0.62)) * 9.0);
+        QColor c = QColor::fromRgba(qUnpremultiply(sky.at(std::clamp(v * 0.7 + sun * 0.5, 0.0, 1.0))));
+        const float d = n.fbm(u * 2.2f, v * 3.4f, 6) + 0.22f;
+        const double cloud = smoothstep(-0.05, 0.3, d);
+        // Cloud bodies darker and rosy, their edges caught by the low sun.
+        const double rim = smoothstep(-0.05, 0.05, d) - smoothstep(0.05, 0.3, d);
+        c = mix(c, mix(hex("#9C5A4A"), hex("#E58E5A"), sun + 0.3), cloud * 0.85);
+        c = mix(c, hex("#FFF1C7"), std::max(0.0, rim) * (0.5 + sun));
+        return qPremultiply(c.rgba());
+    });
+}
+
+QImage northernLights(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    QImage img = field(size, 360, [&](float u, float v) {
+        QColor c = mix(hex("#02101E"), hex("#0B3340"), v);
+        // Curtains: a wavy band with fine vertical rays, green below fading to violet above.
+        const float y0 = 0.42f + 0.12f * n.fbm(u * 1.5f, 3.3f, 3) + 0.05f * std::sin(u * 7.0f);
+        const float d = v - y0;
+        const float band = d > 0 ? std::exp(-d * d * 900.0f) : std::exp(-d * d * 40.0f);
+        const float rays = 0.55f + 0.45f * n.fbm(u * 60.0f, v * 1.5f, 2);
+        const double k = std::clamp(double(band * rays) * 1.3, 0.0, 1.0);
+        const QColor light = mix(hex("#3DFFB0"), hex("#9B5CFF"), smoothstep(0.0, -0.3, d));
+        c = mix(c, light, k);
+        return qPremultiply(c.rgba());
+    });
+    UnitPainter p(&img);
+    Rng rng(seed);
+    stars(p, rng, QRectF(0, 0, 1, 0.6), 120, 0.003, Qt::white);
+    fillPath(p, skyline(n, 0.8, 0.12, 2.5, 2.0), hex("#061A22"));
+    for (int i = 0; i < 40; ++i) {
+        const double x = i / 39.0 + rng.range(-0.01, 0.01), h = rng.range(0.07, 0.14);
+        fillPath(p, conifer(QPointF(x, 0.97 - h), h, h * 0.45, rng), hex("#020A0E"));
+    }
+    p.fillRect(QRectF(0, 0.965, 1, 0.04), hex("#020A0E"));
+    return img;
+}
+
+// Rows of conifers, far rows paler in the mist.
+void forestRows(QPainter &p, Rng &rng, int rows, const QColor &far, const QColor &nearColour, const QColor &mist,
+                double top, double step, double minH, double maxH)
+{
+    for (int r = 0; r < rows; ++r) {
+        const double t = double(r) / std::max(1, rows - 1);
+        const QColor c = mix(far, nearColour, t);
+        const double base = top + r * step;
+        const double scale = 0.6 + 0.6 * t;
+        double x = -0.05;
+        while (x < 1.05) {
+            const double h = rng.range(minH, maxH) * scale;
+            fillPath(p, conifer(QPointF(x, base - h), h, h * 0.42, rng), c);
+            x += h * rng.range(0.18, 0.3);
+        }
+        const double ground = base - minH * scale * 0.16; // covers the trunks
+        p.fillRect(QRectF(0, ground, 1, 1.01 - ground), c);
+        if (r < rows - 1) {
+            // Mist between rows.
+            p.fillRect(QRectF(0, base - 0.2, 1, 1.2 - base), vertical(base - 0.2, base + 0.02,
+                                                                         {{0, withAlpha(mist, 0)}, {1, withAlpha(mist, 0.35)}}));
+        }
+    }
+}
+
+QImage pineForest(QSize size, quint64 seed)
+{
+    QImage img = blank(size);
+    UnitPainter p(&img);
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#C9D8CF")}, {0.5, hex("#8FAE9E")}, {1, hex("#4E6E5E")}}));
+    Rng rng(seed);
+    forestRows(p, rng, 5, hex("#7C9A8B"), hex("#0E2A1F"), hex("#D5E3DA"), 0.42, 0.13, 0.18, 0.32);
+    return img;
+}
+
+QImage water(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    const Ramp deep{{0, hex("#0A3D6B")}, {0.5, hex("#0F6FA0")}, {1, hex("#27A8C9")}};
+    return field(size, 560, [&](float u, float v) {
+        const float wu = u + 0.08f * n.fbm(u * 3, v * 3, 2), wv = v + 0.08f * n.fbm(u * 3 + 7, v * 3 + 2, 2);
+        // Caustics: the bright net where the noise crosses zero, at two scales.
+        const float a = 1.0f - std::abs(n.value(wu * 7.0f, wv * 7.0f));
+        const float b = 1.0f - std::abs(n.value(wu * 13.0f + 3.1f, wv * 13.0f + 8.2f));
+        const double light = std::pow(double(a), 14.0) + 0.6 * std::pow(double(b), 18.0);
+        QColor c = deep.color(0.5 + 0.5 * n.fbm(u * 1.5f, v * 1.5f, 3));
+        c = mix(c, hex("#BDF4FF"), light * 0.8);
+        return qPremultiply(c.rgba());
+    });
+}
+
+QImage atmosphere(QSize size, quint64 seed)
+{
+    QImage img = blank(size, hex("#02040C"));
+    UnitPainter p(&img);
+    Rng rng(seed);
+    stars(p, rng, QRectF(0, 0, 1, 0.55), 90, 0.0025, Qt::white);
+    const QPointF centre(0.5, 1.9);
+    const double r = 1.25;
+    // The glow of the air above the planet's rim.
+    QRadialGradient halo(centre, r + 0.18);
+    halo.setColorAt(r / (r + 0.18) - 0.01, hex("#6FC3FF"));
+    halo.setColorAt(r / (r + 0.18) + 0.04, withAlpha(hex("#2E6BD6"), 0.6));
+    halo.setColorAt(1, withAlpha(hex("#0A1A40"), 0));
+    p.setBrush(halo);
+    p.drawEllipse(centre, r + 0.18, r + 0.18);
+    QRadialGradient planet(centre - QPointF(0, 0.2), r);
+    planet.setColorAt(0.0, hex("#04122E"));
+    planet.setColorAt(0.9, hex("#0B3A7A"));
+    planet.setColorAt(1.0, hex("#5FB4F0"));
+    p.setBrush(planet);
+    p.drawEllipse(centre, r, r);
+    softDisc(p, {0.78, 0.66}, 0.12, withAlpha(hex("#FFF4D6"), 0.85));
+    softDisc(p, {0.78, 0.66}, 0.03, hex("#FFFFFF"), 0.5);
+    return img;
+}
+
+QImage milkyWay(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    QImage img = field(size, 380, [&](float u, float v) {
+        // Distance from the band running corner to corner.
+        const float d = (v - (1.0f - u) * 0.9f - 0.05f) * 0.7071f;
+        const float band = std::exp(-d * d * 28.0f);
+        const float dust = n.fbm(u * 6, v * 6, 5);
+        QColor c = mix(hex("#03050F"), hex("#0E1430"), v);
+        const double glow = std::clamp(double(band) * (0.6 + 0.6 * dust), 0.0, 1.0);
+        c = mix(c, mix(hex("#6B5A8E"), hex("#F0C8A0"), band * band), glow * 0.9);
+        // Dark lanes of dust down the middle of the band.
+        const double lane = smoothstep(0.1, 0.35, n.fbm(u * 9 + 4, v * 9, 4)) * std::exp(-d * d * 120.0f);
+        c = mix(c, hex("#05060C"), lane * 0.7);
+        return qPremultiply(c.rgba());
+    });
+    UnitPainter p(&img);
+    Rng rng(seed);
+    stars(p, rng, QRectF(0, 0, 1, 1), 320, 0.0025, Qt::white);
+    // Extra stars crowd into the band.
+    for (int i = 0; i < 400; ++i) {
+        const double t = rng.uniform();
+        const QPointF c(t, (1 - t) * 0.9 + 0.05 + rng.gauss() * 0.08);
+        p.setBrush(withAlpha(Qt::white, rng.range(0.3, 0.9)));
+        const double r = rng.range(0.0008, 0.0022);
+        p.drawEllipse(c, r, r);
+    }
+    fillPath(p, skyline(n, 0.9, 0.07, 3.0, 7.0), hex("#010205"));
+    return img;
+}
+
+QImage blackSand(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    QImage img = field(size, 520, [&](float u, float v) {
+        // Wind ripples across the sand, bent by the noise.
+        const float w = v * 9.0f + 1.6f * n.fbm(u * 2.0f, v * 2.0f, 3) + 0.3f * u;
+        const float ripple = 0.5f + 0.5f * std::sin(w * 6.2832f);
+        const float shade = 20 + 48 * std::pow(ripple, 3.0f) + 10 * n.fbm(u * 5, v * 5, 3);
+        return qRgb(int(shade), int(shade), int(shade + 2));
+    });
+    glitterGrains(img, seed, {hex("#2A2A2C"), hex("#4A4A4E"), hex("#1A1A1C"), hex("#6E6E72")}, 0.22, 520);
+    return img;
+}
+
+QImage bloodMoon(QSize size, quint64 seed)
+{
+    QImage img = blank(size);
+    UnitPainter p(&img);
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#0C0205")}, {0.7, hex("#2A0508")}, {1, hex("#3E0A0A")}}));
+    Rng rng(seed);
+    stars(p, rng, QRectF(0, 0, 1, 1), 80, 0.0025, hex("#FFD8D0"));
+    const QPointF c(0.6, 0.38);
+    const double r = 0.22;
+    softDisc(p, c, r * 2.1, withAlpha(hex("#B3221A"), 0.45));
+    QRadialGradient body(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
+    body.setColorAt(0, hex("#E2553A"));
+    body.setColorAt(0.6, hex("#A8241A"));
+    body.setColorAt(1, hex("#4A0A08"));
+    p.setBrush(body);
+    p.drawEllipse(c, r, r);
+    // Maria and craters.
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(c, r, r);
+    p.setClipPath(clip);
+    for (int i = 0; i < 16; ++i) {
+        const double a = rng.range(0, 2 * pi), d = rng.range(0, r * 0.9);
+        const double cr = rng.range(0.01, 0.06);
+        softDisc(p, c + QPointF(std::cos(a), std::sin(a)) * d, cr, withAlpha(hex("#5A0E0A"), rng.range(0.3, 0.6)), 0.5);
+    }
+    p.restore();
+    Noise n(seed);
+    fillPath(p, skyline(n, 0.9, 0.06, 2.5, 5.0), hex("#080103"));
+    return img;
+}
+
+QImage leaves(QSize size, quint64 seed)
+{
+    return paintedAt(size, 900, [&](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 1, 1), hex("#0F2E14"));
+        Rng rng(seed);
+        const std::vector<QColor> greens{hex("#2E7D32"), hex("#43A047"), hex("#1B5E20"), hex("#66BB6A"), hex("#558B2F"),
+                                         hex("#7CB342")};
+        for (int i = 0; i < 150; ++i) {
+            const QPointF base(rng.range(-0.1, 1.1), rng.range(-0.1, 1.1));
+            const double len = rng.range(0.14, 0.26), angle = rng.range(0, 2 * pi);
+            const QPainterPath shape = leaf(base, len, len * 0.32, angle, rng.range(-0.2, 0.2));
+            const QColor c = greens[size_t(rng.below(int(greens.size())))];
+            QLinearGradient g(base, base + QPointF(std::cos(angle), std::sin(angle)) * len);
+            g.setColorAt(0, c.darker(125));
+            g.setColorAt(1, c.lighter(115));
+            p.setPen(QPen(withAlpha(hex("#0B2410"), 0.5), 0.002));
+            p.setBrush(g);
+            p.drawPath(shape);
+            p.setPen(QPen(withAlpha(c.lighter(150), 0.7), 0.003));
+            p.drawLine(base, base + QPointF(std::cos(angle), std::sin(angle)) * len * 0.92);
+        }
+    });
+}
+
+QPainterPath palm(QPointF base, double height, double lean)
+{
+    QPainterPath path;
+    const QPointF top = base + QPointF(lean, -height);
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(-0.012, 0));
+    trunk.quadTo(base + QPointF(lean * 0.2 - 0.01, -height * 0.5), top + QPointF(-0.004, 0));
+    trunk.lineTo(top + QPointF(0.004, 0));
+    trunk.quadTo(base + QPointF(lean * 0.2 + 0.01, -height * 0.5), base + QPointF(0.012, 0));
+    trunk.closeSubpath();
+    path.addPath(trunk);
+    for (int i = 0; i < 7; ++i) {
+        const double a = -pi / 2 + (i - 3) * 0.5 + (i % 2 ? 0.1 : -0.1);
+        const double len = height * 0.42;
+        QPainterPath frond = leaf(top, len, len * 0.16, a + (a < -pi / 2 ? -0.2 : 0.2) + pi * 0.0, a < -pi / 2 ? 0.5 : -0.5);
+        path.addPath(frond);
+    }
+    return path;
+}
+
+QImage miamiSunset(QSize size, quint64 seed)
+{
+    QImage img = blank(size, hex("#6B2A7A")); // opaque under the seam between sky and sea
+    UnitPainter p(&img);
+    p.fillRect(QRectF(0, 0, 1, 0.68),
+               vertical(0, 0.68, {{0, hex("#3B1B6B")}, {0.4, hex("#C2367A")}, {0.75, hex("#FF7A59")}, {1, hex("#FFC46B")}}));
+    // The sun, cut by horizontal bars in the retro way.
+    const QPointF c(0.5, 0.6);
+    QPainterPath sun;
+    sun.addEllipse(c, 0.22, 0.22);
+    QPainterPath bars;
+    for (int i = 0; i < 5; ++i)
+        bars.addRect(QRectF(0, 0.52 + i * 0.03, 1, 0.006 + i * 0.003));
+    fillPath(p, sun.subtracted(bars).intersected([] {
+        QPainterPath r;
+        r.addRect(QRectF(0, 0, 1, 0.68));
+        return r;
+    }()),
+             vertical(0.38, 0.68, {{0, hex("#FFE27A")}, {1, hex("#FF5C8A")}}));
+    p.fillRect(QRectF(0, 0.68, 1, 0.32), vertical(0.68, 1, {{0, hex("#6B2A7A")}, {1, hex("#1E1040")}}));
+    Rng rng(seed);
+    for (int i = 0; i < 36; ++i) {
+        const double y = rng.range(0.69, 0.98), w = rng.range(0.04, 0.3) * (1.05 - (y - 0.68) * 2.2);
+        p.setBrush(withAlpha(hex("#FFB07A"), 0.55 * (1 - (y - 0.68) / 0.32)));
+        p.drawRect(QRectF(0.5 - w / 2, y, w, 0.006));
+    }
+    fillPath(p, palm(QPointF(0.1, 1.0), 0.62, 0.08), hex("#1A0A26"));
+    fillPath(p, palm(QPointF(0.9, 1.0), 0.5, -0.07), hex("#1A0A26"));
+    fillPath(p, palm(QPointF(0.8, 1.0), 0.38, 0.05), hex("#24103A"));
+    return img;
+}
+
+QImage ice(QSize size, quint64 seed)
+{
+    const Noise n(seed);
+    return field(size, 640, [&](float u, float v) {
+        QColor c = mix(hex("#BFE6F5"), hex("#6FB8DC"), 0.5 + 0.6 * n.fbm(u * 2.5f, v * 2.5f, 4));
+        // Cracks: where two noises cross zero, one coarse, one fine; wobbled by a third.
+        const float wu = u + 0.03f * n.fbm(u * 12, v * 12, 2), wv = v + 0.03f * n.fbm(u * 12 + 4, v * 12, 2);
+        const double crack = std::pow(1.0 - std::abs(n.value(wu * 4.0f + 1, wv * 4.0f)), 40.0);
+        const double fine = std::pow(1.0 - std::abs(n.value(wu * 10.0f + 5, wv * 10.0f + 3)), 60.0);
+        const double frost = smoothstep(0.1, 0.6, n.fbm(u * 14, v * 14, 3));
+        c = mix(c, hex("#F4FCFF"), frost * 0.35);
+        c = mix(c, hex("#2A78AC"), crack * 0.75 + fine * 0.35);
+        const double edge = std::pow(1.0 - std::abs(n.value(wu * 4.0f + 1.004f, wv * 4.0f + 0.004f)), 25.0);
+        c = mix(c, hex("#FFFFFF"), std::max(0.0, edge - crack) * 0.9);
+        return qPremultiply(c.rgba());
+    });
+}
+
+QImage rockyShadow(QSize size, quint64 seed)
+{
+    QImage img = blank(size);
+    UnitPainter p(&img);
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#9DB6CC")}, {0.5, hex("#D8DEE6")}, {1, hex("#EFE6DA")}}));
+    const Noise n(seed);
+    const QColor layers[] = {hex("#8496AB"), hex("#5F7189"), hex("#3E4D63"), hex("#242E3E")};
+    for (int i = 0; i < 4; ++i) {
+        const double base = 0.42 + i * 0.14;
+        const QPainterPath ridge = skyline(n, base, 0.2 + 0.04 * i, 2.0 + i, i * 3.7, 5);
+        fillPath(p, ridge, layers[i]);
+        if (i == 0) {
+            // Snow on the far peaks.
+            QPainterPath snow;
+            snow.addRect(QRectF(0, 0, 1, base - 0.1));
+            fillPath(p, ridge.intersected(snow), withAlpha(hex("#F4F7FA"), 0.9));
+        }
+        // The shaded side of each range.
+        QLinearGradient shade(0, 0, 1, 0);
+        shade.setColorAt(0, withAlpha(Qt::black, 0.0));
+        shade.setColorAt(1, withAlpha(Qt::black, 0.25));
+        fillPath(p, ridge, shade);
+    }
+    return img;
+}
+
+QImage conifers(QSize size, quint64 seed)
+{
+    QImage img = blank(size);
+    UnitPainter p(&img);
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#5E7FA8")}, {0.45, hex("#C9B6D6")}, {0.7, hex("#F3C9B6")}, {1, hex("#FFFFFF")}}));
+    Rng rng(seed);
+    forestRows(p, rng, 3, hex("#7E93AE"), hex("#1C3A3A"), hex("#F2E6EE"), 0.62, 0.12, 0.28, 0.5);
+    // Snow on the ground and on the branches of the front row.
+    p.fillRect(QRectF(0, 0.9, 1, 0.1), vertical(0.9, 1, {{0, hex("#E8EEF6")}, {1, hex("#FFFFFF")}}));
+    return img;
+}
+
+QImage loneForest(QSize size, quint64 seed)
+{
+    QImage img = blank(size);
+    UnitPainter p(&img);
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#B7C2C4")}, {0.65, hex("#DDE2DF")}, {1, hex("#A3AE9C")}}));
+    const Noise n(seed);
+    fillPath(p, skyline(n, 0.74, 0.03, 1.5, 2.0), hex("#8E9A8A"));
+    Rng rng(seed);
+    // A small stand of trees alone on the rise.
+    for (int i = 0; i < 9; ++i) {
+        const double x = 0.34 + i * 0.028 + rng.range(-0.01, 0.01);
+        const double h = rng.range(0.12, 0.22) * (1 - std::abs(i - 4) * 0.08);
+        fillPath(p, conifer(QPointF(x, 0.735 - h), h, h * 0.4, rng), hex("#2E3B33"));
+    }
+    fillPath(p, skyline(n, 0.84, 0.02, 1.2, 9.0), hex("#6F7C68"));
+    p.fillRect(QRectF(0, 0.55, 1, 0.3), vertical(0.55, 0.85, {{0, withAlpha(Qt::white, 0)}, {1, withAlpha(hex("#E8ECEA"), 0.5)}}));
+    return img;
+}
+
+QImage grass(QSize size, quint64 seed)
+{
+    return paintedAt(size, 900, [&](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#A8D86A")}, {0.5, hex("#4E9A2E")}, {1, hex("#1E4D14")}}));
+        Rng rng(seed);
+        const std::vector<QColor> greens{hex("#2E7D32"), hex("#558B2F"), hex("#7CB342"), hex("#33691E"), hex("#8BC34A"),
+                                         hex("#9CCC65")};
+        for (int layer = 0; layer < 3; ++layer) {
+            for (int i = 0; i < 170; ++i) {
+                const double x = rng.uniform(), h = rng.range(0.35, 0.85) * (0.7 + 0.15 * layer);
+                const double w = rng.range(0.008, 0.018), bend = rng.range(-0.18, 0.18);
+                QPainterPath blade;
+                blade.moveTo(x - w, 1.02);
+                blade.quadTo(x - w * 0.5 + bend * 0.3, 1.0 - h * 0.5, x + bend, 1.0 - h);
+                blade.quadTo(x + w * 0.5 + bend * 0.3, 1.0 - h * 0.5, x + w, 1.02);
+                blade.closeSubpath();
+                QColor c = greens[size_t(rng.below(int(greens.size())))];
+                c = layer == 0 ? c.darker(140) : layer == 2 ? c.lighter(110) : c;
+                QLinearGradient g(0, 1.0 - h, 0, 1.0);
+                g.setColorAt(0, c.lighter(125));
+                g.setColorAt(1, c.darker(160));
+                p.setBrush(g);
+                p.drawPath(blade);
+            }
+        }
+    });
+}
+
+QImage splash(QSize size, quint64 seed)
+{
+    QImage img = blank(size);
+    UnitPainter p(&img);
+    QRadialGradient bg(QPointF(0.5, 0.55), 0.8);
+    bg.setColorAt(0, hex("#6FD3FF"));
+    bg.setColorAt(1, hex("#0B4C8C"));
+    p.fillRect(QRectF(0, 0, 1, 1), bg);
+    Rng rng(seed);
+    const QPointF c(0.5, 0.62);
+    // The crown: tapering jets thrown out of the centre.
+    for (int i = 0; i < 26; ++i) {
+        const double a = -pi + rng.range(0.1, pi - 0.1);
+        const double len = rng.range(0.18, 0.42), w = rng.range(0.012, 0.03);
+        const QPointF dir(std::cos(a), std::sin(a) * 1.1), nrm(-dir.y(), dir.x());
+        const QPointF tip = c + dir * len;
+        QPainterPath jet;
+        jet.moveTo(c + nrm * w);
+        jet.quadTo(c + dir * len * 0.6 + nrm * w * 0.5, tip);
+        jet.quadTo(c + dir * len * 0.6 - nrm * w * 0.5, c - nrm * w);
+        jet.closeSubpath();
+        QLinearGradient g(c, tip);
+        g.setColorAt(0, withAlpha(hex("#E8FBFF"), 0.95));
+        g.setColorAt(1, withAlpha(hex("#9FE6FF"), 0.8));
+        fillPath(p, jet, g);
+        const double dr = w * rng.range(0.8, 1.4);
+        const QPointF drop = tip + dir * rng.range(0.02, 0.08);
+        p.setBrush(withAlpha(hex("#E8FBFF"), 0.9));
+        p.drawEllipse(drop, dr, dr);
+        p.setBrush(withAlpha(Qt::white, 0.9));
+        p.drawEllipse(drop - QPointF(dr * 0.3, dr * 0.3), dr * 0.3, dr * 0.3);
+    }
+    // The pool the splash rises from.
+    QRadialGradient pool(c + QPointF(0, 0.05), 0.5);
+    pool.setColorAt(0, withAlpha(hex("#D8F6FF"), 0.9));
+    pool.setColorAt(1, withAlpha(hex("#4FB6E8"), 0));
+    p.setBrush(pool);
+    p.drawEllipse(QRectF(0.0, 0.6, 1.0, 0.2));
+    return img;
+}
+
+QImage jellyfish(QSize size, quint64 seed)
+{
+    QImage img = blank(size);
+    UnitPainter p(&img);
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#0F3A6E")}, {0.5, hex("#07224A")}, {1, hex("#020A1C")}}));
+    Rng rng(seed);
+    // Light falling from the surface.
+    for (int i = 0; i < 6; ++i) {
+        const double x = rng.uniform();
+        QPolygonF ray;
+        ray << QPointF(x - 0.03, 0) << QPointF(x + 0.03, 0) << QPointF(x + 0.2, 1) << QPointF(x - 0.05, 1);
+        QLinearGradient g(0, 0, 0, 1);
+        g.setColorAt(0, withAlpha(hex("#8FD3FF"), 0.18));
+        g.setColorAt(1, withAlpha(hex("#8FD3FF"), 0));
+        p.setBrush(g);
+        p.drawPolygon(ray);
+    }
+    const QColor tones[] = {hex("#FF7AD9"), hex("#B58CFF"), hex("#7AE7FF"), hex("#FF9FB2")};
+    const QPointF places[] = {{0.3, 0.28}, {0.72, 0.45}, {0.22, 0.7}, {0.8, 0.8}};
+    const double sizes[] = {0.13, 0.1, 0.07, 0.05};
+    for (int j = 0; j < 4; ++j) {
+        const QPointF c = places[j];
+        const double r = sizes[j];
+        const QColor col = tones[j];
+        softDisc(p, c, r * 2.2, withAlpha(col, 0.25));
+        p.setBrush(Qt::NoBrush);
+        for (int t = 0; t < 7; ++t) {
+            QPainterPath tent;
+            const double x0 = c.x() - r * 0.8 + t * r * 0.27;
+            tent.moveTo(x0, c.y());
+            for (int k = 1; k <= 8; ++k)
+                tent.lineTo(x0 + std::sin(k * 0.9 + t) * r * 0.15, c.y() + k * r * 0.32);
+            p.setPen(QPen(withAlpha(col.lighter(120), 0.55), r * 0.05, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(tent);
+        }
+        p.setPen(Qt::NoPen);
+        QPainterPath bell;
+        bell.moveTo(c.x() - r, c.y());
+        bell.cubicTo(c.x() - r, c.y() - r * 1.3, c.x() + r, c.y() - r * 1.3, c.x() + r, c.y());
+        for (int k = 0; k < 6; ++k) // a scalloped rim
+            bell.quadTo(c.x() + r - (k + 0.5) * r / 3, c.y() + r * 0.18, c.x() + r - (k + 1) * r / 3, c.y());
+        bell.closeSubpath();
+        QRadialGradient g(c - QPointF(0, r * 0.5), r * 1.2);
+        g.setColorAt(0, withAlpha(Qt::white, 0.9));
+        g.setColorAt(0.5, withAlpha(col, 0.8));
+        g.setColorAt(1, withAlpha(col.darker(130), 0.6));
+        p.setBrush(g);
+        p.drawPath(bell);
+    }
+    stars(p, rng, QRectF(0, 0, 1, 1), 50, 0.002, hex("#BFE8FF"));
+    return img;
+}
+
+} // namespace
+
+std::vector<Entry> art::naturePictures()
+{
+    return {
+        {QStringLiteral("NeonSky"), neonSky},
+        {QStringLiteral("GoldenClouds"), goldenClouds},
+        {QStringLiteral("NorthernLights"), northernLights},
+        {QStringLiteral("pinebackground"), pineForest},
+        {QStringLiteral("Water"), water},
+        {QStringLiteral("Atmosphere"), atmosphere},
+        {QStringLiteral("Milky Way"), milkyWay},
+        {QStringLiteral("Black Sand"), blackSand},
+        {QStringLiteral("BloodMoon"), bloodMoon},
+        {QStringLiteral("Leaves"), leaves},
+        {QStringLiteral("MiamiSunset"), miamiSunset},
+        {QStringLiteral("Ice"), ice},
+        {QStringLiteral("RockyShadow"), rockyShadow},
+        {QStringLiteral("Conifers"), conifers},
+        {QStringLiteral("LoneForest"), loneForest},
+        {QStringLiteral("Grass"), grass},
+        {QStringLiteral("Splash"), splash},
+        {QStringLiteral("jellyfish"), jellyfish},
+    };
+}

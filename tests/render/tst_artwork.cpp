@@ -1,0 +1,168 @@
+// The generated artwork: every picture name in use has a picture; pictures come at the
+// size asked for, the same every time; foregrounds leave the middle clear; backgrounds
+// and fills are opaque.
+#include "artwork.h"
+#include "listofthemes.h"
+#include <QtConcurrent>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList fixedNames{u"missingTexture"_s, u"forceFlatFrame"_s, u"placeholderWallpaper"_s,
+                             u"InAppIPhoneMockup"_s, u"Kestrine"_s, u"VireoAppIcon"_s, u"VireoCard"_s};
+
+QStringList foregroundNames()
+{
+    QStringList names;
+    const ListOfThemes catalogue;
+    for (const Theme &t : catalogue.allThemes())
+        if (t.foregroundName && !names.contains(*t.foregroundName))
+            names << *t.foregroundName;
+    return names;
+}
+
+// Fraction of pixels in the rectangle (unit coordinates) whose alpha passes `test`.
+template<typename Test>
+double share(const QImage &img, QRectF area, Test test)
+{
+    const QRect r(int(area.left() * img.width()), int(area.top() * img.height()), int(area.width() * img.width()),
+                  int(area.height() * img.height()));
+    int hits = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x, ++all)
+            hits += test(qAlpha(img.pixel(x, y))) ? 1 : 0;
+    return all ? double(hits) / all : 0.0;
+}
+
+} // namespace
+
+class TstArtwork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyNameInUseHasAPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        const ListOfThemes catalogue;
+        for (const QString &n : catalogue.pictureNames() + fixedNames)
+            QTest::newRow(qPrintable(n)) << n;
+    }
+    void everyNameInUseHasAPicture()
+    {
+        QFETCH(QString, name);
+        QVERIFY(Artwork::has(name));
+        QVERIFY(Artwork::names().contains(name));
+        const QImage img = Artwork::image(name, QSize(48, 48));
+        QCOMPARE(img.size(), QSize(48, 48));
+        QVERIFY(Artwork::naturalSize(name).isValid());
+    }
+
+    void unknownNamesAndEmptySizes()
+    {
+        QVERIFY(!Artwork::has(u"NoSuchPicture"_s));
+        QVERIFY(!Artwork::has(u"whitemarble"_s)); // names are case-sensitive
+        QVERIFY(Artwork::image(u"NoSuchPicture"_s, QSize(32, 32)).isNull());
+        QVERIFY(Artwork::image(u"WhiteMarble"_s, QSize(0, 32)).isNull());
+        QVERIFY(!Artwork::naturalSize(u"NoSuchPicture"_s).isValid());
+    }
+
+    void exactSizeAndShape()
+    {
+        QCOMPARE(Artwork::image(u"Leaves"_s, QSize(37, 91)).size(), QSize(37, 91));
+        QCOMPARE(Artwork::image(u"DrawnVines"_s, QSize(120, 40)).size(), QSize(120, 40));
+        const QSize phone = Artwork::naturalSize(u"InAppIPhoneMockup"_s);
+        QVERIFY(std::abs(double(phone.width()) / phone.height() - 300.0 / 235.0) < 0.01);
+        QCOMPARE(Artwork::naturalSize(u"WhiteMarble"_s).width(), Artwork::naturalSize(u"WhiteMarble"_s).height());
+    }
+
+    // Same name and size: the same pixels, also after the cache is emptied; different
+    // names: different pictures.
+    void deterministic()
+    {
+        QHash<QString, QImage> first;
+        for (const QString &n : Artwork::names())
+            first.insert(n, Artwork::image(n, QSize(40, 40)).copy());
+        Artwork::clearCache();
+        QSet<QByteArray> distinct;
+        for (const QString &n : Artwork::names()) {
+            const QImage again = Artwork::image(n, QSize(40, 40));
+            QVERIFY2(again == first.value(n), qPrintable(n));
+            distinct.insert(QByteArray(reinterpret_cast<const char *>(again.constBits()), again.sizeInBytes()));
+        }
+        QCOMPARE(distinct.size(), Artwork::names().size());
+    }
+
+    void concurrentRequestsAgree()
+    {
+        Artwork::clearCache();
+        const QStringList names = Artwork::names().mid(0, 24);
+        const QList<QImage> parallel = QtConcurrent::blockingMapped(names, [](const QString &n) {
+            return Artwork::image(n, QSize(72, 72)).copy();
+        });
+        Artwork::clearCache();
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY2(parallel.at(i) == Artwork::image(names.at(i), QSize(72, 72)), qPrintable(names.at(i)));
+    }
+
+    void foregroundsLeaveTheMiddleClear_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QStringList names = foregroundNames();
+        QCOMPARE(names.size(), 12);
+        for (const QString &n : names)
+            QTest::newRow(qPrintable(n)) << n;
+    }
+    void foregroundsLeaveTheMiddleClear()
+    {
+        QFETCH(QString, name);
+        const QImage img = Artwork::image(name, QSize(200, 200));
+        // The glyph's middle is fully see-through…
+        QCOMPARE(share(img, QRectF(0.36, 0.36, 0.28, 0.28), [](int a) { return a == 0; }), 1.0);
+        // …and the decoration really is there, around the edges.
+        const double edge = share(img, QRectF(0, 0, 1, 0.12), [](int a) { return a > 128; })
+                            + share(img, QRectF(0, 0.88, 1, 0.12), [](int a) { return a > 128; });
+        QVERIFY2(edge > 0.1, qPrintable(QString::number(edge)));
+    }
+
+    void backgroundsAndFillsAreOpaque_data()
+    {
+        QTest::addColumn<QString>("name");
+        const ListOfThemes catalogue;
+        const QStringList foregrounds = foregroundNames();
+        for (const QString &n : catalogue.pictureNames())
+            if (!foregrounds.contains(n))
+                QTest::newRow(qPrintable(n)) << n;
+        for (const QString &n : {u"missingTexture"_s, u"placeholderWallpaper"_s, u"Kestrine"_s, u"VireoAppIcon"_s,
+                                 u"VireoCard"_s})
+            QTest::newRow(qPrintable(n)) << n;
+    }
+    void backgroundsAndFillsAreOpaque()
+    {
+        QFETCH(QString, name);
+        const QImage img = Artwork::image(name, QSize(64, 64));
+        QCOMPARE(share(img, QRectF(0, 0, 1, 1), [](int a) { return a == 255; }), 1.0);
+    }
+
+    void frameIsThinLinesOnClear()
+    {
+        const QImage img = Artwork::image(u"forceFlatFrame"_s, QSize(300, 300));
+        for (const QPoint p : {QPoint(150, 0), QPoint(0, 150), QPoint(299, 150), QPoint(150, 299), QPoint(0, 0)})
+            QVERIFY2(qAlpha(img.pixel(p)) > 0, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        QCOMPARE(share(img, QRectF(0.02, 0.02, 0.96, 0.96), [](int a) { return a == 0; }), 1.0);
+    }
+
+    void phoneOutlineLeavesTheScreenClear()
+    {
+        const QImage img = Artwork::image(u"InAppIPhoneMockup"_s, QSize(600, 470));
+        QCOMPARE(qAlpha(img.pixel(300, 300)), 0);  // the screen
+        QCOMPARE(qAlpha(img.pixel(2, 460)), 0);    // outside the body
+        QVERIFY(qAlpha(img.pixel(300, 14)) > 200);  // the top of the body
+        QVERIFY(qAlpha(img.pixel(300, 75)) > 200);  // the island
+    }
+};
+
+QTEST_MAIN(TstArtwork)
+#include "tst_artwork.moc"
