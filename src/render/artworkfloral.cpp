@@ -396,10 +396,10 @@ QImage pinkRanunculus(QSize size, quint64 seed)
         Rng rng(seed);
         for (const Spot &s : borderSpots(rng, 1, 0.07)) {
             leavesAround(p, rng, s, 0.07 * s.scale, hex("#6E9A62"), Qt::transparent, 3);
-            ranunculus(p, s.at, 0.1 * s.scale, rng.chance(0.5) ? hex("#F4A7B9") : hex("#EE8FA8"));
+            ranunculus(p, s.at, 0.1 * s.scale, rng.chance(0.5) ? hex("#FFF1F4") : hex("#D2557C"));
         }
         for (const Spot &s : borderSpots(rng, 3, 0.02))
-            ranunculus(p, s.at, 0.035, hex("#F8C5D2"));
+            ranunculus(p, s.at, 0.035, hex("#FBE3EA"));
     });
 }
 
@@ -439,15 +439,15 @@ QImage poppyForeground(QSize size, quint64 seed)
 QImage blush(QSize size, quint64 seed)
 {
     return paintedAt(size, 1000, [&](QPainter &p) {
-        p.fillRect(QRectF(0, 0, 1, 1), hex("#F4C9C3"));
+        p.fillRect(QRectF(0, 0, 1, 1), hex("#E7A9A2"));
         Rng rng(seed);
         const QColor line = hex("#C47A78");
         for (int i = 0; i < 26; ++i) {
             const QPointF c(rng.uniform(), rng.uniform());
             if (i % 3 == 0)
-                leafWithVein(p, c, 0.07, 0.025, rng.range(0, 2 * pi), hex("#EBB2AC"), line);
+                leafWithVein(p, c, 0.07, 0.025, rng.range(0, 2 * pi), hex("#F3C4BE"), line);
             else
-                daisy(p, c, rng.range(0.03, 0.06), rng.range(0, pi), hex("#FBE3DE"), hex("#E7A19A"), line, 5 + rng.below(3));
+                daisy(p, c, rng.range(0.03, 0.06), rng.range(0, pi), hex("#FBE3DE"), hex("#D98880"), line, 5 + rng.below(3));
         }
     });
 }
@@ -485,7 +485,7 @@ QImage orangeMeadow(QSize size, quint64 seed)
 
 QImage roses(QSize size, quint64 seed)
 {
-    return paintedAt(size, 1000, [&](QPainter &p) {
+    return paintedAt(size, 760, [&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 1, 1), hex("#1E3A1E"));
         Rng rng(seed);
         for (int i = 0; i < 40; ++i)

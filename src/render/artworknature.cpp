@@ -115,9 +115,9 @@ QImage pineForest(QSize size, quint64 seed)
 {
     QImage img = blank(size);
     UnitPainter p(&img);
-    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#C9D8CF")}, {0.5, hex("#8FAE9E")}, {1, hex("#4E6E5E")}}));
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#9DB5A9")}, {0.5, hex("#6F8F7F")}, {1, hex("#3E5E4E")}}));
     Rng rng(seed);
-    forestRows(p, rng, 5, hex("#7C9A8B"), hex("#0E2A1F"), hex("#D5E3DA"), 0.42, 0.13, 0.18, 0.32);
+    forestRows(p, rng, 5, hex("#5F7D6E"), hex("#0E2A1F"), hex("#C5D6CC"), 0.42, 0.13, 0.18, 0.32);
     return img;
 }
 
@@ -130,7 +130,7 @@ QImage water(QSize size, quint64 seed)
         // Caustics: the bright net where the noise crosses zero, at two scales.
         const float a = 1.0f - std::abs(n.value(wu * 7.0f, wv * 7.0f));
         const float b = 1.0f - std::abs(n.value(wu * 13.0f + 3.1f, wv * 13.0f + 8.2f));
-        const double light = std::pow(double(a), 14.0) + 0.6 * std::pow(double(b), 18.0);
+        const double light = powi(double(a), 14) + 0.6 * powi(double(b), 18);
         QColor c = deep.color(0.5 + 0.5 * n.fbm(u * 1.5f, v * 1.5f, 3));
         c = mix(c, hex("#BDF4FF"), light * 0.8);
         return qPremultiply(c.rgba());
@@ -242,7 +242,7 @@ QImage bloodMoon(QSize size, quint64 seed)
 
 QImage leaves(QSize size, quint64 seed)
 {
-    return paintedAt(size, 900, [&](QPainter &p) {
+    return paintedAt(size, 760, [&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 1, 1), hex("#0F2E14"));
         Rng rng(seed);
         const std::vector<QColor> greens{hex("#2E7D32"), hex("#43A047"), hex("#1B5E20"), hex("#66BB6A"), hex("#558B2F"),
@@ -319,17 +319,18 @@ QImage miamiSunset(QSize size, quint64 seed)
 QImage ice(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    return field(size, 640, [&](float u, float v) {
-        QColor c = mix(hex("#BFE6F5"), hex("#6FB8DC"), 0.5 + 0.6 * n.fbm(u * 2.5f, v * 2.5f, 4));
+    const QColor light = hex("#7FC0E0"), dark = hex("#2F7DB0"), frostColour = hex("#D8F2FF"), crackColour = hex("#15507E");
+    return field(size, 520, [&](float u, float v) {
+        QColor c = mix(light, dark, 0.5 + 0.6 * n.fbm(u * 2.5f, v * 2.5f, 4));
         // Cracks: where two noises cross zero, one coarse, one fine; wobbled by a third.
         const float wu = u + 0.03f * n.fbm(u * 12, v * 12, 2), wv = v + 0.03f * n.fbm(u * 12 + 4, v * 12, 2);
-        const double crack = std::pow(1.0 - std::abs(n.value(wu * 4.0f + 1, wv * 4.0f)), 40.0);
-        const double fine = std::pow(1.0 - std::abs(n.value(wu * 10.0f + 5, wv * 10.0f + 3)), 60.0);
+        const double crack = powi(1.0 - std::abs(n.value(wu * 4.0f + 1, wv * 4.0f)), 40);
+        const double fine = powi(1.0 - std::abs(n.value(wu * 10.0f + 5, wv * 10.0f + 3)), 60);
         const double frost = smoothstep(0.1, 0.6, n.fbm(u * 14, v * 14, 3));
-        c = mix(c, hex("#F4FCFF"), frost * 0.35);
-        c = mix(c, hex("#2A78AC"), crack * 0.75 + fine * 0.35);
-        const double edge = std::pow(1.0 - std::abs(n.value(wu * 4.0f + 1.004f, wv * 4.0f + 0.004f)), 25.0);
-        c = mix(c, hex("#FFFFFF"), std::max(0.0, edge - crack) * 0.9);
+        c = mix(c, frostColour, frost * 0.3);
+        c = mix(c, crackColour, crack * 0.75 + fine * 0.35);
+        const double edge = powi(1.0 - std::abs(n.value(wu * 4.0f + 1.004f, wv * 4.0f + 0.004f)), 25);
+        c = mix(c, Qt::white, std::max(0.0, edge - crack) * 0.9);
         return qPremultiply(c.rgba());
     });
 }
@@ -376,9 +377,9 @@ QImage loneForest(QSize size, quint64 seed)
 {
     QImage img = blank(size);
     UnitPainter p(&img);
-    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#B7C2C4")}, {0.65, hex("#DDE2DF")}, {1, hex("#A3AE9C")}}));
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#7D8C8E")}, {0.65, hex("#AEB8B3")}, {1, hex("#6F7C68")}}));
     const Noise n(seed);
-    fillPath(p, skyline(n, 0.74, 0.03, 1.5, 2.0), hex("#8E9A8A"));
+    fillPath(p, skyline(n, 0.74, 0.03, 1.5, 2.0), hex("#66735F"));
     Rng rng(seed);
     // A small stand of trees alone on the rise.
     for (int i = 0; i < 9; ++i) {
@@ -386,7 +387,7 @@ QImage loneForest(QSize size, quint64 seed)
         const double h = rng.range(0.12, 0.22) * (1 - std::abs(i - 4) * 0.08);
         fillPath(p, conifer(QPointF(x, 0.735 - h), h, h * 0.4, rng), hex("#2E3B33"));
     }
-    fillPath(p, skyline(n, 0.84, 0.02, 1.2, 9.0), hex("#6F7C68"));
+    fillPath(p, skyline(n, 0.84, 0.02, 1.2, 9.0), hex("#4E5A48"));
     p.fillRect(QRectF(0, 0.55, 1, 0.3), vertical(0.55, 0.85, {{0, withAlpha(Qt::white, 0)}, {1, withAlpha(hex("#E8ECEA"), 0.5)}}));
     return img;
 }

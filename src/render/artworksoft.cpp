@@ -384,8 +384,8 @@ QImage glitter(QSize size, quint64 seed, const std::vector<Blob> &base, const st
 QImage pinkSalt(QSize size, quint64 seed)
 {
     QImage img = meshGradient(size,
-                              jitter({{0.2, 0.2, 0.5, hex("#F6B8C4")}, {0.8, 0.3, 0.5, hex("#F2A0B0")},
-                                      {0.4, 0.85, 0.5, hex("#FBD3DA")}},
+                              jitter({{0.2, 0.2, 0.5, hex("#E58FA3")}, {0.8, 0.3, 0.5, hex("#D9788F")},
+                                      {0.4, 0.85, 0.5, hex("#EFA9B7")}},
                                      seed),
                               seed);
     // Crystals: angular facets, each lit from the top left.
@@ -393,7 +393,7 @@ QImage pinkSalt(QSize size, quint64 seed)
     Rng rng(seed);
     for (int i = 0; i < 420; ++i) {
         const QPointF c(rng.uniform(), rng.uniform());
-        const double r = 0.012 + 0.035 * std::pow(rng.uniform(), 2.0);
+        const double r = 0.012 + 0.035 * powi(rng.uniform(), 2);
         QPolygonF poly;
         const int k = 4 + rng.below(3);
         const double a0 = rng.range(0, 2 * pi);
@@ -403,11 +403,11 @@ QImage pinkSalt(QSize size, quint64 seed)
         }
         const double tone = rng.uniform();
         // Solid facets (no gradient per crystal): a shaded body and a lit half.
-        p.setBrush(mix(hex("#E98A9E"), hex("#C9657D"), tone));
+        p.setBrush(mix(hex("#D9728A"), hex("#B24D68"), tone));
         p.setPen(QPen(withAlpha(Qt::white, 0.35), r * 0.08));
         p.drawPolygon(poly);
         p.setPen(Qt::NoPen);
-        p.setBrush(mix(hex("#FFF1F3"), hex("#F9C9D2"), tone));
+        p.setBrush(mix(hex("#FBD5DD"), hex("#EFA3B4"), tone));
         QPolygonF lit;
         lit << c;
         for (int j = 0; j < (k + 1) / 2 + 1; ++j)

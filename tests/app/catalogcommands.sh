@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The catalogue commands print the built-in lists and icon names.
+# The catalogue commands print the built-in lists and icon names; the contact sheet is a PNG.
 set -euo pipefail
 app="$1"
 d=$(mktemp -d); trap 'rm -rf "$d"' EXIT
@@ -25,4 +25,8 @@ done
 
 
 if "$app" icons --search 2>/dev/null; then fail "icons accepted --search without text"; fi
+"$app" contact-sheet --data-dir "$d" --scale 1 --out "$d/sheet.png" 2>/dev/null
+[ "$(head -c 8 "$d/sheet.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "contact-sheet wrote no PNG"
+if "$app" contact-sheet --data-dir "$d" 2>/dev/null; then fail "contact-sheet ran without --out"; fi
+if "$app" contact-sheet --data-dir "$d" --out "$d/no/such/dir/x.png" 2>/dev/null; then fail "contact-sheet hid a write error"; fi
 echo "catalogue commands passed"
