@@ -147,6 +147,7 @@ ColumnLayout {
 
     CustomIconAlert {
         id: alert
+        objectName: "customAlert"
         alertType: root.alertType
         message: root.refusalMessage
         onDeleteConfirmed: root.deleteChosen()

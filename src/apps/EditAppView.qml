@@ -35,8 +35,6 @@ Page {
         isSystemIconSelected: root.customApp.isSystemIcon
     }
 
-    StackView.onActivating: well.refresh()
-
     background: Rectangle { color: Style.dark ? "black" : "white" }
 
     ColumnLayout {
@@ -44,7 +42,6 @@ Page {
         spacing: 8
 
         NewAppIconButton {
-            id: well
             selection: iconState
             Layout.alignment: Qt.AlignHCenter
         }

@@ -125,28 +125,28 @@ Page {
                 selection: root.selection
                 Layout.fillWidth: true
             }
-            ColumnLayout {
-                objectName: "noResults"
-                visible: root.searching && root.results.length === 0
-                spacing: 4
-                Layout.preferredWidth: scroller.availableWidth - 40
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 80
+        }
+    }
 
-                Text {
-                    text: qsTr("No results")
-                    color: Style.textColor
-                    font.pixelSize: 22
-                    font.bold: true
-                    Layout.alignment: Qt.AlignHCenter
-                }
-                Text {
-                    text: qsTr("Try a different term.")
-                    color: "#8e8e93"
-                    font.pixelSize: 17
-                    Layout.alignment: Qt.AlignHCenter
-                }
-            }
+    ColumnLayout {
+        objectName: "noResults"
+        visible: root.searching && root.results.length === 0
+        anchors.centerIn: parent
+        width: parent.width - 40
+        spacing: 4
+
+        Text {
+            text: qsTr("No results")
+            color: Style.textColor
+            font.pixelSize: 22
+            font.bold: true
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Text {
+            text: qsTr("Try a different term.")
+            color: "#8e8e93"
+            font.pixelSize: 17
+            Layout.alignment: Qt.AlignHCenter
         }
     }
 }

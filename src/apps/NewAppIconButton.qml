@@ -10,12 +10,6 @@ AbstractButton {
     required property IconSelection selection
     readonly property bool empty: root.selection.selectedIcon === ""
 
-    // Draws the icon again, for a picture file that changed or went away meanwhile.
-    function refresh() {
-        glyph.name = ""
-        glyph.name = Qt.binding(() => root.selection.selectedIcon)
-    }
-
     objectName: "iconWell"
     implicitWidth: 150
     implicitHeight: 150

@@ -26,8 +26,6 @@ Page {
         id: iconState
     }
 
-    StackView.onActivating: well.refresh()
-
     background: Rectangle { color: Style.dark ? "black" : "white" }
 
     ColumnLayout {
@@ -36,7 +34,6 @@ Page {
 
         Item { Layout.fillHeight: true }
         NewAppIconButton {
-            id: well
             selection: iconState
             Layout.alignment: Qt.AlignHCenter
         }

@@ -204,7 +204,10 @@ void IconItem::componentComplete()
 void IconItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+    // Coming back into view (a screen uncovered on its stack) looks at imported files
+    // again, so one deleted meanwhile shows its fallback.
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged
+        || (change == ItemVisibleHasChanged && value.boolValue))
         invalidate();
 }
 

@@ -1,0 +1,207 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Lumora.Common
+import Lumora.Apps
+import Lumora.Shell
+
+// The new-app and edit-app screens: when "Done" works, what each button does to the app
+// list (apps are matched by name) and what the icon well shows.
+Item {
+    width: 393
+    height: 852
+
+    ScreenRegistry {}
+
+    NavigationStack {
+        id: stack
+        anchors.fill: parent
+        navigation: Navigation
+        initialItem: Item {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "AppEditing"
+        when: windowShown
+
+        function init() {
+            Fixture.setApps(0)
+            Router.currentStack = stack
+        }
+        function cleanup() {
+            stack.pop(null, StackView.Immediate)
+        }
+
+        function open(name, properties) {
+            const screen = Router.push(name, properties ?? {})
+            tryCompare(stack, "busy", false)
+            return screen
+        }
+        function names() { return JsonLists.appList.map(a => a.appName) }
+        function add(name, icon, system, large) {
+            JsonLists.addApp(name, icon, system, large ?? false)
+            return JsonLists.appList[JsonLists.appList.length - 1]
+        }
+
+        function test_newAppDoneNeedsNameAndIcon_data() {
+            return [
+                { tag: "nothing", name: "", icon: "", enabled: false },
+                { tag: "name only", name: "Mail", icon: "", enabled: false },
+                { tag: "icon only", name: "", icon: "envelope.fill", enabled: false },
+                { tag: "spaces are a name", name: "   ", icon: "envelope.fill", enabled: true },
+                { tag: "both", name: "Mail", icon: "envelope.fill", enabled: true },
+            ]
+        }
+        function test_newAppDoneNeedsNameAndIcon(data) {
+            const screen = open("NewAppView")
+            const field = findChild(screen, "appNameField")
+            field.forceActiveFocus()
+            for (const c of data.name)
+                keyClick(c)
+            compare(screen.appName, data.name)
+            screen.selectedIcon = data.icon
+            screen.isSystemIconSelected = true
+            const done = findChild(screen, "doneButton")
+            compare(done.enabled, data.enabled)
+            mouseClick(done)
+            if (!data.enabled) {
+                compare(JsonLists.appList.length, 0)
+                compare(stack.currentItem, screen)
+                return
+            }
+            tryCompare(stack, "depth", 1)
+            compare(JsonLists.appList.length, 1)
+            const app = JsonLists.appList[0]
+            compare(app.appName, data.name)
+            compare(app.iconName, data.icon)
+            compare(app.isSystemIcon, true)
+            compare(app.isExtraLarge, false)
+        }
+
+        function test_newAppsGoToTheEndAndNamesMayRepeat() {
+            add("Phone", "phone.fill", true)
+            for (const icon of ["envelope.fill", "gmail"]) {
+                const screen = open("NewAppView")
+                screen.appName = "Mail"
+                screen.selectedIcon = icon
+                screen.isSystemIconSelected = icon !== "gmail"
+                mouseClick(findChild(screen, "doneButton"))
+                tryCompare(stack, "depth", 1)
+            }
+            compare(names(), ["Phone", "Mail", "Mail"])
+            compare(JsonLists.appList[2].isSystemIcon, false)
+            verify(JsonLists.appList[1].id !== JsonLists.appList[2].id)
+        }
+
+        function test_editByName_data() {
+            return [
+                { tag: "done unchanged moves to the end", button: "doneButton", icon: "",
+                  after: ["Maps", "Phone", "Mail"] },
+                { tag: "done with a new icon", button: "doneButton", icon: "gmail",
+                  after: ["Maps", "Phone", "Mail"] },
+                { tag: "remove takes every app of that name", button: "removeButton", icon: "",
+                  after: ["Maps", "Phone"] },
+            ]
+        }
+        function test_editByName(data) {
+            const first = add("Mail", "envelope.fill", true)
+            add("Maps", "map.fill", true)
+            add("Mail", "paperplane.fill", true)
+            add("Phone", "phone.fill", true)
+            const screen = open("EditAppView", { customApp: first })
+            compare(findChild(screen, "appName").text, "Mail")
+            compare(screen.currentIcon, "envelope.fill")
+            if (data.icon !== "") {
+                screen.currentIcon = data.icon
+                screen.isCurrentIconSystem = false
+            }
+            mouseClick(findChild(screen, data.button))
+            tryCompare(stack, "depth", 1)
+            compare(names(), data.after)
+            if (data.button === "doneButton") {
+                const edited = JsonLists.appList[2]
+                compare(edited.iconName, data.icon || "envelope.fill")
+                compare(edited.isSystemIcon, data.icon === "")
+                verify(edited.id !== first.id)
+            }
+        }
+
+        function test_editKeepsTheLargeFlag_data() {
+            return [
+                { tag: "absent is written as false", app: { iconName: "phone.fill", isSystemIcon: true, appName: "Phone" }, large: false },
+                { tag: "true stays true", app: { iconName: "phone.fill", isSystemIcon: true, appName: "Phone", isExtraLarge: true }, large: true },
+            ]
+        }
+        function test_editKeepsTheLargeFlag(data) {
+            add("Phone", "phone.fill", true, data.large)
+            const screen = open("EditAppView", { customApp: data.app })
+            mouseClick(findChild(screen, "doneButton"))
+            tryCompare(stack, "depth", 1)
+            compare(JsonLists.appList[0].isExtraLarge, data.large)
+        }
+
+        function test_editDoneNeedsAnIcon() {
+            const app = add("Phone", "phone.fill", true)
+            const screen = open("EditAppView", { customApp: app })
+            screen.currentIcon = ""
+            const done = findChild(screen, "doneButton")
+            verify(!done.enabled)
+            mouseClick(done)
+            compare(stack.currentItem, screen)
+            compare(JsonLists.appList[0].id, app.id)
+        }
+
+        function test_leavingWithoutDoneChangesNothing() {
+            const app = add("Phone", "phone.fill", true)
+            add("Mail", "envelope.fill", true)
+            const before = JSON.stringify(JsonLists.appList)
+            const screen = open("EditAppView", { customApp: app })
+            mouseClick(findChild(screen, "iconWell"))
+            tryCompare(stack, "busy", false)
+            mouseClick(findChild(stack.currentItem, "icon:video.fill"))
+            tryCompare(stack, "busy", false)
+            compare(stack.currentItem, screen)
+            compare(screen.currentIcon, "video.fill")
+            Router.back()
+            tryCompare(stack, "depth", 1)
+            compare(JSON.stringify(JsonLists.appList), before)
+        }
+
+        // The fallback symbol on the well's colour.
+        Component {
+            id: fallback
+            Rectangle {
+                property alias symbol: symbol
+                width: 60
+                height: 60
+                color: Style.alternative
+                SymbolImage {
+                    id: symbol
+                    name: "questionmark.diamond.fill"
+                    size: 60
+                    color: Style.accent
+                }
+            }
+        }
+
+        function test_missingCustomIconShowsTheFallback() {
+            const screen = open("EditAppView", {
+                customApp: { iconName: "0C1E7A2B-0000-4000-8000-000000000000.png", isSystemIcon: false, appName: "Gone" } })
+            const glyph = findChild(screen, "wellGlyph")
+            tryCompare(glyph, "ready", true)
+            const reference = createTemporaryObject(fallback, testCase.parent, { x: 300, y: 700 })
+            tryCompare(reference.symbol, "ready", true)
+            waitForRendering(screen)
+            // One grab of the window; the two squares must match pixel for pixel.
+            const window = grabImage(testCase.parent)
+            const at = glyph.mapToItem(null, 0, 0)
+            let differing = 0
+            for (let y = 0; y < 60; ++y)
+                for (let x = 0; x < 60; ++x)
+                    if (!Qt.colorEqual(window.pixel(at.x + x, at.y + y), window.pixel(reference.x + x, reference.y + y)))
+                        ++differing
+            compare(differing, 0)
+        }
+    }
+}

@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Lumora.Common
+import Lumora.Apps
+
+// The custom icons row: importing pictures through the picker (good, opaque and hostile
+// ones), the alerts, picking a tile and deleting one by holding it.
+Item {
+    width: 393
+    height: 852
+
+    NavigationStack {
+        id: stack
+        anchors.fill: parent
+        navigation: Navigation
+        initialItem: Item {}
+    }
+
+    IconSelection {
+        id: chosen
+    }
+
+    Component {
+        id: rowPage
+        Page {
+            property alias row: row
+            CustomImageView {
+                id: row
+                width: parent.width
+                selection: chosen
+            }
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "CustomIcons"
+        when: windowShown
+
+        property var row: null
+
+        function init() {
+            chosen.selectedIcon = ""
+            chosen.isSystemIconSelected = true
+            Router.currentStack = stack
+            stack.push(rowPage, {}, StackView.Immediate)
+            testCase.row = stack.currentItem.row
+            // A clean folder for every test.
+            const store = testCase.row.viewModel
+            for (const icon of store.icons)
+                store.deleteIcon(icon.iconName)
+            store.loadIcons()
+            compare(store.icons.length, 0)
+        }
+        function cleanup() {
+            findChild(testCase.row, "customAlert").close()
+            stack.pop(null, StackView.Immediate)
+        }
+
+        // What the picker does when the user picks a file and the sheet closes.
+        function pick(file) {
+            const picker = findChild(testCase.row, "imagePicker")
+            picker.image = Qt.resolvedUrl("data/" + file)
+            picker.closed()
+        }
+        function alert() { return findChild(testCase.row, "customAlert") }
+        function tile(index) {
+            return findChild(testCase.row, "custom:" + testCase.row.viewModel.icons[index].iconName)
+        }
+        function importOne() {
+            pick("logo.png")
+            compare(testCase.row.viewModel.icons.length, 1)
+            waitForRendering(testCase.row)
+            return tile(0)
+        }
+
+        function test_emptyFolderShowsOnlyTheImportButton() {
+            verify(findChild(testCase.row, "importCustomIcon").visible)
+            verify(!findChild(testCase.row, "addCustomIcon").visible)
+            verify(!findChild(testCase.row, "customInfo").visible)
+        }
+
+        function test_import_data() {
+            return [
+                { tag: "transparent png", file: "logo.png", alert: "" },
+                { tag: "opaque png carrying alpha", file: "opaque-rgba.png", alert: "" },
+                { tag: "opaque png", file: "opaque-rgb.png", alert: "noAlpha",
+                  title: "Image must be a PNG", message: "Image must have a transparent background." },
+                { tag: "jpeg", file: "photo.jpg", alert: "noAlpha",
+                  title: "Image must be a PNG", message: "Image must have a transparent background." },
+                { tag: "huge declared size", file: "huge-declared.png", alert: "refused",
+                  title: "Image can't be imported", message: "The picture is too large to import." },
+                { tag: "truncated", file: "truncated.png", alert: "refused",
+                  title: "Image can't be imported", message: "The picture is damaged or incomplete." },
+                { tag: "not a picture", file: "not-a-picture.png", alert: "refused",
+                  title: "Image can't be imported", message: "Only PNG and JPEG pictures can be imported." },
+            ]
+        }
+        function test_import(data) {
+            pick(data.file)
+            const store = testCase.row.viewModel
+            compare(store.icons.length, data.alert === "" ? 1 : 0)
+            compare(testCase.row.inputImage.toString(), "")
+            if (data.alert === "") {
+                verify(!alert().visible)
+                // Stored under a new name, shown as a tile, and not chosen by itself.
+                verify(/^[0-9A-F-]{36}\.png$/.test(store.icons[0].iconName))
+                compare(store.icons[0].displayName, store.icons[0].iconName.replace(".png", ""))
+                verify(findChild(testCase.row, "addCustomIcon").visible)
+                verify(!findChild(testCase.row, "importCustomIcon").visible)
+                compare(chosen.selectedIcon, "")
+                return
+            }
+            tryCompare(alert(), "opened", true)
+            compare(testCase.row.alertType, data.alert)
+            compare(alert().title, data.title)
+            compare(findChild(alert(), "alertMessage").text, data.message)
+            verify(findChild(testCase.row, "importCustomIcon").visible)
+            mouseClick(findChild(alert(), "alertOK"))
+            tryCompare(alert(), "visible", false)
+            compare(testCase.row.showingAnyAlert, false)
+        }
+
+        function test_cancelledPickerChangesNothing() {
+            findChild(testCase.row, "imagePicker").closed()
+            compare(testCase.row.viewModel.icons.length, 0)
+            verify(!alert().visible)
+        }
+
+        function test_infoAlert() {
+            importOne()
+            mouseClick(findChild(testCase.row, "customInfo"))
+            tryCompare(alert(), "opened", true)
+            compare(alert().title, "Custom Icons")
+            compare(findChild(alert(), "alertMessage").text,
+                    "Import a png image with a transparent background from your photo library using the plus button. Hold down on icons to delete")
+            verify(findChild(alert(), "alertOK").visible)
+            verify(!findChild(alert(), "alertDelete").visible)
+        }
+
+        function test_tapPicksTheIconAndCloses() {
+            stack.push(rowPage, {}, StackView.Immediate) // so that the pick has a screen to close
+            testCase.row = stack.currentItem.row
+            const t = importOne()
+            mouseClick(t)
+            compare(chosen.selectedIcon, testCase.row.viewModel.icons[0].iconName)
+            compare(chosen.isSystemIconSelected, false)
+            compare(stack.depth, 2)
+        }
+
+        function test_holdToDelete_data() {
+            return [
+                { tag: "cancel keeps it", confirm: false, left: 1 },
+                { tag: "delete removes it", confirm: true, left: 0 },
+            ]
+        }
+        function test_holdToDelete(data) {
+            const t = importOne()
+            chosen.selectedIcon = testCase.row.viewModel.icons[0].iconName
+            mousePress(t)
+            // The release's delay also moves the events' clock, which the handler reads.
+            mouseRelease(t, t.width / 2, t.height / 2, Qt.LeftButton, Qt.NoModifier, 700)
+            tryCompare(alert(), "opened", true)
+            compare(alert().title, "Delete Icon?")
+            compare(findChild(alert(), "alertMessage").text, "Are you sure you want to delete this icon?")
+            // Holding is not a tap: nothing was picked and the screen stays.
+            compare(stack.depth, 2)
+            mouseClick(findChild(alert(), data.confirm ? "alertDelete" : "alertCancel"))
+            tryCompare(alert(), "visible", false)
+            compare(testCase.row.viewModel.icons.length, data.left)
+            // The selection keeps the name either way.
+            verify(chosen.selectedIcon.endsWith(".png"))
+        }
+    }
+}

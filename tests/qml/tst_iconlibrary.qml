@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Lumora.Common
+import Lumora.Apps
+import Lumora.Shell
+
+// The icon library as a user meets it: the rows, search, picking an icon and the
+// request button.
+Item {
+    width: 393
+    height: 852
+
+    ScreenRegistry {}
+
+    NavigationStack {
+        id: stack
+        anchors.fill: parent
+        navigation: Navigation
+        initialItem: Item { objectName: "caller" }
+    }
+
+    IconSelection {
+        id: selection
+    }
+
+    TestCase {
+        id: testCase
+        name: "IconLibrary"
+        when: windowShown
+
+        property var library: null
+
+        function init() {
+            selection.selectedIcon = ""
+            selection.isSystemIconSelected = false
+            Preferences.shareAnalytics = true
+            Fixture.clearRecords()
+            Router.currentStack = stack
+            testCase.library = Router.push("IconListView", { selection: selection })
+            tryCompare(stack, "busy", false)
+            verify(testCase.library)
+        }
+        function cleanup() {
+            stack.pop(null, StackView.Immediate)
+        }
+
+        function type(text) {
+            const field = findChild(testCase.library, "searchField")
+            field.forceActiveFocus()
+            for (const c of text)
+                keyClick(c)
+        }
+        function shownIcons(gridName) {
+            const grid = findChild(testCase.library, gridName)
+            const names = []
+            for (let i = 0; i < grid.children.length; ++i) {
+                const tile = grid.children[i].children[0]
+                if (tile && tile.iconName !== undefined)
+                    names.push(tile.iconName)
+            }
+            return names
+        }
+
+        function test_rowsThenCustomRowThenRequestButton() {
+            compare(testCase.library.allIcons.length, 184)
+            compare(Router.currentStack.depth, 2)
+            verify(findChild(testCase.library, "icon:message.fill").visible)
+            verify(findChild(testCase.library, "icon:tree.fill"))
+            verify(findChild(testCase.library, "importCustomIcon").visible)
+            verify(findChild(testCase.library, "requestSymbols").visible)
+            verify(!findChild(testCase.library, "searchResults").visible)
+        }
+
+        function test_search_data() {
+            return [
+                { tag: "storm", text: "storm", icons: ["cloud.bolt.rain.fill", "tornado", "bolt.fill", "hurricane"] },
+                { tag: "MAIL", text: "MAIL", icons: ["envelope.fill", "paperplane.fill", "gmail"] },
+                { tag: "Gear", text: "Gear", icons: ["gear", "gearshape.fill"] },
+                { tag: "names are not searched", text: "fill", icons: [] },
+            ]
+        }
+        function test_search(data) {
+            type(data.text)
+            compare(testCase.library.searchText, data.text)
+            const found = data.icons.length > 0
+            compare(findChild(testCase.library, "searchResults").visible, found)
+            compare(findChild(testCase.library, "noResults").visible, !found)
+            if (found)
+                compare(shownIcons("searchResults"), data.icons)
+            // Search mode has no custom row and no request button.
+            verify(!findChild(testCase.library, "importCustomIcon").visible)
+            verify(!findChild(testCase.library, "requestSymbols").visible)
+        }
+
+        function test_singleSpaceIsASearch() {
+            type(" ")
+            compare(shownIcons("searchResults").length, 151)
+        }
+
+        function test_clearingReturnsToBrowsing() {
+            type("bird")
+            compare(shownIcons("searchResults"), ["bird.fill", "tree.fill"])
+            for (let i = 0; i < 4; ++i)
+                keyClick(Qt.Key_Backspace)
+            compare(testCase.library.searchText, "")
+            verify(findChild(testCase.library, "importCustomIcon").visible)
+            verify(findChild(testCase.library, "requestSymbols").visible)
+            verify(!findChild(testCase.library, "searchResults").visible)
+        }
+
+        function test_pick_data() {
+            return [
+                { tag: "system symbol", icon: "phone.fill", system: true, share: true },
+                { tag: "asset image", icon: "whatsapp", system: false, share: true },
+                { tag: "analytics off", icon: "video.fill", system: true, share: false },
+            ]
+        }
+        function test_pick(data) {
+            Preferences.shareAnalytics = data.share
+            selection.isSystemIconSelected = !data.system
+            mouseClick(findChild(testCase.library, "icon:" + data.icon))
+            compare(selection.selectedIcon, data.icon)
+            compare(selection.isSystemIconSelected, data.system)
+            // The library closes itself.
+            tryCompare(stack, "depth", 1)
+            const sent = Fixture.sentSignals().filter(s => s.name === "IconSelected")
+            compare(sent.length, data.share ? 1 : 0)
+            if (data.share)
+                compare(sent[0].parameters.iconName, data.icon)
+        }
+
+        function test_requestButtonOpensOurForm() {
+            findChild(testCase.library, "requestSymbols").clicked()
+            compare(Fixture.openedUrls(), [testCase.library.symbolRequestForm.toString()])
+            compare(testCase.library.showSafari, false)
+        }
+    }
+}
