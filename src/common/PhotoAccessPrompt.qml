@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Lumora.Common
 
 // Our stand-in for the system's add-only photo access prompt, and for this app's page
 // of the system settings. Place one on a screen that exports: it opens itself when the
