@@ -13,16 +13,16 @@ QImage marble(QSize size, quint64 seed, const QColor &baseA, const QColor &baseB
               const QColor &fineVein)
 {
     const Noise n(seed);
-    return field(size, 640, [&](float u, float v) {
+    return field(size, 520, [&](float u, float v) {
         // Veins run mostly along one diagonal; turbulence bends them without closing loops.
-        const float turb = n.fbm(u * 1.8f, v * 1.8f, 6);
+        const float turb = n.fbm(u * 1.8f, v * 1.8f, 5);
         const float t1 = (u * 0.8f + v * 1.0f) * 2.9f + 1.1f * turb;
-        const double main = std::pow(1.0 - std::abs(std::sin(t1 * 3.1416f)), 26.0);
-        const double halo = std::pow(1.0 - std::abs(std::sin(t1 * 3.1416f)), 5.0);
-        const float turb2 = n.fbm(u * 3.0f + 7, v * 3.0f + 3, 5);
+        const double main = powi(1.0 - std::abs(std::sin(t1 * 3.1416f)), 26);
+        const double halo = powi(1.0 - std::abs(std::sin(t1 * 3.1416f)), 5);
+        const float turb2 = n.fbm(u * 3.0f + 7, v * 3.0f + 3, 4);
         const float t2 = (u * 1.0f - v * 0.35f) * 3.4f + 1.4f * turb2;
-        const double fine = std::pow(1.0 - std::abs(std::sin(t2 * 3.1416f)), 70.0) * smoothstep(-0.2, 0.3, n.fbm(u * 2 + 3, v * 2, 2));
-        QColor c = mix(baseA, baseB, 0.5 + 0.9 * n.fbm(u * 1.2f + 11, v * 1.2f, 4));
+        const double fine = powi(1.0 - std::abs(std::sin(t2 * 3.1416f)), 70) * smoothstep(-0.2, 0.3, n.fbm(u * 2 + 3, v * 2, 2));
+        QColor c = mix(baseA, baseB, 0.5 + 0.9 * n.fbm(u * 1.2f + 11, v * 1.2f, 3));
         c = mix(c, baseB, halo * 0.35);
         c = mix(c, fineVein, fine * 0.7);
         c = mix(c, vein, main * 0.9);
@@ -179,7 +179,7 @@ QImage stretchedSea(QSize size, quint64 seed)
     const Noise n(seed);
     return field(size, 420, [&](float u, float v) {
         // A long exposure: everything smeared sideways, light from the horizon.
-        QColor c = v < 0.42f ? mix(hex("#0B1E3F"), hex("#F7B27A"), std::pow(v / 0.42, 3.0))
+        QColor c = v < 0.42f ? mix(hex("#0B1E3F"), hex("#F7B27A"), powi(v / 0.42, 3))
                              : mix(hex("#9FD6E8"), hex("#0A2A4A"), std::pow((v - 0.42) / 0.58, 0.6));
         const float streak = n.fbm(u * 0.6f, v * 45.0f, 3);
         c = mix(c, hex("#FFFFFF"), smoothstep(0.15, 0.6, streak) * (v > 0.42f ? 0.55 : 0.2));
@@ -197,7 +197,7 @@ QImage timeTunnel(QSize size, quint64 seed)
         const float r = std::sqrt(x * x + y * y) + 1e-4f;
         const float a = std::atan2(y, x);
         const float rings = std::sin((1.0f / r) * 1.2f + a * 1.0f + 0.6f * n.fbm(u * 4, v * 4, 3));
-        const double k = std::pow(0.5 + 0.5 * rings, 3.0) * smoothstep(0.0, 0.45, r);
+        const double k = powi(0.5 + 0.5 * rings, 3) * smoothstep(0.0, 0.45, r);
         return ramp.at(std::clamp(k + 0.15 * (1 - r), 0.0, 1.0));
     });
     // Clock marks around the rim.
@@ -356,7 +356,7 @@ QImage foamWaves(QSize size, quint64 seed)
             return qPremultiply(mix(hex("#E9D3A8"), hex("#D4B483"), 0.5 + n.fbm(u * 20, v * 20, 2)).rgba());
         QColor c = mix(hex("#5ED6D2"), hex("#0B5E8C"), std::min(1.0, double(shore) * 1.6));
         const float phase = shore * 28.0f + 2.5f * n.fbm(u * 3.0f, v * 3.0f, 4);
-        const double crest = std::pow(0.5 + 0.5 * std::sin(phase), 12.0);
+        const double crest = powi(0.5 + 0.5 * std::sin(phase), 12);
         const double lace = smoothstep(0.0, 0.5, n.fbm(u * 30, v * 30, 2));
         c = mix(c, Qt::white, crest * (0.5 + 0.5 * lace) * (1.0 - std::min(1.0, double(shore) * 1.2)) * 1.4);
         c = mix(c, Qt::white, smoothstep(0.04, 0.0, shore) * 0.9);

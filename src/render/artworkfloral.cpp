@@ -485,7 +485,7 @@ QImage orangeMeadow(QSize size, quint64 seed)
 
 QImage roses(QSize size, quint64 seed)
 {
-    return paintedAt(size, 1000, [&](QPainter &p) {
+    return paintedAt(size, 760, [&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 1, 1), hex("#1E3A1E"));
         Rng rng(seed);
         for (int i = 0; i < 40; ++i)

@@ -92,10 +92,12 @@ Ramp::Ramp(std::initializer_list<std::pair<double, QColor>> stops)
 
 QColor mix(const QColor &a, const QColor &b, double t)
 {
-    t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    // Through 8-bit rgba: fast, and precise enough for pictures.
+    const float k = float(std::clamp(t, 0.0, 1.0));
+    const QRgb x = a.rgba(), y = b.rgba();
+    const auto lerp = [k](int p, int q) { return int(float(p) + (float(q) - float(p)) * k + 0.5f); };
+    return QColor::fromRgba(qRgba(lerp(qRed(x), qRed(y)), lerp(qGreen(x), qGreen(y)), lerp(qBlue(x), qBlue(y)),
+                                  lerp(qAlpha(x), qAlpha(y))));
 }
 
 QColor withAlpha(QColor c, double alpha)
@@ -188,7 +190,7 @@ void stars(QPainter &p, Rng &rng, const QRectF &area, int count, double maxRadiu
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         const QPointF c(area.left() + rng.uniform() * area.width(), area.top() + rng.uniform() * area.height());
-        const double size = std::pow(rng.uniform(), 3.0);
+        const double size = powi(rng.uniform(), 3);
         const double r = maxRadius * (0.25 + 0.75 * size);
         const double a = 0.35 + 0.65 * rng.uniform();
         if (size > 0.55)
@@ -318,7 +320,7 @@ void sparkles(QPainter &p, Rng &rng, int count, double maxRadius, const QColor &
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         const QPointF c(area.left() + rng.uniform() * area.width(), area.top() + rng.uniform() * area.height());
-        const double r = maxRadius * (0.3 + 0.7 * std::pow(rng.uniform(), 2.0));
+        const double r = maxRadius * (0.3 + 0.7 * powi(rng.uniform(), 2));
         const double a = rng.range(0.6, 1.0);
         softDisc(p, c, r * 0.9, withAlpha(colour, a * 0.45));
         QPainterPath star;

@@ -93,13 +93,35 @@ private:
     std::array<QRgb, 256> m_lut{};
 };
 
-[[nodiscard]] inline QColor hex(const char *rgb) { return QColor(QString::fromLatin1(rgb)); }
+// "#RRGGBB" without going through QString: cheap enough for per-pixel code.
+[[nodiscard]] constexpr int hexDigit(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
+}
+[[nodiscard]] inline QColor hex(const char *rgb)
+{
+    const char *h = rgb[0] == '#' ? rgb + 1 : rgb;
+    return QColor(hexDigit(h[0]) * 16 + hexDigit(h[1]), hexDigit(h[2]) * 16 + hexDigit(h[3]),
+                  hexDigit(h[4]) * 16 + hexDigit(h[5]));
+}
 [[nodiscard]] QColor mix(const QColor &a, const QColor &b, double t);
 [[nodiscard]] QColor withAlpha(QColor c, double alpha);
 [[nodiscard]] inline double smoothstep(double e0, double e1, double x)
 {
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
     return t * t * (3 - 2 * t);
+}
+// x to a whole power by squaring: much cheaper than std::pow in per-pixel code.
+[[nodiscard]] inline double powi(double x, int n)
+{
+    double r = 1.0;
+    while (n > 0) {
+        if (n & 1)
+            r *= x;
+        x *= x;
+        n >>= 1;
+    }
+    return r;
 }
 [[nodiscard]] inline QRgb premul(int r, int g, int b, int a = 255)
 {

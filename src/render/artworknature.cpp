@@ -130,7 +130,7 @@ QImage water(QSize size, quint64 seed)
         // Caustics: the bright net where the noise crosses zero, at two scales.
         const float a = 1.0f - std::abs(n.value(wu * 7.0f, wv * 7.0f));
         const float b = 1.0f - std::abs(n.value(wu * 13.0f + 3.1f, wv * 13.0f + 8.2f));
-        const double light = std::pow(double(a), 14.0) + 0.6 * std::pow(double(b), 18.0);
+        const double light = powi(double(a), 14) + 0.6 * powi(double(b), 18);
         QColor c = deep.color(0.5 + 0.5 * n.fbm(u * 1.5f, v * 1.5f, 3));
         c = mix(c, hex("#BDF4FF"), light * 0.8);
         return qPremultiply(c.rgba());
@@ -242,7 +242,7 @@ QImage bloodMoon(QSize size, quint64 seed)
 
 QImage leaves(QSize size, quint64 seed)
 {
-    return paintedAt(size, 900, [&](QPainter &p) {
+    return paintedAt(size, 760, [&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 1, 1), hex("#0F2E14"));
         Rng rng(seed);
         const std::vector<QColor> greens{hex("#2E7D32"), hex("#43A047"), hex("#1B5E20"), hex("#66BB6A"), hex("#558B2F"),
@@ -319,17 +319,18 @@ QImage miamiSunset(QSize size, quint64 seed)
 QImage ice(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    return field(size, 640, [&](float u, float v) {
-        QColor c = mix(hex("#7FC0E0"), hex("#2F7DB0"), 0.5 + 0.6 * n.fbm(u * 2.5f, v * 2.5f, 4));
+    const QColor light = hex("#7FC0E0"), dark = hex("#2F7DB0"), frostColour = hex("#D8F2FF"), crackColour = hex("#15507E");
+    return field(size, 520, [&](float u, float v) {
+        QColor c = mix(light, dark, 0.5 + 0.6 * n.fbm(u * 2.5f, v * 2.5f, 4));
         // Cracks: where two noises cross zero, one coarse, one fine; wobbled by a third.
         const float wu = u + 0.03f * n.fbm(u * 12, v * 12, 2), wv = v + 0.03f * n.fbm(u * 12 + 4, v * 12, 2);
-        const double crack = std::pow(1.0 - std::abs(n.value(wu * 4.0f + 1, wv * 4.0f)), 40.0);
-        const double fine = std::pow(1.0 - std::abs(n.value(wu * 10.0f + 5, wv * 10.0f + 3)), 60.0);
+        const double crack = powi(1.0 - std::abs(n.value(wu * 4.0f + 1, wv * 4.0f)), 40);
+        const double fine = powi(1.0 - std::abs(n.value(wu * 10.0f + 5, wv * 10.0f + 3)), 60);
         const double frost = smoothstep(0.1, 0.6, n.fbm(u * 14, v * 14, 3));
-        c = mix(c, hex("#D8F2FF"), frost * 0.3);
-        c = mix(c, hex("#15507E"), crack * 0.75 + fine * 0.35);
-        const double edge = std::pow(1.0 - std::abs(n.value(wu * 4.0f + 1.004f, wv * 4.0f + 0.004f)), 25.0);
-        c = mix(c, hex("#FFFFFF"), std::max(0.0, edge - crack) * 0.9);
+        c = mix(c, frostColour, frost * 0.3);
+        c = mix(c, crackColour, crack * 0.75 + fine * 0.35);
+        const double edge = powi(1.0 - std::abs(n.value(wu * 4.0f + 1.004f, wv * 4.0f + 0.004f)), 25);
+        c = mix(c, Qt::white, std::max(0.0, edge - crack) * 0.9);
         return qPremultiply(c.rgba());
     });
 }

@@ -393,7 +393,7 @@ QImage pinkSalt(QSize size, quint64 seed)
     Rng rng(seed);
     for (int i = 0; i < 420; ++i) {
         const QPointF c(rng.uniform(), rng.uniform());
-        const double r = 0.012 + 0.035 * std::pow(rng.uniform(), 2.0);
+        const double r = 0.012 + 0.035 * powi(rng.uniform(), 2);
         QPolygonF poly;
         const int k = 4 + rng.below(3);
         const double a0 = rng.range(0, 2 * pi);

@@ -14,6 +14,9 @@ QtObject {
     property Component detailedThemeView: Component { DetailedThemeView {} }
     property Component detailedMyThemeView: Component { DetailedMyThemeView {} }
     property Component saveShortcutView: Component { SaveShortcutView {} }
+    property Component galleryView: Component { GalleryView {} }
+    property Component allCategoryView: Component { AllCategoryView {} }
+    property Component compactCategoryDetailView: Component { CompactCategoryDetailView {} }
     property Component iconListView: Component { IconListView {} }
     property Component newAppView: Component { NewAppView {} }
     property Component editAppView: Component { EditAppView {} }
@@ -24,6 +27,9 @@ QtObject {
         Router.register("DetailedThemeView", root.detailedThemeView)
         Router.register("DetailedMyThemeView", root.detailedMyThemeView)
         Router.register("SaveShortcutView", root.saveShortcutView)
+        Router.register("GalleryView", root.galleryView)
+        Router.register("AllCategoryView", root.allCategoryView)
+        Router.register("CompactCategoryDetailView", root.compactCategoryDetailView)
         Router.register("IconListView", root.iconListView)
         Router.register("NewAppView", root.newAppView)
         Router.register("EditAppView", root.editAppView)

@@ -26,6 +26,7 @@ QtObject {
         case "SaveShortcutView":
             return { theme: sampleTheme(), customApp: sampleApp() }
         case "AllCategoryView":
+        case "CompactCategoryDetailView":
             return { categoryName: "Sample", categoryList: [sampleTheme()] }
         case "EditAppView":
             return { customApp: JsonLists.appList[0]

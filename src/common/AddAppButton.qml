@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Common
 
-// The label of the app list's "add" link: a plus tile and "Add App to Theme...".
+// The label of the app list's "add" link: a plus tile and "Add App to Theme...". Shared
+// so that the list, which lives among the previews, can show it.
 RowLayout {
     id: root
 
