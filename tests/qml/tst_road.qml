@@ -60,6 +60,8 @@ TestCase {
         const gallery = waitForScreen("GalleryView")
 
         // The first tile of the first row.
+        // The cover slides up; wait until it stands.
+        tryVerify(() => gallery.height > 0 && gallery.mapToItem(null, 0, 0).y < 1, 5000, "gallery in place")
         const row = findChild(gallery, "rowTiles")
         verify(row)
         tryVerify(() => row.count > 0)
