@@ -1,16 +1,209 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Lumora.Common
+import Lumora.Previews
 
-// My Themes: the installed themes.
-Page {
+// "My Themes": the installed themes, newest first, with the menu that opens the gallery
+// and the editor, and the filter to the themes made in the editor.
+ScreenPage {
     id: root
     objectName: "MyThemesGalleryView"
     title: qsTr("My Themes")
 
-    Label {
-        anchors.centerIn: parent
-        text: root.title
-        font.pixelSize: 28
-        font.bold: true
+    // "allThemes" or "customThemes".
+    property string filterMode: "allThemes"
+    property var filteredThemes: []
+    property bool showVireoPromotion: false
+    readonly property int shownLimit: 50
+
+    // The most recently installed themes (the list keeps installation order, oldest
+    // first), newest first; for "customThemes" only those made in the editor.
+    function rebuild() {
+        const favorites = JsonLists.favoritesList
+        const out = []
+        for (let i = favorites.length - 1; i >= 0 && out.length < root.shownLimit; --i) {
+            if (root.filterMode === "customThemes" && favorites[i].isCustomTheme !== true)
+                continue
+            out.push(favorites[i])
+        }
+        root.filteredThemes = out
+    }
+
+    function appeared() {
+        root.rebuild()
+        if (Preferences.appLaunchCount > 1 && JsonLists.favoritesList.length > 0 && !Preferences.hasShownVireoPromotion)
+            root.showVireoPromotion = true
+    }
+
+    function setFilter(mode) {
+        if (mode === root.filterMode)
+            return
+        root.filterMode = mode
+        Haptics.play("selection")
+        root.rebuild()
+        Signals.sendSignal("ThemeFilterSet", { filterType: mode })
+    }
+
+    // The promotion's own answers end here; swiping the sheet away does not.
+    function promotionAnswered() {
+        Preferences.hasShownVireoPromotion = true
+        Signals.sendSignal("VireoPromotionShown", {})
+    }
+
+    // A stack activates its first screen while still building it; the grid takes its
+    // list once the screen is complete.
+    property bool completed: false
+    StackView.onActivated: if (root.completed) root.appeared()
+    Component.onCompleted: {
+        root.completed = true
+        root.appeared()
+    }
+
+    Connections {
+        target: JsonLists
+        function onFavoritesListChanged() { root.rebuild() }
+    }
+
+    leadingItems: [
+        SettingsLink { anchors.verticalCenter: parent ? parent.verticalCenter : undefined }
+    ]
+    trailingItems: [
+        HapticButtonStyle {
+            id: addButton
+            objectName: "addMenuButton"
+            feedbackStyle: "light"
+            width: 28
+            height: 28
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            contentItem: SymbolImage {
+                name: Device.usesGlass ? "plus" : "plus.circle.fill"
+                size: 24
+                color: Device.usesGlass ? Colors.label : Colors.named("TextColor")
+            }
+            onClicked: addMenu.popup(addButton, 0, addButton.height)
+
+            SymbolMenu {
+                id: addMenu
+                objectName: "addMenu"
+                SymbolMenuItem {
+                    objectName: "galleryEntry"
+                    text: qsTr("Gallery")
+                    symbol: "sparkles.rectangle.stack.fill"
+                    enabled: Router.has("GalleryView")
+                    onTriggered: Navigation.pushGallery(JsonLists)
+                }
+                SymbolMenuItem {
+                    objectName: "customThemeEntry"
+                    text: qsTr("Custom Theme")
+                    symbol: "paintbrush.fill"
+                    enabled: Router.has("CustomThemeView")
+                    onTriggered: Navigation.pushCustomTheme()
+                }
+            }
+        },
+        HapticButtonStyle {
+            id: filterButton
+            objectName: "filterMenuButton"
+            feedbackStyle: "light"
+            width: 28
+            height: 28
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            contentItem: SymbolImage {
+                name: Device.usesGlass ? "line.3.horizontal.decrease" : "line.3.horizontal.decrease.circle.fill"
+                size: 24
+                color: Device.usesGlass ? Colors.label : Colors.named("TextColor")
+            }
+            onClicked: filterMenu.popup(filterButton, 0, filterButton.height)
+
+            SymbolMenu {
+                id: filterMenu
+                objectName: "filterMenu"
+                SymbolMenuItem {
+                    objectName: "filterAll"
+                    text: qsTr("Filter All")
+                    symbol: "square.stack.fill"
+                    chosen: root.filterMode === "allThemes"
+                    onTriggered: root.setFilter("allThemes")
+                }
+                SymbolMenuItem {
+                    objectName: "filterCustom"
+                    text: qsTr("Filter Custom")
+                    symbol: "paintbrush.fill"
+                    chosen: root.filterMode === "customThemes"
+                    onTriggered: root.setFilter("customThemes")
+                }
+            }
+        }
+    ]
+
+    AdaptiveGrid {
+        id: grid
+        objectName: "myThemesGrid"
+        height: parent.height
+        minimumColumnWidth: 165
+        itemHeight: 200 + 20
+        topMargin: Typography.margin
+        model: root.filteredThemes
+        header: Item {
+            width: grid.width
+            height: root.filteredThemes.length === 0 ? 600 : 0
+            visible: root.filteredThemes.length === 0
+            Column {
+                objectName: "emptyState"
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: -grid.spacing / 2
+                spacing: Typography.spacing
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("No themes found 👀")
+                    color: Colors.label
+                    font.pixelSize: Typography.title2
+                    font.weight: Font.Bold
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Try a different filter.")
+                    color: Colors.gray
+                    font.pixelSize: Typography.headline
+                }
+            }
+        }
+        delegate: Item {
+            id: cell
+            required property var modelData
+            width: grid.cellWidth
+            height: grid.cellHeight
+            AbstractButton {
+                objectName: "myThemeCell"
+                x: (grid.columnWidth - width) / 2
+                width: 176
+                height: 200
+                background: null
+                padding: 0
+                enabled: Router.has("DetailedMyThemeView")
+                opacity: pressed ? 0.7 : 1.0
+                onClicked: {
+                    Haptics.play("medium")
+                    Navigation.pushDetailedMyTheme(cell.modelData)
+                }
+                contentItem: CardWithShadow {
+                    ThumbnailPreview { theme: cell.modelData }
+                }
+            }
+        }
+    }
+
+    FullScreenCover {
+        sheet: true
+        open: root.showVireoPromotion && Router.has("VireoPromotionView")
+        onClosed: root.showVireoPromotion = false
+        content: Loader {
+            sourceComponent: Router.component("VireoPromotionView")
+            onLoaded: {
+                item.manualDismiss = root.promotionAnswered
+                item.close = function () { root.showVireoPromotion = false }
+            }
+        }
     }
 }

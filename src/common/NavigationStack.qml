@@ -4,23 +4,27 @@ import QtQuick.Controls
 
 // A StackView that follows the shared navigation path: a pushed destination pushes
 // its screen, and shortening the path pops back to the matching page. Screens opened
-// by name (Router.push) sit above without being path values.
+// by name (Router.push) sit above without being path values. A stack created while the
+// path already holds entries shows them at once, as a stack bound to a path does.
 StackView {
     id: root
 
     required property var navigation
-    // Only the stack that is shown follows the path.
+    // Only stacks bound to the path follow it (the first-run screen's stack is not).
     property bool followsPath: true
+    // The root screen by name, for stacks whose root comes from another module.
+    property string rootName: ""
+    property var rootProperties: ({})
     property var pathPages: []
 
-    function pushPath(index) {
+    function pushPath(index, operation) {
         const name = root.navigation.screenAt(index)
         const comp = Router.component(name)
         if (!comp) {
             console.warn("No screen registered for", name)
             return
         }
-        const page = root.push(comp, root.navigation.propertiesAt(index))
+        const page = root.push(comp, root.navigation.propertiesAt(index), operation ?? StackView.PushTransition)
         root.pathPages = root.pathPages.slice(0, index).concat([page])
     }
 
@@ -55,5 +59,14 @@ StackView {
         function onPopped(depth) { root.popPath(depth) }
     }
 
-    Component.onCompleted: if (root.followsPath) Router.currentStack = root
+    Component.onCompleted: {
+        if (root.rootName.length > 0)
+            root.push(Router.component(root.rootName), root.rootProperties, StackView.Immediate)
+        if (root.followsPath) {
+            for (let i = 0; i < root.navigation.depth; ++i)
+                root.pushPath(i, StackView.Immediate)
+        }
+        Router.enter(root)
+    }
+    Component.onDestruction: Router.leave(root)
 }

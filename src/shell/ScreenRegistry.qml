@@ -10,6 +10,9 @@ QtObject {
 
     property Component noThemesView: Component { NoThemesView {} }
     property Component myThemesGalleryView: Component { MyThemesGalleryView {} }
+    property Component galleryView: Component { GalleryView {} }
+    property Component allCategoryView: Component { AllCategoryView {} }
+    property Component compactCategoryDetailView: Component { CompactCategoryDetailView {} }
     property Component iconListView: Component { IconListView {} }
     property Component newAppView: Component { NewAppView {} }
     property Component editAppView: Component { EditAppView {} }
@@ -17,6 +20,9 @@ QtObject {
     Component.onCompleted: {
         Router.register("NoThemesView", root.noThemesView)
         Router.register("MyThemesGalleryView", root.myThemesGalleryView)
+        Router.register("GalleryView", root.galleryView)
+        Router.register("AllCategoryView", root.allCategoryView)
+        Router.register("CompactCategoryDetailView", root.compactCategoryDetailView)
         Router.register("IconListView", root.iconListView)
         Router.register("NewAppView", root.newAppView)
         Router.register("EditAppView", root.editAppView)

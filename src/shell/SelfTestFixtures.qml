@@ -17,6 +17,7 @@ QtObject {
         case "DetailedMyThemeView":
             return { theme: sampleTheme() }
         case "AllCategoryView":
+        case "CompactCategoryDetailView":
             return { categoryName: "Sample", categoryList: [sampleTheme()] }
         case "EditAppView":
             return { customApp: JsonLists.appList[0]

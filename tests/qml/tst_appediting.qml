@@ -27,7 +27,6 @@ Item {
 
         function init() {
             Fixture.setApps(0)
-            Router.currentStack = stack
         }
         function cleanup() {
             stack.pop(null, StackView.Immediate)

@@ -43,7 +43,6 @@ Item {
         function init() {
             chosen.selectedIcon = ""
             chosen.isSystemIconSelected = true
-            Router.currentStack = stack
             stack.push(rowPage, {}, StackView.Immediate)
             testCase.row = stack.currentItem.row
             // A clean folder for every test.

@@ -36,7 +36,6 @@ Item {
             selection.isSystemIconSelected = false
             Preferences.shareAnalytics = true
             Fixture.clearRecords()
-            Router.currentStack = stack
             testCase.library = Router.push("IconListView", { selection: selection })
             tryCompare(stack, "busy", false)
             verify(testCase.library)

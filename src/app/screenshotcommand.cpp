@@ -1,0 +1,226 @@
+// `lumora screenshot --screen NAME --out FILE`: opens one screen offscreen with the
+// app's QML and shared objects and saves the window as a PNG. It works on a copy of the
+// saved lists and settings, so taking a picture never changes the user's data.
+#include "appcontext.h"
+#include "applifecycle.h"
+#include "commandregistry.h"
+#include "iconitems.h"
+#include "listofthemes.h"
+#include "sharedobjects.h"
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// What a recipe may prepare: the data on the copy and the screens' properties.
+struct Shot {
+    AppContext &context;
+    const QStringList &args;
+    QVariantMap properties;      // of the named screen
+    QVariantMap belowProperties; // of the screen under it
+};
+
+QVariantList toVariant(const QList<Theme> &themes)
+{
+    QVariantList out;
+    for (const Theme &t : themes)
+        out << t.toVariantMap();
+    return out;
+}
+
+// The category named by --category (a gallery title such as "Solid Colors").
+const ListOfThemes::Category *category(const Shot &shot, const QString &fallback)
+{
+    const QString title = cli::option(shot.args, QStringLiteral("--category"), fallback);
+    for (const ListOfThemes::Category &c : shot.context.themeCatalog->categories()) {
+        if (c.title == title || c.name == title)
+            return &c;
+    }
+    return nullptr;
+}
+
+// A screen that shows installed themes gets a few from the catalogue when none are.
+void ensureInstalledThemes(Shot &shot)
+{
+    if (!shot.context.lists->favoritesList().isEmpty())
+        return;
+    const QList<Theme> &featured = shot.context.themeCatalog->list(QStringLiteral("FeaturedThemes"));
+    for (qsizetype i = 0; i < std::min<qsizetype>(6, featured.size()); ++i)
+        shot.context.lists->recordInstalledTheme(featured.at(i));
+}
+
+struct Recipe {
+    QString name;
+    QString screen; // a registered screen; empty for the root view as the app shows it
+    QString below;  // shown under the screen, so that its back control appears
+    std::function<bool(Shot &)> prepare; // false: the screen cannot be shown (a message was printed)
+};
+
+bool nothing(Shot &) { return true; }
+
+// Add a screen here: its --screen name, the registered screen, what lies below it and
+// what it needs.
+const std::vector<Recipe> &recipes()
+{
+    static const std::vector<Recipe> all = {
+        {"home", {}, {}, nothing},
+        {"first-run", "NoThemesView", {}, nothing},
+        {"my-themes", "MyThemesGalleryView", {},
+         [](Shot &s) {
+             ensureInstalledThemes(s);
+             return true;
+         }},
+        {"gallery", "GalleryView", "MyThemesGalleryView",
+         [](Shot &s) {
+             s.context.prefs->setCompactGallery(false);
+             s.properties = {{"showXButton", false}};
+             return true;
+         }},
+        {"gallery-compact", "GalleryView", "MyThemesGalleryView",
+         [](Shot &s) {
+             s.context.prefs->setCompactGallery(true);
+             s.properties = {{"showXButton", false}};
+             return true;
+         }},
+        {"gallery-new-user", "GalleryView", {},
+         [](Shot &s) {
+             s.properties = {{"showXButton", true}};
+             return true;
+         }},
+        {"category", "AllCategoryView", "GalleryView",
+         [](Shot &s) {
+             const auto *c = category(s, QStringLiteral("Duotone"));
+             if (!c)
+                 return false;
+             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}, {"minimumColumnWidth", 175}};
+             return true;
+         }},
+        {"category-compact", "CompactCategoryDetailView", "GalleryView",
+         [](Shot &s) {
+             s.context.prefs->setCompactGallery(true);
+             const auto *c = category(s, QStringLiteral("Solid Colors"));
+             if (!c)
+                 return false;
+             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}, {"minimumColumnWidth", 83}};
+             return true;
+         }},
+    };
+    return all;
+}
+
+QStringList recipeNames()
+{
+    QStringList names;
+    for (const Recipe &r : recipes())
+        names << r.name;
+    return names;
+}
+
+// Copies the saved lists, imported pictures and settings into `to`.
+bool copyData(const DataLocation &from, const QString &to)
+{
+    QDir().mkpath(to + QStringLiteral("/Documents"));
+    if (QFileInfo::exists(from.userDefaultsFile()))
+        QFile::copy(from.userDefaultsFile(), to + QStringLiteral("/defaults.json"));
+    const QDir docs(from.documentsDir());
+    QDirIterator it(docs.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QStringLiteral("/Documents/") + docs.relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+QStringList withDataDir(QStringList args, const QString &dir)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == u"--data-dir" && i + 1 < args.size()) {
+            args.remove(i, 2);
+            --i;
+        } else if (args.at(i).startsWith(u"--data-dir=")) {
+            args.remove(i);
+            --i;
+        }
+    }
+    return args << QStringLiteral("--data-dir") << dir;
+}
+
+int runScreenshot(const QStringList &args, AppContext &context)
+{
+    const QString name = cli::option(args, QStringLiteral("--screen"));
+    const QString out = cli::option(args, QStringLiteral("--out"));
+    if (name.isEmpty() || out.isEmpty())
+        return cli::fail(QStringLiteral("screenshot needs --screen NAME and --out FILE; screens: %1").arg(recipeNames().join(u", ")));
+    const auto recipe = std::find_if(recipes().begin(), recipes().end(), [&](const Recipe &r) { return r.name == name; });
+    if (recipe == recipes().end())
+        return cli::fail(QStringLiteral("unknown screen \"%1\"; screens: %2").arg(name, recipeNames().join(u", ")));
+    bool waitOk = false;
+    const int waitMs = cli::option(args, QStringLiteral("--wait"), QStringLiteral("600")).toInt(&waitOk);
+    if (!waitOk || waitMs < 0)
+        return cli::fail(QStringLiteral("--wait takes a number of milliseconds"));
+
+    QTemporaryDir copy;
+    if (!copy.isValid() || !copyData(context.location, copy.path()))
+        return cli::fail(QStringLiteral("cannot copy the data folder for the screenshot"));
+    AppContext shot;
+    if (const QString err = shot.startUp(withDataDir(args, copy.path())); !err.isEmpty())
+        return cli::fail(err);
+    shot.createStore();
+    shot.exposeToQml();
+    AppLifecycle lifecycle(shot.prefs.get(), shot.usageSignals.get(), shot.device.get());
+    AppLifecycle::instance = &lifecycle;
+
+    Shot setup{shot, args, {}, {}};
+    if (!recipe->prepare(setup))
+        return cli::fail(QStringLiteral("screen \"%1\" cannot be shown with these options").arg(name));
+
+    // One frame shows every icon.
+    IconItem::setAsynchronousByDefault(false);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties({{"screenName", recipe->screen},
+                                 {"screenProperties", setup.properties},
+                                 {"belowName", recipe->below},
+                                 {"belowProperties", setup.belowProperties}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/ScreenshotWindow.qml")));
+    if (engine.rootObjects().isEmpty())
+        return cli::fail(QStringLiteral("the screen could not be loaded"));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return cli::fail(QStringLiteral("the screenshot window is not a window"));
+
+    // Let transitions end and pictures that render in the background arrive.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < waitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        window->update();
+    }
+    const QImage image = window->grabWindow();
+    if (image.isNull())
+        return cli::fail(QStringLiteral("grabbing the window failed"));
+    QDir().mkpath(QFileInfo(out).absolutePath());
+    if (!image.save(out, "PNG"))
+        return cli::fail(QStringLiteral("cannot write %1").arg(out));
+    std::printf("%s: %dx%d\n", qPrintable(out), image.width(), image.height());
+    return 0;
+}
+
+const CommandRegistry::Registration registration(
+    QStringLiteral("screenshot"),
+    QStringLiteral("screenshot --screen NAME --out FILE [--category TITLE] [--wait MS] [--data-dir D] [device options]"),
+    runScreenshot);
+
+} // namespace

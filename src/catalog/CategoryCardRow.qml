@@ -1,0 +1,42 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lumora.Common
+import Lumora.Previews
+
+// One line of the compact gallery's category grid: each category as a card that opens
+// all of its themes as small tiles.
+Item {
+    id: root
+
+    property var categories: []
+    property int columns: 2
+
+    readonly property real availableWidth: root.width - 20
+    readonly property real columnWidth: (root.availableWidth - (root.columns - 1) * Typography.spacing) / root.columns
+
+    height: 200 + 20 + Typography.spacing
+
+    Repeater {
+        model: root.categories
+        FlatLinkStyle {
+            id: card
+            required property var modelData
+            required property int index
+            objectName: "categoryCard"
+            x: 10 + card.index * (root.columnWidth + Typography.spacing) + (root.columnWidth - 176) / 2
+            width: 176
+            height: 200
+            opacity: card.pressed ? 0.7 : 1.0
+            onClicked: Router.push("CompactCategoryDetailView", {
+                categoryName: card.modelData.title, categoryList: card.modelData.themes, minimumColumnWidth: 83
+            })
+            contentItem: CardWithShadow {
+                shadowRadius: 7
+                MultiThemeThumbnailPreview {
+                    categoryList: card.modelData.themes
+                    categoryTitle: card.modelData.title
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Lumora.Common
+
+// "Gallery": the featured row, the wallpaper-inspired row when there is one, then the
+// twelve categories as rows or, in the compact layout, as a grid of category cards.
+ScreenPage {
+    id: root
+    objectName: "GalleryView"
+    title: qsTr("Gallery")
+
+    // Shown full-screen at the end of the introduction: a close button calls dismiss.
+    property bool showXButton: false
+    property var dismiss: null
+
+    readonly property bool showsWallpaperRow: Preferences.customWallpaper !== ""
+                                              && JsonLists.wallpaperThemes.length > 0
+                                              && !Preferences.hideWallpaperThemes
+    readonly property bool compact: Preferences.compactGallery
+    readonly property int compactColumns: Math.max(1, Math.floor((root.width - 20 + Typography.spacing) / (175 + Typography.spacing)))
+
+    // What the scroll view holds, top to bottom; rows are built as they scroll in.
+    readonly property var sections: {
+        const out = [{ kind: "divider" }, { kind: "slim", title: "Featured", themes: GalleryCategories.featured }]
+        if (root.showsWallpaperRow)
+            out.push({ kind: "slim", title: "Wallpaper-Inspired", themes: JsonLists.wallpaperThemes })
+        const categories = GalleryCategories.categories
+        if (!root.compact) {
+            for (const c of categories)
+                out.push({ kind: "row", title: c.title, themes: c.themes })
+            return out
+        }
+        out.push({ kind: "categoriesHeader" })
+        for (let i = 0; i < categories.length; i += root.compactColumns)
+            out.push({ kind: "categoryCards", categories: categories.slice(i, i + root.compactColumns) })
+        return out
+    }
+
+    trailingItems: [
+        AbstractButton {
+            objectName: "closeButton"
+            visible: root.showXButton
+            width: 25
+            height: 25
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            background: null
+            contentItem: SymbolImage {
+                name: Device.usesGlass ? "xmark" : "xmark.circle.fill"
+                size: Device.usesGlass ? 18 : 25
+                color: Colors.gray
+            }
+            onClicked: if (root.dismiss) root.dismiss()
+        }
+    ]
+
+    StackView.onActivated: Signals.sendSignal("GalleryOpened", {})
+
+    ListView {
+        id: list
+        objectName: "galleryList"
+        anchors.fill: parent
+        model: root.sections
+        cacheBuffer: 600
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        delegate: GallerySection {
+            width: list.width
+            columns: root.compactColumns
+        }
+    }
+}

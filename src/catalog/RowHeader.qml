@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+
+// A gallery row's title with its "See All" link to the whole list.
+RowLayout {
+    id: root
+
+    property string gallerytitle
+    property var gallerylist: []
+
+    spacing: Typography.spacing
+
+    Text {
+        text: root.gallerytitle
+        leftPadding: 15
+        color: Colors.named("TextColor")
+        font.pixelSize: Typography.title2
+        font.weight: Font.Bold
+        elide: Text.ElideRight
+        Layout.fillWidth: true
+    }
+    AbstractButton {
+        objectName: "seeAll"
+        padding: 0
+        leftPadding: Typography.margin
+        rightPadding: Typography.margin
+        topPadding: 5
+        bottomPadding: 5
+        background: null
+        enabled: Router.has("AllCategoryView")
+        contentItem: Text {
+            text: qsTr("See All")
+            color: Colors.accent
+            opacity: parent.pressed ? 0.5 : (parent.enabled ? 1 : 0.4)
+            font.pixelSize: Typography.body
+        }
+        onClicked: Navigation.pushCategoryDetail(root.gallerytitle, root.gallerylist)
+    }
+}

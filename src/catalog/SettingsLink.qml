@@ -1,0 +1,19 @@
+import QtQuick
+import Lumora.Common
+
+// The gear that opens the settings, on My Themes and on the first-run screen. Off until
+// the settings screen is there.
+HapticButtonStyle {
+    objectName: "settingsLink"
+    feedbackStyle: "light"
+    enabled: Router.has("SettingsView")
+    opacity: enabled ? 1.0 : 0.4
+    width: 28
+    height: 28
+    contentItem: SymbolImage {
+        name: Device.usesGlass ? "gear" : "gear.circle.fill"
+        size: 24
+        color: Colors.named("TextColor")
+    }
+    onClicked: Router.push("SettingsView", {})
+}

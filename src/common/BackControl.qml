@@ -1,0 +1,30 @@
+import QtQuick
+import Lumora.Common
+import QtQuick.Controls
+
+// The system back control: a chevron, with the previous screen's title before
+// system version 26.
+AbstractButton {
+    id: root
+    property string previousTitle
+    padding: 0
+    background: null
+    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    contentItem: Row {
+        spacing: 4
+        height: 44
+        SymbolImage {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron.left"
+            size: 20
+            color: Device.usesGlass ? Colors.label : Colors.accent
+        }
+        Text {
+            visible: !Device.usesGlass
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.previousTitle.length > 0 && root.previousTitle.length < 14 ? root.previousTitle : qsTr("Back")
+            color: Colors.accent
+            font.pixelSize: Typography.body
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Lumora.Common
+import QtQuick.Controls
+
+// A button whose label shrinks a little while pressed and which plays its feedback once
+// per press, at touch-down.
+AbstractButton {
+    id: root
+
+    // light, medium, heavy, success, error, warning or selection.
+    property string feedbackStyle: "light"
+
+    padding: 0
+    background: null
+    focusPolicy: Qt.NoFocus
+    scale: root.pressed ? 0.95 : 1.0
+    Behavior on scale {
+        NumberAnimation { duration: 100; easing.type: Easing.InOutQuad }
+    }
+
+    onPressedChanged: if (root.pressed) Haptics.play(root.feedbackStyle)
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A full-width bar, 55 points high, with an optional white symbol and a white headline
+// text on a rounded rectangle. It has no action: screens use it as a button's label.
+Item {
+    id: root
+
+    property string text
+    // Absent: the default foreground colour.
+    property color color: Colors.label
+    property string sfsymbol: ""
+
+    implicitWidth: label.implicitWidth + 20
+    implicitHeight: 55
+    Layout.fillWidth: true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 13
+        color: root.color
+    }
+
+    BarLabel {
+        id: label
+        anchors.centerIn: parent
+        width: Math.max(0, root.width - 20)
+        height: parent.height
+        text: root.text
+        sfsymbol: root.sfsymbol
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Lumora.Common
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The button that ends the introduction: the main part opens the gallery full-screen,
+// the split part opens a new theme in the editor.
+Item {
+    id: root
+
+    property string text
+    property color color: Colors.accent
+    property string sfsymbol: ""
+    property string splitsymbol: "paintbrush.fill"
+    property bool isShowingPopup: false
+    // The presenter's dismiss action.
+    property var dismiss: null
+
+    implicitHeight: 56
+    implicitWidth: 300
+    Layout.fillWidth: true
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 6
+
+        ProminentButton {
+            id: mainPart
+            objectName: "splitMainPart"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 44
+            tint: root.color
+            contentItem: BarLabel {
+                text: root.text
+                sfsymbol: root.sfsymbol
+            }
+            onClicked: root.isShowingPopup = true
+        }
+
+        ProminentButton {
+            id: splitPart
+            objectName: "splitEditorLink"
+            Layout.preferredWidth: 56
+            Layout.fillHeight: true
+            tint: root.color
+            // The editor arrives with its own issue; until then the link stays off.
+            enabled: Router.has("CustomThemeView")
+            contentItem: Item {
+                SymbolImage {
+                    anchors.centerIn: parent
+                    width: 44
+                    height: 44
+                    name: root.splitsymbol
+                    size: Typography.headline
+                    color: "white"
+                }
+            }
+            onPressedChanged: if (pressed) Haptics.play("medium")
+            onClicked: Router.push("CustomThemeView", {})
+        }
+    }
+
+    FullScreenCover {
+        id: cover
+        open: root.isShowingPopup
+        onClosed: root.isShowingPopup = false
+        // The gallery for new users: a second stack on the shared path.
+        content: NavigationStack {
+            anchors.fill: parent
+            navigation: Navigation
+            rootName: "GalleryView"
+            rootProperties: ({ showXButton: true, dismiss: function () { root.isShowingPopup = false } })
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Lumora.Common
+
+// Toolbar items side by side; from system version 26 they sit on a glass capsule.
+Item {
+    id: root
+    default property alias items: holder.data
+    readonly property bool glass: Device.usesGlass
+
+    implicitWidth: holder.childrenRect.width + (root.glass ? 16 : 0)
+    implicitHeight: 44
+    width: implicitWidth
+    height: implicitHeight
+
+    Rectangle {
+        visible: root.glass
+        anchors.fill: parent
+        radius: height / 2
+        color: Colors.glassFill
+        border.width: 1
+        border.color: Colors.glassStroke
+    }
+    Item {
+        id: holder
+        x: root.glass ? 8 : 0
+        width: childrenRect.width
+        height: parent.height
+    }
+}

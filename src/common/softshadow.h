@@ -1,0 +1,45 @@
+#pragma once
+// The shadow of a rounded rectangle: a Gaussian-like blur of its shape, painted from a
+// shared cache so that a grid of cards costs one blur per distinct size. Works on every
+// scene-graph backend (the software one has no shader effects).
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+class SoftShadow : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Corner radius of the shape that casts the shadow.
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY shapeChanged)
+    // The blur radius in points, as a shadow's radius is usually given.
+    Q_PROPERTY(qreal shadowRadius READ shadowRadius WRITE setShadowRadius NOTIFY shapeChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY shapeChanged)
+    // How far the shadow reaches past the shape: anchor the item with this negative margin.
+    Q_PROPERTY(qreal spread READ spread NOTIFY shapeChanged)
+
+public:
+    explicit SoftShadow(QQuickItem *parent = nullptr);
+
+    [[nodiscard]] qreal cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(qreal r);
+    [[nodiscard]] qreal shadowRadius() const { return m_shadowRadius; }
+    void setShadowRadius(qreal r);
+    [[nodiscard]] QColor color() const { return m_color; }
+    void setColor(const QColor &c);
+    [[nodiscard]] qreal spread() const;
+
+    void paint(QPainter *painter) override;
+
+    // The shadow picture for a shape of `shape` pixels; exposed for tests.
+    [[nodiscard]] static QImage shadowImage(QSize shape, qreal cornerRadius, qreal sigma, qreal spread,
+                                            const QColor &color);
+
+signals:
+    void shapeChanged();
+
+private:
+    qreal m_cornerRadius = 0;
+    qreal m_shadowRadius = 10;
+    QColor m_color = QColor(0, 0, 0, 51);
+};

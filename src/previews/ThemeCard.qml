@@ -1,0 +1,59 @@
+import QtQuick
+import Lumora.Common
+
+// The card behind ThumbnailPreview and MultiThemeThumbnailPreview: a tilted grid of
+// tiles on a rounded "SecondColor" card with the title on a translucent bar.
+Item {
+    id: root
+
+    property real cardWidth: 170
+    property real cardHeight: 200
+    property string cardTitle
+    property alias grid: gridHolder.sourceComponent
+    // What lies behind the card, for its rounded corners.
+    property color backdrop: Colors.background
+
+    implicitWidth: root.cardWidth + 6
+    implicitHeight: root.cardHeight
+
+    Item {
+        id: card
+        x: 3
+        width: root.cardWidth
+        height: root.cardHeight
+        clip: true
+
+        Rectangle {
+            anchors.fill: parent
+            color: Colors.named("SecondColor")
+        }
+        Loader {
+            id: gridHolder
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -22
+            rotation: 20
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 50
+            color: Colors.thinMaterial
+            Text {
+                objectName: "cardTitle"
+                anchors.fill: parent
+                leftPadding: Typography.margin
+                verticalAlignment: Text.AlignVCenter
+                text: root.cardTitle
+                elide: Text.ElideRight
+                color: Colors.named("TextColor")
+                font.pixelSize: Typography.headline
+                font.weight: Font.DemiBold
+            }
+        }
+        RoundedClip {
+            anchors.fill: parent
+            radius: 15
+            color: root.backdrop
+        }
+    }
+}
