@@ -551,6 +551,10 @@ QImage IconPainter::render(const Request &req, const RenderContext &ctx)
             return *hit;
     }
     QImage img = compose(req, ctx);
+    // Full-size exported pictures are drawn once each; caching them would push out
+    // hundreds of small tiles that the screens redraw all the time.
+    if (img.sizeInBytes() > renderCache.maxCost() / 64)
+        return img;
     QMutexLocker lock(&renderCacheMutex);
     renderCache.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
     return img;
