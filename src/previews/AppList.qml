@@ -72,21 +72,30 @@ ListView {
         }
     }
 
-    delegate: ListRow {
-        id: row
+    // Each row swipes left to delete its app and moves by its grip; the store writes the
+    // file at once.
+    delegate: EditableRow {
+        id: editable
         required property var modelData
-        required property int index
-        objectName: "appRow:" + modelData.appName
         width: ListView.view.width
-        enabled: Router.has("EditAppView")
-        onClicked: Router.push("EditAppView", { customApp: row.modelData })
-        label: Component {
-            CustomAppRow {
-                themePreview: root.themePreview
-                customApp: row.modelData
-                theme: root.theme
-                fixedSize: 36
-                fixedBackground: 65
+        count: root.count
+        onDeleteRequested: offset => JsonLists.deleteAppsAt([offset])
+        onMoveRequested: (offsets, destination) => JsonLists.moveAppsAt(offsets, destination)
+
+        ListRow {
+            id: row
+            objectName: "appRow:" + editable.modelData.appName
+            width: editable.width
+            enabled: Router.has("EditAppView")
+            onClicked: Router.push("EditAppView", { customApp: editable.modelData })
+            label: Component {
+                CustomAppRow {
+                    themePreview: root.themePreview
+                    customApp: editable.modelData
+                    theme: root.theme
+                    fixedSize: 36
+                    fixedBackground: 65
+                }
             }
         }
     }

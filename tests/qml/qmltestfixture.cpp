@@ -3,6 +3,8 @@
 #include "recordingphotolibrary.h"
 #include "sharedobjects.h"
 #include "urlopener.h"
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -137,6 +139,15 @@ void QmlTestFixture::setApps(int n)
         app.isExtraLarge = false;
         lists->addApp(app);
     }
+}
+
+QStringList QmlTestFixture::savedAppNames() const
+{
+    QStringList names;
+    const QJsonArray saved = m_context->lists->loadList(jsonLists::appListFile);
+    for (const QJsonValue &app : saved)
+        names << app.toObject().value(QStringLiteral("appName")).toString();
+    return names;
 }
 
 void QmlTestFixture::clearFavorites()

@@ -46,6 +46,8 @@ public:
     // Saved lists: the first n sample apps; no installed theme.
     Q_INVOKABLE void setApps(int n);
     Q_INVOKABLE void clearFavorites();
+    // The app names as the app list file holds them now, read back from disk.
+    Q_INVOKABLE QStringList savedAppNames() const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

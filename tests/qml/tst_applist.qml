@@ -83,7 +83,7 @@ TestCase {
         compare(mock.shownApps[0].appName, "App 1")
         compare(view.list.count, data.apps)
         const rows = rowsOf(view)
-        compare(rows[data.apps - 1].objectName, "appRow:App " + data.apps)
+        verify(findChild(rows[data.apps - 1], "appRow:App " + data.apps))
         compare(view.list.footerItem.height, data.spacer)
         // Four columns of 52 points on the 232-point icon area: 4, 4, 3.
         compare(mock.columns, 4)
@@ -127,8 +127,53 @@ TestCase {
     function test_linksWaitForTheirScreens() {
         const view = createTemporaryObject(listView, testCase)
         compare(findChild(view.list.headerItem, "addAppRow").enabled, Router.has("NewAppView"))
-        compare(rowsOf(view)[0].enabled, Router.has("EditAppView"))
+        compare(findChild(rowsOf(view)[0], "appRow:App 1").enabled, Router.has("EditAppView"))
         compare(findChild(view.list.headerItem, "mockupLink").enabled, Router.has("WallpaperSettingsView"))
+    }
+
+    function names() {
+        return JsonLists.appList.map(app => app.appName)
+    }
+
+    // A long swipe on a row deletes that app, and the saved list follows.
+    function test_swipeDeletesItsApp_data() {
+        return [ { tag: "first", row: 0, left: ["App 2", "App 3"] },
+                 { tag: "last", row: 2, left: ["App 1", "App 2"] } ]
+    }
+
+    function test_swipeDeletesItsApp(data) {
+        const view = createTemporaryObject(listView, testCase, { showMockup: false })
+        const row = rowsOf(view)[data.row]
+        const y = row.height / 2
+        mousePress(row, 300, y)
+        for (let i = 1; i <= 10; ++i)
+            mouseMove(row, 300 - 30 * i, y)
+        mouseRelease(row, 0, y)
+        compare(names(), data.left)
+        tryCompare(view.list, "count", 2)
+        compare(Fixture.savedAppNames(), data.left)
+    }
+
+    // Dragging a row by its grip moves its app, counted before the move, in the file too.
+    function test_gripMovesItsApp_data() {
+        return [ { tag: "first down one", row: 0, steps: 1, order: ["App 2", "App 1", "App 3"] },
+                 { tag: "last to the top", row: 2, steps: -2, order: ["App 3", "App 1", "App 2"] } ]
+    }
+
+    function test_gripMovesItsApp(data) {
+        const view = createTemporaryObject(listView, testCase, { showMockup: false })
+        const row = rowsOf(view)[data.row]
+        const grip = findChild(row, "moveGrip")
+        verify(grip.visible)
+        const from = grip.mapToItem(view, grip.width / 2, grip.height / 2)
+        const dy = data.steps * row.height
+        mousePress(view, from.x, from.y)
+        for (let i = 1; i <= 10; ++i)
+            mouseMove(view, from.x, from.y + dy * i / 10)
+        mouseRelease(view, from.x, from.y + dy)
+        compare(names(), data.order)
+        compare(Fixture.savedAppNames(), data.order)
+        compare(view.list.contentY, view.list.originY)
     }
 
     function test_testModeShowsElevenSquares() {
