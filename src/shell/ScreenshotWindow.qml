@@ -30,6 +30,7 @@ ApplicationWindow {
         active: root.screenName !== "" && Router.has(root.screenName)
         sourceComponent: NavigationStack {
             id: stack
+            objectName: "screenStack"
             navigation: Navigation
             rootName: root.belowName !== "" ? root.belowName : root.screenName
             rootProperties: root.belowName !== "" ? root.belowProperties : root.screenProperties
