@@ -1,0 +1,167 @@
+#include "qmltestfixture.h"
+#include "recordinganalyticsclient.h"
+#include "recordingphotolibrary.h"
+#include "sharedobjects.h"
+#include "urlopener.h"
+#include <QQmlContext>
+#include <QQmlEngine>
+
+QmlTestFixture::QmlTestFixture(QObject *parent) : QObject(parent) {}
+
+QmlTestFixture::~QmlTestFixture()
+{
+    AppLifecycle::instance = nullptr;
+}
+
+void QmlTestFixture::prepare(QQmlEngine *engine)
+{
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Objects of the previous file go only after the new ones are in place.
+    auto dir = std::make_unique<QTemporaryDir>();
+    auto context = std::make_unique<AppContext>();
+    const QString err = context->startUp({QStringLiteral("--data-dir"), dir->path()});
+    Q_ASSERT_X(err.isEmpty(), "QmlTestFixture", qPrintable(err));
+
+    auto analytics = std::make_unique<RecordingAnalyticsClient>();
+    m_analytics = analytics.get();
+    context->usageSignals = std::make_unique<UsageSignals>(context->prefs.get(), analytics.get(), InfoDictionary());
+    context->analytics = std::move(analytics);
+    auto photos = std::make_unique<RecordingPhotoLibrary>();
+    m_photos = photos.get();
+    context->photos = std::move(photos);
+    auto opener = std::make_unique<RecordingUrlOpener>(QStringList{QStringLiteral("https"), QStringLiteral("mailto")});
+    m_opener = opener.get();
+    context->opener = std::move(opener);
+    context->createStore();
+    context->exposeToQml();
+
+    auto lifecycle = std::make_unique<AppLifecycle>(context->prefs.get(), context->usageSignals.get(), context->device.get());
+    AppLifecycle::instance = lifecycle.get();
+
+    m_lifecycle = std::move(lifecycle);
+    m_context = std::move(context);
+    m_dir = std::move(dir);
+    engine->rootContext()->setContextProperty(QStringLiteral("Fixture"), this);
+}
+
+QString QmlTestFixture::dataDir() const
+{
+    return m_dir ? m_dir->path() : QString();
+}
+
+void QmlTestFixture::setDevice(const QString &idiom, double osVersion)
+{
+    m_context->device->setIdiom(idiom);
+    m_context->device->setOsVersion(osVersion);
+}
+
+void QmlTestFixture::setPhotoStatus(const QString &status)
+{
+    const int s = PhotoLibrary::statusFromName(status);
+    Q_ASSERT_X(s >= 0, "setPhotoStatus", qPrintable(status));
+    m_photos->setStatus(PhotoLibrary::AuthorizationStatus(s));
+}
+
+QVariantList QmlTestFixture::addedPictures() const
+{
+    QVariantList out;
+    for (const LibraryPicture &p : m_photos->added())
+        out << QVariantMap{{QStringLiteral("title"), p.title},
+                           {QStringLiteral("width"), p.pixelSize.width()},
+                           {QStringLiteral("height"), p.pixelSize.height()},
+                           {QStringLiteral("position"), p.position},
+                           {QStringLiteral("bytes"), p.data.size()}};
+    return out;
+}
+
+int QmlTestFixture::photoRequests() const
+{
+    return m_photos->requests();
+}
+
+QVariantList QmlTestFixture::sentSignals() const
+{
+    QVariantList out;
+    for (const auto &s : m_analytics->sent()) {
+        QVariantMap params;
+        for (auto it = s.parameters.cbegin(); it != s.parameters.cend(); ++it)
+            params.insert(it.key(), it.value());
+        out << QVariantMap{{QStringLiteral("name"), s.name}, {QStringLiteral("parameters"), params}};
+    }
+    return out;
+}
+
+void QmlTestFixture::clearRecords()
+{
+    m_analytics->clear();
+    static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->clear();
+}
+
+QStringList QmlTestFixture::hapticsPlayed() const
+{
+    QStringList out;
+    for (const HapticsBackend::Feedback f : static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->played())
+        out << HapticsBackend::name(f);
+    return out;
+}
+
+void QmlTestFixture::setWallpaperThemes(const QVariantList &themes)
+{
+    QList<Theme> list;
+    for (const QVariant &v : themes) {
+        if (const auto t = Theme::fromVariant(v))
+            list << *t;
+    }
+    m_context->lists->replaceWallpaperThemes(list);
+}
+
+QStringList QmlTestFixture::openedUrls() const
+{
+    QStringList out;
+    for (const QUrl &u : m_opener->opened())
+        out << u.toString();
+    return out;
+}
+
+int QmlTestFixture::reviewRequests() const
+{
+    return m_opener->reviewRequests();
+}
+
+void QmlTestFixture::setMailAvailable(bool on)
+{
+    QStringList schemes{QStringLiteral("https")};
+    if (on)
+        schemes << QStringLiteral("mailto");
+    m_opener->setOpenableSchemes(schemes);
+}
+
+void QmlTestFixture::setApps(int n)
+{
+    static const QStringList icons{QStringLiteral("phone.fill"), QStringLiteral("message.fill"),
+                                   QStringLiteral("camera.fill"), QStringLiteral("envelope.fill"),
+                                   QStringLiteral("safari.fill"), QStringLiteral("gearshape.fill"),
+                                   QStringLiteral("map.fill"), QStringLiteral("calendar")};
+    jsonLists *lists = m_context->lists.get();
+    QList<int> all;
+    for (int i = 0; i < int(lists->appList().size()); ++i)
+        all << i;
+    if (!all.isEmpty())
+        lists->deleteApps(all);
+    for (int i = 0; i < n; ++i) {
+        CustomApp app;
+        app.appName = QStringLiteral("App %1").arg(i + 1);
+        app.iconName = icons.at(i % icons.size());
+        app.isSystemIcon = true;
+        app.isExtraLarge = false;
+        lists->addApp(app);
+    }
+}
+
+void QmlTestFixture::clearFavorites()
+{
+    jsonLists *lists = m_context->lists.get();
+    const QList<Theme> themes = lists->favoritesList();
+    for (const Theme &t : themes)
+        lists->removeTheme(t.id);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What a QML test file sees besides the app's own singletons: fresh shared objects in a
+// temporary data folder for each test file, a recording photo library, link opener and
+// analytics client, and a few setters for the device and the saved lists.
+#include "appcontext.h"
+#include "applifecycle.h"
+#include <QObject>
+#include <QTemporaryDir>
+#include <QVariantList>
+#include <memory>
+
+class RecordingPhotoLibrary;
+class RecordingUrlOpener;
+class RecordingAnalyticsClient;
+class QQmlEngine;
+
+class QmlTestFixture : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString dataDir READ dataDir CONSTANT)
+
+public:
+    explicit QmlTestFixture(QObject *parent = nullptr);
+    ~QmlTestFixture() override;
+
+    // Builds the shared objects for one engine (one test file) and hands them to QML.
+    void prepare(QQmlEngine *engine);
+
+    [[nodiscard]] QString dataDir() const;
+
+    // Device: "phone" or "tablet", and the system version.
+    Q_INVOKABLE void setDevice(const QString &idiom, double osVersion);
+    // Photo access: "notDetermined", "denied", "authorized", … ; what "Allow" grants.
+    Q_INVOKABLE void setPhotoStatus(const QString &status);
+    // Pictures handed to the photo library: { title, width, height, position }.
+    Q_INVOKABLE QVariantList addedPictures() const;
+    Q_INVOKABLE int photoRequests() const;
+    // Files in the photo library folder of the data folder (the real library's form).
+    // Usage signals sent: { name, parameters }.
+    Q_INVOKABLE QVariantList sentSignals() const;
+    Q_INVOKABLE void clearRecords();
+    // Addresses opened and reviews asked for.
+    Q_INVOKABLE QStringList openedUrls() const;
+    Q_INVOKABLE int reviewRequests() const;
+    Q_INVOKABLE void setMailAvailable(bool on);
+    // Saved lists: the first n sample apps; no installed theme.
+    Q_INVOKABLE void setApps(int n);
+    Q_INVOKABLE void clearFavorites();
+    // Haptic feedback played ("impact light", "selection changed", …), oldest first.
+    Q_INVOKABLE QStringList hapticsPlayed() const;
+    // Replaces the wallpaper-inspired themes (records as JSON objects).
+    Q_INVOKABLE void setWallpaperThemes(const QVariantList &themes);
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<AppLifecycle> m_lifecycle;
+    RecordingPhotoLibrary *m_photos = nullptr;
+    RecordingUrlOpener *m_opener = nullptr;
+    RecordingAnalyticsClient *m_analytics = nullptr;
+};
