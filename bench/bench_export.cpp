@@ -210,6 +210,18 @@ int main(int argc, char *argv[])
         {"Qt/libpng quality 90 (zlib 0)", [&] { return qtPng(picture, 90); }},
         {"Qt/libpng quality 80 (zlib 1)", [&] { return qtPng(picture, 80); }},
     };
+    {
+        const IconPainter::Request req{IconPainter::Kind::Export, benchTheme(QStringLiteral("FFFFFF")),
+                                       QStringLiteral("phone.fill"), true, 500, 300, 0, 0};
+        const RenderContext ctx{{}, layers, 100.0, 3.0, false, true};
+        std::vector<double> t;
+        for (int i = 0; i < 7; ++i) {
+            const double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+            (void)IconPainter::compose(req, ctx);
+            t.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - start);
+        }
+        std::printf("\ndrawing one picture (all layers), median of 7, thread CPU time: %.1f ms\n", median(t));
+    }
     std::printf("\nPNG encoding of one 1500 x 1500 picture, median of 7, thread CPU time\n");
     std::printf("  %-32s %9s %10s\n", "encoder", "ms", "bytes");
     for (const Enc &e : encoders) {

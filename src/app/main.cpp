@@ -42,6 +42,17 @@ int main(int argc, char *argv[])
 {
     const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool isCommand = CommandRegistry::commands().count(first) > 0;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
+            printUsage(); // needs no display
+            return 0;
+        }
+    }
+    if (!first.isEmpty() && !first.startsWith(u'-') && !isCommand) {
+        std::fprintf(stderr, "lumora: unknown command \"%s\"\n", qPrintable(first));
+        printUsage();
+        return 2;
+    }
     // Subcommands never open a window.
     if (isCommand && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -61,15 +72,6 @@ int main(int argc, char *argv[])
 
     QStringList args = app.arguments();
     args.removeFirst();
-    if (args.contains(u"--help") || args.contains(u"-h")) {
-        printUsage();
-        return 0;
-    }
-    if (!first.isEmpty() && !first.startsWith(u'-') && !isCommand) {
-        std::fprintf(stderr, "lumora: unknown command \"%s\"\n", qPrintable(first));
-        printUsage();
-        return 2;
-    }
 
     AppContext context;
     if (const QString err = context.startUp(args); !err.isEmpty())

@@ -67,6 +67,37 @@ struct Recipe {
 
 bool nothing(Shot &) { return true; }
 
+// The theme a preview screen shows: --theme TITLE from the catalogue, else the first
+// featured theme.
+std::optional<Theme> catalogueTheme(const Shot &shot)
+{
+    const QString title = cli::option(shot.args, QStringLiteral("--theme"));
+    const QList<Theme> themes = title.isEmpty() ? shot.context.themeCatalog->list(QStringLiteral("FeaturedThemes"))
+                                                : shot.context.themeCatalog->allThemes();
+    for (const Theme &t : themes)
+        if (title.isEmpty() || t.title == title)
+            return t;
+    return std::nullopt;
+}
+
+// A preview, guide or installed-theme screen: the theme and, for the guide, a blank app.
+bool themeScreen(Shot &s, bool installed, bool withApp)
+{
+    const auto theme = catalogueTheme(s);
+    if (!theme)
+        return false;
+    if (installed)
+        s.context.lists->recordInstalledTheme(*theme);
+    s.properties = {{"theme", theme->toVariantMap()}};
+    if (withApp) {
+        CustomApp placeholder;
+        placeholder.isExtraLarge = false;
+        s.properties.insert(QStringLiteral("customApp"), placeholder.toVariantMap());
+    }
+    s.belowProperties = s.properties;
+    return true;
+}
+
 // Add a screen here: its --screen name, the registered screen, what lies below it and
 // what it needs.
 const std::vector<Recipe> &recipes()
@@ -103,6 +134,20 @@ const std::vector<Recipe> &recipes()
                  return false;
              s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}, {"minimumColumnWidth", 175}};
              return true;
+         }},
+        {"preview", "DetailedThemeView", "GalleryView",
+         [](Shot &s) {
+             s.context.prefs->setCompactGallery(false);
+             const bool ok = themeScreen(s, false, false);
+             s.belowProperties = {{"showXButton", false}};
+             return ok;
+         }},
+        {"install-guide", "SaveShortcutView", "DetailedThemeView", [](Shot &s) { return themeScreen(s, false, true); }},
+        {"installed-theme", "DetailedMyThemeView", "MyThemesGalleryView",
+         [](Shot &s) {
+             const bool ok = themeScreen(s, true, false);
+             s.belowProperties = {};
+             return ok;
          }},
         {"category-compact", "CompactCategoryDetailView", "GalleryView",
          [](Shot &s) {

@@ -33,7 +33,7 @@ public:
     // promptRequested() and waits for answerPrompt(); otherwise it answers with the
     // current status. The answer always comes through authorizationAnswered, never
     // inside this call, so callers see the same order on every path.
-    virtual void requestAuthorization() = 0;
+    Q_INVOKABLE virtual void requestAuthorization() = 0;
     // The user's answer to our own permission prompt.
     Q_INVOKABLE virtual void answerPrompt(bool allow) = 0;
     // The switch on this app's settings page: changes a decided answer (not "restricted",

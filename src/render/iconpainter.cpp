@@ -379,6 +379,16 @@ QString numberText(double v) { return QString::number(v, 'g', 10); }
 
 } // namespace
 
+QImage IconPainter::backgroundPicture(const QString &name, const QSize &size, const RenderContext &context)
+{
+    return ::backgroundPicture(name, size, context);
+}
+
+QImage IconPainter::artworkImage(const QString &name, const QSize &size)
+{
+    return artwork(name, size);
+}
+
 double IconPainter::glyphSide(double iconSize, const RenderContext &context)
 {
     return iconSize * context.iconSizePercent / 100.0;
@@ -541,6 +551,10 @@ QImage IconPainter::render(const Request &req, const RenderContext &ctx)
             return *hit;
     }
     QImage img = compose(req, ctx);
+    // Full-size exported pictures are drawn once each; caching them would push out
+    // hundreds of small tiles that the screens redraw all the time.
+    if (img.sizeInBytes() > renderCache.maxCost() / 64)
+        return img;
     QMutexLocker lock(&renderCacheMutex);
     renderCache.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
     return img;

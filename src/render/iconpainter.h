@@ -74,4 +74,10 @@ void clearCache();
 // The theme NonThemedPreview draws its glyph in.
 [[nodiscard]] Theme neutralTheme(bool dark);
 
+// A theme's background picture by name (image asset, imported layer, else the
+// "missingTexture" stand-in) at `size` pixels, and a named artwork (null when unknown),
+// for views that lay out a tile's layers themselves. Safe from any thread.
+[[nodiscard]] QImage backgroundPicture(const QString &name, const QSize &size, const RenderContext &context);
+[[nodiscard]] QImage artworkImage(const QString &name, const QSize &size);
+
 } // namespace IconPainter

@@ -97,23 +97,52 @@ QByteArray PngEncoder::encode(const QImage &image, const Options &options)
     if (image.isNull())
         return {};
     const int w = image.width(), h = image.height();
-    const bool opaque = isOpaque(image);
-    // Opaque: premultiplied and straight colours agree, so the bytes are taken as they are.
-    const QImage src = opaque ? image.convertToFormat(QImage::Format_RGB888)
-                              : image.convertToFormat(QImage::Format_RGBA8888);
+    const auto argb = [](QImage::Format f) {
+        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+    };
+    // Alpha is looked at in one layout only.
+    const QImage img = image.hasAlphaChannel() && !argb(image.format())
+        ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        : image;
+    const bool opaque = isOpaque(img);
     const int bpp = opaque ? 3 : 4;
     const int rowBytes = w * bpp;
-
-    std::vector<uchar> raw(size_t(rowBytes + 1) * size_t(h));
     const uchar code = uchar(options.filter == Filter::None ? 0
                              : options.filter == Filter::Sub ? 1
                              : options.filter == Filter::Up  ? 2
                                                              : 4);
+
+    // Opaque 32-bit pictures (what the painter gives) are unpacked row by row straight
+    // into the filter's input: no whole-picture conversion. Premultiplied and straight
+    // colours agree when every pixel is opaque.
+    const bool direct = opaque && argb(img.format());
+    const QImage src = direct ? img
+        : opaque              ? img.convertToFormat(QImage::Format_RGB888)
+                              : img.convertToFormat(QImage::Format_RGBA8888);
+    std::vector<uchar> rows[2] = {std::vector<uchar>(direct ? size_t(rowBytes) : 0),
+                                  std::vector<uchar>(direct ? size_t(rowBytes) : 0)};
+    const auto rowAt = [&](int y) -> const uchar * {
+        if (!direct)
+            return src.constScanLine(y);
+        uchar *out = rows[y & 1].data();
+        const auto *in = reinterpret_cast<const quint32 *>(src.constScanLine(y));
+        for (int x = 0; x < w; ++x, out += 3) {
+            out[0] = uchar(in[x] >> 16);
+            out[1] = uchar(in[x] >> 8);
+            out[2] = uchar(in[x]);
+        }
+        return rows[y & 1].data();
+    };
+
+    std::vector<uchar> raw(size_t(rowBytes + 1) * size_t(h));
+    const uchar *prev = nullptr;
     for (int y = 0; y < h; ++y) {
         uchar *out = raw.data() + size_t(y) * size_t(rowBytes + 1);
         // The first row has no row above: Up is the same as None there.
         out[0] = (y == 0 && options.filter == Filter::Up) ? 0 : code;
-        filterRow(options.filter, src.constScanLine(y), y ? src.constScanLine(y - 1) : nullptr, out + 1, rowBytes, bpp);
+        const uchar *row = rowAt(y);
+        filterRow(options.filter, row, prev, out + 1, rowBytes, bpp);
+        prev = row;
     }
 
     libdeflate_compressor *compressor = compressorFor(options.level);

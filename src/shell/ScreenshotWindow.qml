@@ -28,6 +28,7 @@ ApplicationWindow {
         anchors.fill: parent
         // Once the registry has filled the router.
         active: root.screenName !== "" && Router.has(root.screenName)
+                && (root.belowName === "" || Router.has(root.belowName))
         sourceComponent: NavigationStack {
             id: stack
             objectName: "screenStack"

@@ -11,11 +11,20 @@ QtObject {
         return { id: "00000000-0000-4000-8000-000000000001", title: "Sample", iconColor: "FFFFFF",
                  backgroundColor: "2F6FED", imageName: "", backgroundImage: false }
     }
+    function sampleApp() {
+        const apps = JsonLists.appList
+        if (apps.length > 0)
+            return apps[0]
+        return { id: "00000000-0000-4000-8000-000000000002", iconName: "", appName: "", isSystemIcon: true,
+                 isExtraLarge: false }
+    }
     function propertiesFor(name) {
         switch (name) {
         case "DetailedThemeView":
         case "DetailedMyThemeView":
             return { theme: sampleTheme() }
+        case "SaveShortcutView":
+            return { theme: sampleTheme(), customApp: sampleApp() }
         case "AllCategoryView":
         case "CompactCategoryDetailView":
             return { categoryName: "Sample", categoryList: [sampleTheme()] }

@@ -137,7 +137,7 @@ Item {
                 card = findAll(list.contentItem, c => c.objectName === "categoryCard" && c.modelData.title === "Solid Colors")[0] ?? null
                 return card !== null
             }, 5000)
-            mouseClick(card)
+            card.clicked()
             tryCompare(stack, "busy", false)
             const detail = stack.currentItem
             compare(detail.objectName, "CompactCategoryDetailView")

@@ -33,15 +33,21 @@ private slots:
         QTest::addColumn<bool>("translucent");
         QTest::addColumn<Filter>("filter");
         QTest::addColumn<int>("level");
+        QTest::addColumn<int>("format"); // the source's QImage format
         for (const Filter f : {Filter::None, Filter::Sub, Filter::Up, Filter::Paeth}) {
             const QByteArray name = QByteArray::number(int(f));
-            QTest::newRow("opaque, filter " + name) << QSize(37, 23) << false << f << 1;
-            QTest::newRow("translucent, filter " + name) << QSize(37, 23) << true << f << 1;
+            QTest::newRow("opaque, filter " + name) << QSize(37, 23) << false << f << 1 << int(QImage::Format_ARGB32_Premultiplied);
+            QTest::newRow("translucent, filter " + name) << QSize(37, 23) << true << f << 1 << int(QImage::Format_ARGB32_Premultiplied);
         }
-        QTest::newRow("one pixel") << QSize(1, 1) << true << Filter::Up << 1;
-        QTest::newRow("one column") << QSize(1, 9) << false << Filter::Paeth << 6;
-        QTest::newRow("stored") << QSize(16, 16) << false << Filter::Sub << 0;
-        QTest::newRow("strongest") << QSize(16, 16) << true << Filter::Up << 12;
+        QTest::newRow("one pixel") << QSize(1, 1) << true << Filter::Up << 1 << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("one column") << QSize(1, 9) << false << Filter::Paeth << 6 << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("stored") << QSize(16, 16) << false << Filter::Sub << 0 << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("strongest") << QSize(16, 16) << true << Filter::Up << 12 << int(QImage::Format_ARGB32_Premultiplied);
+        // Sources in other layouts take the converting paths.
+        QTest::newRow("RGB32") << QSize(20, 11) << false << Filter::Up << 1 << int(QImage::Format_RGB32);
+        QTest::newRow("RGB888") << QSize(20, 11) << false << Filter::Up << 1 << int(QImage::Format_RGB888);
+        QTest::newRow("RGBA8888 opaque") << QSize(20, 11) << false << Filter::Up << 1 << int(QImage::Format_RGBA8888);
+        QTest::newRow("RGBA8888 translucent") << QSize(20, 11) << true << Filter::Sub << 1 << int(QImage::Format_RGBA8888);
     }
 
     void roundTrip()
@@ -50,7 +56,8 @@ private slots:
         QFETCH(bool, translucent);
         QFETCH(Filter, filter);
         QFETCH(int, level);
-        const QImage src = sample(size, translucent);
+        QFETCH(int, format);
+        const QImage src = sample(size, translucent).convertToFormat(QImage::Format(format));
         const QByteArray png = PngEncoder::encode(src, {level, filter});
         QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
         // Colour type: RGB for an opaque picture, RGBA otherwise.

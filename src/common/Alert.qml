@@ -1,0 +1,118 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+
+// A system-style alert: a title, an optional message and a row of buttons. Each button
+// is { text, role ("cancel", "destructive" or ""), action }; any button closes the alert
+// first, then runs its action. Screens keep a flag and open/close it from there.
+Popup {
+    id: root
+
+    property string title
+    property string message
+    property var buttons: []
+
+    // Which button was tapped last (for tests and the screenshot tool).
+    signal buttonTapped(string text)
+
+    function tap(text) {
+        const button = root.buttons.find(b => b.text === text)
+        if (!button)
+            return false
+        root.close()
+        root.buttonTapped(text)
+        if (button.action)
+            button.action()
+        return true
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 270
+    modal: true
+    dim: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+
+    Overlay.modal: Rectangle { color: "#66000000" }
+
+    background: Rectangle {
+        radius: 14
+        color: Device.isDark ? "#2C2C2E" : "#F2F2F2"
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 19
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.bottomMargin: root.message.length > 0 ? 2 : 19
+            text: root.title
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Colors.label
+        }
+        Label {
+            visible: root.message.length > 0
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 19
+            text: root.message
+            font.pixelSize: 13
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Colors.label
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Colors.separator
+        }
+        // Two buttons side by side, more stacked, as the system does.
+        GridLayout {
+            Layout.fillWidth: true
+            columns: root.buttons.length === 2 ? 2 : 1
+            columnSpacing: 0
+            rowSpacing: 0
+
+            Repeater {
+                model: root.buttons
+                delegate: AbstractButton {
+                    id: button
+                    required property var modelData
+                    required property int index
+                    objectName: "alertButton:" + modelData.text
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: 44
+                    onClicked: root.tap(button.modelData.text)
+                    contentItem: Label {
+                        text: button.modelData.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 17
+                        font.weight: button.modelData.role === "cancel" ? Font.DemiBold : Font.Normal
+                        color: button.modelData.role === "destructive" ? (Device.isDark ? "#ff453a" : "#ff3b30") : Style.accent
+                    }
+                    background: Rectangle {
+                        color: button.pressed ? (Device.isDark ? "#3A3A3C" : "#E0E0E0") : "transparent"
+                        Rectangle {
+                            visible: button.index > 0
+                            color: Colors.separator
+                            width: root.buttons.length === 2 ? 1 : parent.width
+                            height: root.buttons.length === 2 ? parent.height : 1
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+import Lumora.Previews
+
+// An installed theme: its tiles running in three bands, "Reapply Theme" back to the
+// preview, and "Remove Theme".
+ScreenPage {
+    id: root
+
+    objectName: "DetailedMyThemeView"
+    title: ""
+
+    property var customApp: null
+    required property var theme
+
+    // Filter, write, then close; My Themes follows the shared lists at once.
+    function removeTheme() {
+        JsonLists.removeTheme(root.theme.id)
+        root.goBack()
+    }
+
+    largeTitle: false
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Typography.spacing
+
+        AnimatedIconsFlow {
+            objectName: "animatedIconsFlow"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 300
+            theme: root.theme
+        }
+        Item { Layout.fillHeight: true }
+        GuideButton {
+            objectName: "reapplyButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: glass ? 300 : root.width - 2 * Typography.margin
+            glassWidth: 300
+            glassHeight: 54
+            text: "Reapply Theme"
+            onClicked: Router.push("DetailedThemeView", { customApp: root.customApp, theme: root.theme })
+        }
+        GuideButton {
+            objectName: "removeButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: glass ? 300 : root.width - 2 * Typography.margin
+            Layout.bottomMargin: Typography.margin
+            glassWidth: 300
+            glassHeight: 54
+            barColor: Device.isDark ? "#ff453a" : "#ff3b30"
+            text: "Remove Theme"
+            onClicked: root.removeTheme()
+        }
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Common
+
+// "Save Theme to Photos": checks photo access, renders and saves one picture per app,
+// records the theme and opens the Shortcuts app (all in the exporter). Progress shows on
+// the button while icons are rendered and saved; refused access brings up the alert.
+Item {
+    id: root
+
+    // Carried for the exporter's creator; the pictures are of the whole app list.
+    required property var customApp
+    required property var theme
+
+    readonly property bool exporting: Exporter.state === Exporter.Exporting
+    readonly property bool showingPermissionAlert: permissionAlert.opened
+
+    // The guide asks early, once per appearance, while access is undecided.
+    function requestAccessIfUndetermined() {
+        if (Photos.authorizationStatus === Photos.NotDetermined)
+            Photos.requestAuthorization()
+    }
+
+    function save() {
+        Exporter.start(root.theme)
+    }
+
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
+
+    GuideButton {
+        id: button
+        objectName: "saveButton"
+        anchors.fill: parent
+        // On the glass style the label keeps its own size with the default margin.
+        glassWidth: 0
+        glassHeight: Typography.headline + 4 + 2 * Typography.margin
+        text: "Save Theme to Photos"
+        enabled: !Exporter.busy
+        opacity: 1
+        onClicked: root.save()
+    }
+
+    // Progress over the button while the pictures are made and saved.
+    Rectangle {
+        id: progress
+        objectName: "saveProgress"
+        visible: root.exporting
+        anchors.fill: parent
+        radius: Device.usesGlass ? height / 2 : 13
+        color: Device.isDark ? "#2c2c2e" : "#e5e5ea"
+        clip: true
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: Exporter.total > 0 ? parent.width * Exporter.done / Exporter.total : 0
+            radius: parent.radius
+            color: Style.accent
+            Behavior on width { NumberAnimation { duration: 120 } }
+        }
+        Text {
+            objectName: "saveProgressText"
+            anchors.centerIn: parent
+            text: "Saving icons\u2026 " + Exporter.done + " of " + Exporter.total
+            color: Style.textColor
+            font.pixelSize: Typography.headline
+            font.weight: Font.DemiBold
+        }
+    }
+
+    Alert {
+        id: permissionAlert
+        objectName: "photosAccessAlert"
+        title: "Photos Access Required"
+        message: "Lumora needs access to save to your photos library to save theme icons. Please enable photos access in the Settings app to download themes."
+        buttons: [
+            { text: "Cancel", role: "cancel", action: () => Exporter.acknowledge() },
+            { text: "Open Settings", role: "", action: () => Exporter.openSettings() }
+        ]
+    }
+
+    Alert {
+        id: failureAlert
+        objectName: "saveFailedAlert"
+        title: "Icons Not Saved"
+        message: Exporter.errorMessage
+        buttons: [ { text: "OK", role: "cancel", action: () => Exporter.acknowledge() } ]
+    }
+
+    Connections {
+        target: Exporter
+        function onPermissionDenied() { permissionAlert.open() }
+        function onFailed() { failureAlert.open() }
+        function onFinished() { Exporter.acknowledge() }
+    }
+}

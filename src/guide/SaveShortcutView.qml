@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+import "guidesteps.js" as GuideSteps
+
+// "How to Install Theme": how to build one home-screen bookmark per app with the
+// Shortcuts app, with the save button pinned at the bottom.
+ScreenPage {
+    id: root
+
+    objectName: "SaveShortcutView"
+    title: "How to Install Theme"
+
+    required property var customApp
+    required property var theme
+
+    readonly property var steps: GuideSteps.steps(Device.osVersion, Device.isTablet)
+
+    // Asking early spares the user the prompt at the moment of saving; the answer is
+    // the save button's business.
+    function appeared() { saveButton.requestAccessIfUndetermined() }
+
+    StackView.onActivated: root.appeared()
+    Component.onCompleted: if (!root.StackView.view) root.appeared()
+
+    // No display mode of its own: the bar's automatic mode follows the inline preview.
+    largeTitle: false
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+        ColumnLayout {
+            width: scroll.availableWidth
+            spacing: 8
+
+            Repeater {
+                model: root.steps
+                delegate: Loader {
+                    id: step
+                    required property var modelData
+                    required property int index
+                    Layout.fillWidth: true
+                    Layout.topMargin: modelData.small ? 16 : 0
+                    Layout.bottomMargin: modelData.small ? 16 + 15 : 0
+                    sourceComponent: modelData.small ? smallStep : largeStep
+
+                    Component {
+                        id: smallStep
+                        SmallInstruction {
+                            objectName: "step" + step.index
+                            text: step.modelData.text
+                            sfImageName: step.modelData.symbol
+                            sfImageColor: Style.accent
+                        }
+                    }
+                    Component {
+                        id: largeStep
+                        Instruction {
+                            objectName: "step" + step.index
+                            text: step.modelData.text
+                            imageName: step.modelData.symbol
+                            imageColor: Device.isDark ? "#30d158" : "#34c759"
+                        }
+                    }
+                }
+            }
+            // Lets the last step scroll clear of the save button.
+            Item {
+                objectName: "guideEndSpacer"
+                Layout.fillWidth: true
+                implicitHeight: 90
+            }
+        }
+    }
+
+    // Our stand-in for the system's photo access prompt and settings page.
+    PhotoAccessPrompt {
+        objectName: "photoAccessPrompt"
+    }
+
+    SaveImagesButton {
+        id: saveButton
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        width: Device.usesGlass ? implicitWidth : parent.width - 2 * Typography.margin
+        customApp: root.customApp
+        theme: root.theme
+    }
+}

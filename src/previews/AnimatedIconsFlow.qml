@@ -1,0 +1,16 @@
+import QtQuick
+
+// Three endless bands of one theme's tiles (the installed-theme screen).
+IconBands {
+    id: root
+
+    required property var theme
+
+    readonly property var symbols: [
+        ["message.fill", "gearshape.fill", "envelope.fill", "phone.fill", "video.fill"],
+        ["cloud.sun.fill", "camera.fill", "safari.fill", "photo.fill.on.rectangle.fill", "map.fill"],
+        ["newspaper.fill", "alarm.fill", "cart.fill", "calendar", "mic.fill"]
+    ]
+
+    bands: symbols.map(band => band.map(symbol => ({ theme: root.theme, symbol: symbol })))
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Common
+import Lumora.Previews
+
+// The user's apps drawn in the theme (or neutral), under the mock home screen. The
+// add link comes first, then one row per app; app editing opens by name, once its
+// screens are registered.
+ListView {
+    id: root
+
+    required property bool themePreview
+    required property var theme
+    required property bool showMockup
+
+    readonly property var apps: JsonLists.appList
+    // The mock home screen shows only with apps, when asked for, not hidden in the
+    // settings, and never on a tablet.
+    readonly property bool showsMock: apps.length > 0 && showMockup && !Preferences.hideMockupPreview && !Device.isTablet
+
+    clip: true
+    model: root.apps
+    boundsBehavior: Flickable.StopAtBounds
+
+    header: Column {
+        width: ListView.view ? ListView.view.width : 0
+        // Known at once (a Column measures later), so the list starts at its top.
+        height: mockSection.height + addRow.height
+
+        Item {
+            id: mockSection
+            objectName: "mockupSection"
+            visible: root.showsMock
+            width: parent.width
+            height: visible ? Typography.margin + 260 : 0
+
+            FlatLinkStyle {
+                objectName: "mockupLink"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Typography.margin
+                width: 300
+                height: 260
+                enabled: Router.has("WallpaperSettingsView")
+                onClicked: Router.push("WallpaperSettingsView", {})
+                contentItem: Item {
+                    SoftGlow {
+                        anchors.centerIn: parent
+                        width: 400 + 200
+                        height: 280 + 200
+                        rectWidth: 400
+                        rectHeight: 280
+                        blurRadius: 50
+                        color: Style.firstColor
+                    }
+                    TopHalfMockup {
+                        objectName: "topHalfMockup"
+                        anchors.centerIn: parent
+                        theme: root.theme
+                        testMode: false
+                    }
+                }
+            }
+        }
+
+        ListRow {
+            id: addRow
+            objectName: "addAppRow"
+            width: parent.width
+            enabled: Router.has("NewAppView")
+            onClicked: Router.push("NewAppView", {})
+            // The add-app label: a plus on an "Alternative" tile, then the text.
+            label: Component { Row {
+                spacing: Typography.spacing
+                Rectangle {
+                    width: 65
+                    height: 65
+                    radius: 20
+                    color: Style.alternative
+                    SymbolImage {
+                        anchors.centerIn: parent
+                        name: "plus"
+                        size: 30
+                        color: Style.accent
+                    }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: Typography.margin
+                    text: "Add App to Theme..."
+                    font.pixelSize: Typography.body
+                    color: Style.accent
+                }
+            } }
+        }
+    }
+
+    delegate: ListRow {
+        id: row
+        required property var modelData
+        required property int index
+        objectName: "appRow:" + modelData.appName
+        width: ListView.view.width
+        enabled: Router.has("EditAppView")
+        onClicked: Router.push("EditAppView", { customApp: row.modelData })
+        label: Component {
+            CustomAppRow {
+                themePreview: root.themePreview
+                customApp: row.modelData
+                theme: root.theme
+                fixedSize: 36
+                fixedBackground: 65
+            }
+        }
+    }
+
+    // Room for the last rows to scroll clear of the button over the list.
+    footer: Item {
+        objectName: "appListSpacer"
+        width: ListView.view ? ListView.view.width : 0
+        height: root.apps.length >= 4 ? 80 : 0
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Common
+
+// A row of a plain list that links somewhere: the label, a disclosure chevron and an
+// inset separator. A link whose screen is not there yet shows, but is disabled.
+AbstractButton {
+    id: root
+
+    property Component label
+
+    leftPadding: Typography.margin
+    rightPadding: Typography.margin + 20
+    topPadding: 6
+    bottomPadding: 6
+    implicitHeight: Math.max(44, labelLoader.implicitHeight + topPadding + bottomPadding)
+    focusPolicy: Qt.NoFocus
+
+    contentItem: Item {
+        implicitHeight: labelLoader.implicitHeight
+        Loader {
+            id: labelLoader
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            sourceComponent: root.label
+        }
+    }
+    background: Rectangle {
+        color: root.pressed ? Style.secondColor : "transparent"
+        // The list's disclosure chevron.
+        Text {
+            anchors.right: parent.right
+            anchors.rightMargin: Typography.margin
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u203A"
+            font.pixelSize: 26
+            font.weight: Font.Medium
+            color: Device.isDark ? "#5a5a5e" : "#c4c4c7"
+            opacity: root.enabled ? 1 : 0.4
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.leftMargin: Typography.margin
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 0.5
+            color: Colors.separator
+        }
+    }
+}

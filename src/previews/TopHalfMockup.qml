@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lumora.Common
+import Lumora.Previews
+
+// The mock home screen: the user's wallpaper with up to eleven of their apps in the
+// theme, inside a phone outline. In test mode translucent squares stand in for the apps.
+Item {
+    id: root
+
+    required property var theme
+    property bool testMode: false
+
+    readonly property int maxApps: 11
+    readonly property var shownApps: root.testMode ? [] : JsonLists.appList.slice(0, root.maxApps)
+    readonly property int shownCount: root.testMode ? root.maxApps : root.shownApps.length
+    // Adaptive columns at least 50 wide, as many as fit, default spacing.
+    readonly property real spacing: Typography.spacing
+    readonly property real gridWidth: width - 2 * 34
+    readonly property int columns: Math.max(1, Math.floor((gridWidth + spacing) / (50 + spacing)))
+    readonly property real cellWidth: (gridWidth - (columns - 1) * spacing) / columns
+
+    implicitWidth: 300
+    implicitHeight: 235
+
+    MockupPicture {
+        id: wallpaper
+        objectName: "mockupWallpaper"
+        anchors.centerIn: parent
+        width: 300
+        height: 250
+        horizontalInset: 16
+        topCornerRadius: 90
+        fill: true
+        file: DataLocation.documentsDir + "/customWallpaper.jpg"
+        fallbackName: "placeholderWallpaper"
+    }
+    // A newly imported wallpaper shows at the next redraw.
+    Connections {
+        target: Preferences
+        function onCustomWallpaperChanged() { wallpaper.reload() }
+    }
+    Component.onCompleted: wallpaper.reload()
+
+    Grid {
+        id: grid
+        objectName: "mockupGrid"
+        x: 34
+        y: 40
+        width: root.gridWidth
+        height: 190
+        columns: root.columns
+        columnSpacing: root.spacing
+        rowSpacing: root.spacing
+
+        Repeater {
+            model: root.testMode ? root.maxApps : root.shownApps
+            delegate: Item {
+                id: cell
+                required property int index
+                required property var modelData
+                width: root.cellWidth
+                height: 46 + 2 * 5
+
+                Rectangle {
+                    visible: root.testMode
+                    anchors.centerIn: parent
+                    width: 46
+                    height: 46
+                    radius: 12
+                    color: Qt.rgba(1, 1, 1, 0.45)
+                }
+                ThemedIconPreview {
+                    objectName: "mockupTile"
+                    visible: !root.testMode
+                    anchors.centerIn: parent
+                    theme: root.theme
+                    iconName: root.testMode ? "" : cell.modelData.iconName
+                    isSystemIcon: root.testMode ? true : cell.modelData.isSystemIcon
+                    glyphSize: 26
+                    size: 46
+                    radius: 12
+                }
+                GlassOverlay {
+                    visible: !root.testMode && Device.usesGlass
+                    anchors.centerIn: parent
+                    width: 46
+                    height: 46
+                    radius: 12
+                }
+            }
+        }
+    }
+
+    MockupPicture {
+        objectName: "mockupOutline"
+        anchors.fill: parent
+        fill: false
+        fallbackName: "InAppIPhoneMockup"
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import QtTest
+import Lumora.Common
+import Lumora.Guide
+
+// The install guide's steps follow the system version (17.4, 18.0, 18.3) and the idiom.
+TestCase {
+    id: testCase
+    name: "InstallGuide"
+    when: windowShown
+    // Screens made here are parented to the test case, so it must be shown.
+    visible: true
+    width: 393
+    height: 852
+
+    Component {
+        id: guide
+        SaveShortcutView {
+            width: 393
+            height: 852
+            theme: ({ title: "Sample", iconColor: "FFFFFF", backgroundColor: "2F6FED" })
+            customApp: ({ id: "00000000-0000-4000-8000-000000000002", iconName: "", appName: "", isSystemIcon: true })
+        }
+    }
+
+    function init() {
+        Fixture.setPhotoStatus("authorized")
+    }
+
+    function test_steps_data() {
+        return [
+            { tag: "phone 18.3", idiom: "phone", os: 18.3,
+              step3: "Tap the plus button in the top right corner to create a new shortcut",
+              step4: "Select the \"Controls\" tab and scroll down to \"Navigation\"", symbol4: "switch.2",
+              step6: "Tap the share icon in the bottom right, then select \"Add to Home Screen\"",
+              step7: "Select the image icon, tap \"choose photo\", and select the recently downloaded app icon (You may see some extra lines on the corners, but don't worry! Those won't be visible in the applied app icon)",
+              symbol7: "photo",
+              step8: "Rename the app as needed, then tap \"Add\" in the top right corner" },
+            { tag: "phone 18.2", idiom: "phone", os: 18.2,
+              step3: "Tap the plus button in the top right corner to create a new shortcut",
+              step4: "Select the \"Scripting\" tab", symbol4: "applescript.fill",
+              step6: "Tap the share icon in the bottom right, then select \"Add to Home Screen\"",
+              step7: "Select the image icon, tap \"choose photo\", and select the recently downloaded app icon (You may see some extra lines on the corners, but don't worry! Those won't be visible in the applied app icon)",
+              symbol7: "photo",
+              step8: "Rename the app as needed, then tap \"Add\" in the top right corner" },
+            { tag: "tablet 17.4", idiom: "tablet", os: 17.4,
+              step3: "Tap the plus button in the top right corner to create a new shortcut, then tap \"Add Action\"",
+              step4: "Select \"Scripting\" under the categories tab", symbol4: "applescript.fill",
+              step6: "Tap the share icon in the top right, then select \"Add to Home Screen\"",
+              step7: "Select the image icon, tap \"choose photo\", and select the recently downloaded app icon (You may see some extra lines on the corners, but don't worry! Those won't be visible in the applied app icon)",
+              symbol7: "photo",
+              step8: "Rename the app as needed, then tap \"Add\" in the top right corner. When applying themes on iPadOS, you must be using your device in portrait mode during shortcut creation. Otherwise, icons may be distorted due to a bug in iPadOS" },
+            { tag: "tablet 17.3", idiom: "tablet", os: 17.3,
+              step3: "Tap the plus button in the top right corner to create a new shortcut, then tap \"Add Action\"",
+              step4: "Select \"Scripting\" under the categories tab", symbol4: "applescript.fill",
+              step6: "Tap the share icon in the top right, then select \"Add to Home Screen\"",
+              step7: "Select the highlighted icon, tap \"choose photo\", and select the recently downloaded app icon",
+              symbol7: "square.2.layers.3d.bottom.filled",
+              step8: "Rename the app as needed, then tap \"Add\" in the top right corner. When applying themes on iPadOS, you must be using your device in portrait mode during shortcut creation. Otherwise, icons may be distorted due to a bug in iPadOS" },
+            { tag: "tablet 18.0", idiom: "tablet", os: 18.0,
+              step3: "Tap the plus button in the top right corner to create a new shortcut",
+              step4: "Select the \"Scripting\" tab", symbol4: "applescript.fill",
+              step6: "Tap the share icon in the top right, then select \"Add to Home Screen\"",
+              step7: "Select the image icon, tap \"choose photo\", and select the recently downloaded app icon (You may see some extra lines on the corners, but don't worry! Those won't be visible in the applied app icon)",
+              symbol7: "photo",
+              step8: "Rename the app as needed, then tap \"Add\" in the top right corner" },
+        ]
+    }
+
+    function test_steps(data) {
+        Fixture.setDevice(data.idiom, data.os)
+        const view = createTemporaryObject(guide, testCase)
+        verify(view)
+        compare(view.title, "How to Install Theme")
+        const steps = view.steps
+        compare(steps.length, 9)
+        compare(steps[0].text, "To use themes without any delays in launching the app, Apple's Shortcuts app is required due to limitations in iOS")
+        verify(steps[0].small)
+        compare(steps[1].text, "Save app icons using the button below, then open the Shortcuts app")
+        compare(steps[2].text, data.step3)
+        compare(steps[3].text, data.step4)
+        compare(steps[3].symbol, data.symbol4)
+        compare(steps[4].text, "Select \"Open App.\" Then tap \"App\" and choose an app to theme")
+        compare(steps[5].text, data.step6)
+        compare(steps[6].text, data.step7)
+        compare(steps[6].symbol, data.symbol7)
+        compare(steps[7].text, data.step8)
+        compare(steps[8].text, "Repeat this process for any remaining apps, and enjoy your newly customized device :)")
+        // What is on screen is what the table says: the small note, then eight steps.
+        const note = findChild(view, "step0")
+        verify(note)
+        compare(note.text, steps[0].text)
+        compare(note.sfImageName, "info.circle.fill")
+        for (let i = 1; i < 9; ++i) {
+            const row = findChild(view, "step" + i)
+            verify(row, "step " + i)
+            compare(row.text, steps[i].text)
+            compare(row.imageName, steps[i].symbol)
+        }
+        verify(findChild(view, "guideEndSpacer").height >= 90)
+    }
+
+    // The guide asks for photo access on appearance only while it is undecided.
+    function test_asksForAccessOnlyWhenUndecided() {
+        Fixture.setDevice("phone", 26)
+        Fixture.setPhotoStatus("denied")
+        const before = Fixture.photoRequests()
+        let view = createTemporaryObject(guide, testCase)
+        compare(Fixture.photoRequests(), before)
+        view.destroy()
+        Fixture.setPhotoStatus("notDetermined")
+        view = createTemporaryObject(guide, testCase)
+        compare(Fixture.photoRequests(), before + 1)
+    }
+}
