@@ -68,29 +68,7 @@ ListView {
             width: parent.width
             enabled: Router.has("NewAppView")
             onClicked: Router.push("NewAppView", {})
-            // The add-app label: a plus on an "Alternative" tile, then the text.
-            label: Component { Row {
-                spacing: Typography.spacing
-                Rectangle {
-                    width: 65
-                    height: 65
-                    radius: 20
-                    color: Style.alternative
-                    SymbolImage {
-                        anchors.centerIn: parent
-                        name: "plus"
-                        size: 30
-                        color: Style.accent
-                    }
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    leftPadding: Typography.margin
-                    text: "Add App to Theme..."
-                    font.pixelSize: Typography.body
-                    color: Style.accent
-                }
-            } }
+            label: Component { AddAppButton {} }
         }
     }
 
