@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Lumora.Common
 
-// A lazily built grid with one adaptive column specification: as many columns of at
+// A lazily built grid with one adaptive column rule: as many columns of at
 // least `minimumColumnWidth` as the width allows, sharing the width, `spacing` apart;
 // each item is centred in its column.
 GridView {

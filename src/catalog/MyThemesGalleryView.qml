@@ -13,13 +13,14 @@ ScreenPage {
 
     // "allThemes" or "customThemes".
     property string filterMode: "allThemes"
-    property var filteredThemes: []
+    // Built once at creation (the grid starts with it), then rebuilt by the events below.
+    property var filteredThemes: root.mostRecent()
     property bool showVireoPromotion: false
     readonly property int shownLimit: 50
 
     // The most recently installed themes (the list keeps installation order, oldest
     // first), newest first; for "customThemes" only those made in the editor.
-    function rebuild() {
+    function mostRecent() {
         const favorites = JsonLists.favoritesList
         const out = []
         for (let i = favorites.length - 1; i >= 0 && out.length < root.shownLimit; --i) {
@@ -27,13 +28,17 @@ ScreenPage {
                 continue
             out.push(favorites[i])
         }
-        root.filteredThemes = out
+        return out
     }
+    function rebuild() { root.filteredThemes = root.mostRecent() }
 
-    function appeared() {
-        root.rebuild()
+    function offerPromotion() {
         if (Preferences.appLaunchCount > 1 && JsonLists.favoritesList.length > 0 && !Preferences.hasShownVireoPromotion)
             root.showVireoPromotion = true
+    }
+    function appeared() {
+        root.rebuild()
+        root.offerPromotion()
     }
 
     function setFilter(mode) {
@@ -51,13 +56,13 @@ ScreenPage {
         Signals.sendSignal("VireoPromotionShown", {})
     }
 
-    // A stack activates its first screen while still building it; the grid takes its
-    // list once the screen is complete.
+    // A stack activates its first screen while still building it, when the list has
+    // just been built; later activations are appearances.
     property bool completed: false
     StackView.onActivated: if (root.completed) root.appeared()
     Component.onCompleted: {
         root.completed = true
-        root.appeared()
+        root.offerPromotion()
     }
 
     Connections {
@@ -137,6 +142,31 @@ ScreenPage {
         }
     ]
 
+    // Only while the filter leaves nothing to show; the grid below it is then empty.
+    Item {
+        width: parent.width
+        height: 600
+        visible: root.filteredThemes.length === 0
+        Column {
+            objectName: "emptyState"
+            anchors.centerIn: parent
+            spacing: Typography.spacing
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("No themes found 👀")
+                color: Colors.label
+                font.pixelSize: Typography.title2
+                font.weight: Font.Bold
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Try a different filter.")
+                color: Colors.gray
+                font.pixelSize: Typography.headline
+            }
+        }
+    }
+
     AdaptiveGrid {
         id: grid
         objectName: "myThemesGrid"
@@ -145,30 +175,6 @@ ScreenPage {
         itemHeight: 200 + 20
         topMargin: Typography.margin
         model: root.filteredThemes
-        header: Item {
-            width: grid.width
-            height: root.filteredThemes.length === 0 ? 600 : 0
-            visible: root.filteredThemes.length === 0
-            Column {
-                objectName: "emptyState"
-                anchors.centerIn: parent
-                anchors.horizontalCenterOffset: -grid.spacing / 2
-                spacing: Typography.spacing
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("No themes found 👀")
-                    color: Colors.label
-                    font.pixelSize: Typography.title2
-                    font.weight: Font.Bold
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Try a different filter.")
-                    color: Colors.gray
-                    font.pixelSize: Typography.headline
-                }
-            }
-        }
         delegate: Item {
             id: cell
             required property var modelData
@@ -198,7 +204,11 @@ ScreenPage {
         sheet: true
         open: root.showVireoPromotion && Router.has("VireoPromotionView")
         onClosed: root.showVireoPromotion = false
-        content: Loader {
+        content: promotionSheet
+    }
+    Component {
+        id: promotionSheet
+        Loader {
             sourceComponent: Router.component("VireoPromotionView")
             onLoaded: {
                 item.manualDismiss = root.promotionAnswered

@@ -67,8 +67,12 @@ Item {
         id: cover
         open: root.isShowingPopup
         onClosed: root.isShowingPopup = false
-        // The gallery for new users: a second stack on the shared path.
-        content: NavigationStack {
+        content: galleryStack
+    }
+    // The gallery for new users: a second stack on the shared path.
+    Component {
+        id: galleryStack
+        NavigationStack {
             anchors.fill: parent
             navigation: Navigation
             rootName: "GalleryView"

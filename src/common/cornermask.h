@@ -1,11 +1,11 @@
 #pragma once
 // Paints the outside of one rounded corner in a flat colour. Four of them round off a
 // rectangularly clipped card on backends without shader masks.
+#include "cachedpictureitem.h"
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-class CornerMask : public QQuickPaintedItem
+class CornerMask : public CachedPictureItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,10 +24,12 @@ public:
     [[nodiscard]] Corner corner() const { return m_corner; }
     void setCorner(Corner c);
 
-    void paint(QPainter *painter) override;
-
 signals:
     void changed();
+
+protected:
+    [[nodiscard]] QString pictureKey(QSize pixelSize) const override;
+    [[nodiscard]] QImage drawPicture(QSize pixelSize) const override;
 
 private:
     QColor m_color = Qt::white;

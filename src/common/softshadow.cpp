@@ -1,15 +1,10 @@
 #include "softshadow.h"
 #include "blur.h"
-#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
-#include <QQuickWindow>
 #include <cmath>
 
-SoftShadow::SoftShadow(QQuickItem *parent) : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
+SoftShadow::SoftShadow(QQuickItem *parent) : CachedPictureItem(parent) {}
 
 void SoftShadow::setCornerRadius(qreal r)
 {
@@ -71,26 +66,23 @@ QImage SoftShadow::shadowImage(QSize shape, qreal cornerRadius, qreal sigma, qre
     return out;
 }
 
-void SoftShadow::paint(QPainter *painter)
+QString SoftShadow::pictureKey(QSize pixelSize) const
 {
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const qreal pad = spread();
-    const QSize shape(int(std::lround((width() - 2 * pad) * dpr)), int(std::lround((height() - 2 * pad) * dpr)));
-    if (shape.width() <= 0 || shape.height() <= 0 || m_color.alpha() == 0)
-        return;
-    // Cards in a grid share one size, so one picture serves them all.
-    static QCache<QString, QImage> cache(64);
-    const QString key = QStringLiteral("%1x%2/%3/%4/%5/%6")
-                            .arg(shape.width())
-                            .arg(shape.height())
-                            .arg(m_cornerRadius * dpr)
-                            .arg(m_shadowRadius * dpr)
-                            .arg(pad * dpr)
-                            .arg(m_color.name(QColor::HexArgb));
-    QImage *img = cache.object(key);
-    if (!img) {
-        img = new QImage(shadowImage(shape, m_cornerRadius * dpr, m_shadowRadius * dpr / 2.0, pad * dpr, m_color));
-        cache.insert(key, img);
-    }
-    painter->drawImage(QRectF(0, 0, width(), height()), *img);
+    return QStringLiteral("shadow/%1x%2/%3/%4/%5")
+        .arg(pixelSize.width())
+        .arg(pixelSize.height())
+        .arg(m_cornerRadius)
+        .arg(m_shadowRadius)
+        .arg(m_color.name(QColor::HexArgb));
+}
+
+QImage SoftShadow::drawPicture(QSize pixelSize) const
+{
+    const qreal k = width() > 0 ? pixelSize.width() / width() : 1.0;
+    const qreal pad = spread() * k;
+    const QSize shape(int(std::lround(pixelSize.width() - 2 * pad)), int(std::lround(pixelSize.height() - 2 * pad)));
+    if (shape.isEmpty() || m_color.alpha() == 0)
+        return {};
+    // A shadow radius r reads as a Gaussian of sigma r/2.
+    return shadowImage(shape, m_cornerRadius * k, m_shadowRadius * k / 2.0, pad, m_color);
 }

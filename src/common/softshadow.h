@@ -1,12 +1,12 @@
 #pragma once
-// The shadow of a rounded rectangle: a Gaussian-like blur of its shape, painted from a
-// shared cache so that a grid of cards costs one blur per distinct size. Works on every
+// The shadow of a rounded rectangle: a Gaussian blur of its shape, drawn once per
+// distinct size and shared, so that a grid of cards costs one blur. Works on every
 // scene-graph backend (the software one has no shader effects).
+#include "cachedpictureitem.h"
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-class SoftShadow : public QQuickPaintedItem
+class SoftShadow : public CachedPictureItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,14 +29,16 @@ public:
     void setColor(const QColor &c);
     [[nodiscard]] qreal spread() const;
 
-    void paint(QPainter *painter) override;
-
     // The shadow picture for a shape of `shape` pixels; exposed for tests.
     [[nodiscard]] static QImage shadowImage(QSize shape, qreal cornerRadius, qreal sigma, qreal spread,
                                             const QColor &color);
 
 signals:
     void shapeChanged();
+
+protected:
+    [[nodiscard]] QString pictureKey(QSize pixelSize) const override;
+    [[nodiscard]] QImage drawPicture(QSize pixelSize) const override;
 
 private:
     qreal m_cornerRadius = 0;

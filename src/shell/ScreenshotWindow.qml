@@ -31,6 +31,7 @@ ApplicationWindow {
                 && (root.belowName === "" || Router.has(root.belowName))
         sourceComponent: NavigationStack {
             id: stack
+            objectName: "screenStack"
             navigation: Navigation
             rootName: root.belowName !== "" ? root.belowName : root.screenName
             rootProperties: root.belowName !== "" ? root.belowProperties : root.screenProperties

@@ -96,6 +96,25 @@ QVariantList QmlTestFixture::sentSignals() const
 void QmlTestFixture::clearRecords()
 {
     m_analytics->clear();
+    static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->clear();
+}
+
+QStringList QmlTestFixture::hapticsPlayed() const
+{
+    QStringList out;
+    for (const HapticsBackend::Feedback f : static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->played())
+        out << HapticsBackend::name(f);
+    return out;
+}
+
+void QmlTestFixture::setWallpaperThemes(const QVariantList &themes)
+{
+    QList<Theme> list;
+    for (const QVariant &v : themes) {
+        if (const auto t = Theme::fromVariant(v))
+            list << *t;
+    }
+    m_context->lists->replaceWallpaperThemes(list);
 }
 
 QStringList QmlTestFixture::openedUrls() const

@@ -48,6 +48,10 @@ public:
     Q_INVOKABLE void clearFavorites();
     // The app names as the app list file holds them now, read back from disk.
     Q_INVOKABLE QStringList savedAppNames() const;
+    // Haptic feedback played ("impact light", "selection changed", …), oldest first.
+    Q_INVOKABLE QStringList hapticsPlayed() const;
+    // Replaces the wallpaper-inspired themes (records as JSON objects).
+    Q_INVOKABLE void setWallpaperThemes(const QVariantList &themes);
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
