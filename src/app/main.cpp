@@ -10,18 +10,10 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <unistd.h>
 
-Q_IMPORT_QML_PLUGIN(Lumora_CommonPlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_PreviewsPlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_AppsPlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_EditorPlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_WallpaperPlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_GuidePlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)
+#include "lumoraplugins.h"
 
 namespace {
 
