@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Lumora.Common
 
-// "Get Started": opens the introduction. Off until the introduction screen is there.
+// "Get Started": opens the introduction. Until the introduction screen is there it
+// opens the gallery for new users, where the introduction ends, so a first start
+// always has a way to a theme.
 ProminentButton {
     id: root
     objectName: "NoFavoritesButton"
 
     // A clear tint before version 26, so that only the label's capsule is seen.
     tint: "transparent"
-    enabled: Router.has("IntroductionSlidesView")
 
     contentItem: Rectangle {
         implicitWidth: label.implicitWidth + 2 * Typography.margin
@@ -36,5 +37,18 @@ ProminentButton {
         }
     }
     onPressedChanged: if (pressed) Haptics.play("medium")
-    onClicked: Router.push("IntroductionSlidesView", {})
+    onClicked: {
+        if (Router.has("IntroductionSlidesView"))
+            Router.push("IntroductionSlidesView", {})
+        else
+            root.showingGallery = true
+    }
+
+    property bool showingGallery: false
+
+    NewUserGalleryCover {
+        open: root.showingGallery
+        onClosed: root.showingGallery = false
+        onDismissRequested: root.showingGallery = false
+    }
 }

@@ -63,20 +63,10 @@ Item {
         }
     }
 
-    FullScreenCover {
+    NewUserGalleryCover {
         id: cover
         open: root.isShowingPopup
         onClosed: root.isShowingPopup = false
-        content: galleryStack
-    }
-    // The gallery for new users: a second stack on the shared path.
-    Component {
-        id: galleryStack
-        NavigationStack {
-            anchors.fill: parent
-            navigation: Navigation
-            rootName: "GalleryView"
-            rootProperties: ({ showXButton: true, dismiss: function () { root.isShowingPopup = false } })
-        }
+        onDismissRequested: root.isShowingPopup = false
     }
 }

@@ -99,6 +99,22 @@ Item {
             mouseRelease(editor)
         }
 
+        function test_getStartedOpensTheGalleryUntilThereIsAnIntroduction() {
+            const view = createTemporaryObject(noThemes, root, { width: 393, height: 852 })
+            const button = findChild(view, "NoFavoritesButton")
+            verify(button.enabled)
+            mouseClick(button)
+            let gallery = null
+            tryVerify(() => {
+                const stack = Router.currentStack
+                gallery = stack ? stack.currentItem : null
+                return gallery && gallery.objectName === "GalleryView"
+            })
+            verify(gallery.showXButton)
+            mouseClick(findChild(gallery, "closeButton"))
+            verify(!button.showingGallery)
+        }
+
         function test_firstRunLeavesOutTheIconsWhenShort_data() {
             return [
                 { tag: "short", height: 300 + 44, icons: false },

@@ -3,8 +3,8 @@ import QtTest
 import Lumora.Common
 import Lumora.Shell
 
-// The road a new user walks: the first-run screen, the gallery at the end of the
-// introduction, a theme, its preview, the install guide, "Save Theme to Photos" with the
+// The road a new user walks: the first-run screen, "Get Started" to the gallery for new
+// users (while there is no introduction screen), a theme, its preview, the install guide, "Save Theme to Photos" with the
 // photo prompt, and My Themes showing the theme, with its pictures in the library.
 TestCase {
     id: testCase
@@ -24,15 +24,6 @@ TestCase {
             height: 852
         }
     }
-    // The introduction ends on this button; its main part opens the gallery.
-    Component {
-        id: chooseTheme
-        SplitRoundedBarButtonForNewUsers {
-            width: 393
-            text: "Choose Theme"
-        }
-    }
-
     function currentScreen() {
         return Router.currentStack ? Router.currentStack.currentItem : null
     }
@@ -55,8 +46,9 @@ TestCase {
         verify(findChild(root, "NoThemesView"))
         compare(JsonLists.favoritesList.length, 0)
 
-        const button = createTemporaryObject(chooseTheme, testCase, { y: 780 })
-        mouseClick(findChild(button, "splitMainPart"))
+        const getStarted = findChild(root, "NoFavoritesButton")
+        verify(getStarted.enabled)
+        mouseClick(getStarted)
         const gallery = waitForScreen("GalleryView")
 
         // The first tile of the first row.
