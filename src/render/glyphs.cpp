@@ -34,6 +34,8 @@ QHash<QString, Source> readMap(const QString &file, const QString &section)
             path = QStringLiteral(":/lumora/glyphs/phosphor/%1.svg").arg(v.toString());
         else if (o.contains(u"phosphor"))
             path = QStringLiteral(":/lumora/glyphs/phosphor/%1.svg").arg(o.value(u"phosphor").toString());
+        else if (o.contains(u"phosphorBold"))
+            path = QStringLiteral(":/lumora/glyphs/phosphor-bold/%1.svg").arg(o.value(u"phosphorBold").toString());
         else if (o.contains(u"simpleIcons"))
             path = QStringLiteral(":/lumora/glyphs/simple-icons/%1.svg").arg(o.value(u"simpleIcons").toString());
         else if (o.contains(u"monogram")) {
