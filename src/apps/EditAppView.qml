@@ -5,9 +5,10 @@ import Lumora.Common
 
 // One app of the list: change its icon ("Done" puts it at the end of the list) or remove
 // it. Apps are matched by name, so every app of that name is changed or removed.
-Page {
+ScreenPage {
     id: root
     objectName: "EditAppView"
+    largeTitle: false
 
     // The app as its JSON object.
     required property var customApp

@@ -7,9 +7,10 @@ import Lumora.Common
 // The icon library: the built-in icons by row, the user's imported icons, a search over
 // the built-in ones and a way to ask for more. Picking an icon writes the caller's
 // selection and closes the library.
-Page {
+ScreenPage {
     id: root
     objectName: "IconListView"
+    largeTitle: false
 
     // The caller's icon name and system-symbol flag.
     property IconSelection selection: IconSelection {}
@@ -49,9 +50,11 @@ Page {
 
     background: Rectangle { color: Style.dark ? "black" : "white" }
 
-    header: TextField {
+    // The search field sits under the navigation bar, above the rows.
+    TextField {
         id: search
         objectName: "searchField"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
         placeholderText: qsTr("Search")
         text: root.searchText
         onTextEdited: root.searchText = search.text
@@ -82,7 +85,8 @@ Page {
 
     ScrollView {
         id: scroller
-        anchors.fill: parent
+        objectName: "iconScroller"
+        anchors { left: parent.left; right: parent.right; top: search.bottom; bottom: parent.bottom }
         contentWidth: availableWidth
         ScrollBar.vertical.policy: ScrollBar.AlwaysOn
 

@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Lumora.Common
 
 // A new app for the list: an icon from the library and a name; "Done" adds it at the end.
-Page {
+ScreenPage {
     id: root
     objectName: "NewAppView"
+    largeTitle: false
 
     property string appName: ""
     property alias selectedIcon: iconState.selectedIcon

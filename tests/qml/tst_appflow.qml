@@ -55,7 +55,7 @@ Item {
         }
         // The custom icons row is at the end of the library: bring it on screen.
         function customTile(library) {
-            const flick = library.contentItem.children[0].contentItem
+            const flick = findChild(library, "iconScroller").contentItem
             flick.contentY = Math.max(0, flick.contentHeight - flick.height)
             wait(50)
             const store = findChild(library, "imagePicker").parent.viewModel
