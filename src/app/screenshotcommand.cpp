@@ -149,6 +149,14 @@ const std::vector<Recipe> &recipes()
              s.belowProperties = {};
              return ok;
          }},
+        {"new-app", "NewAppView", "DetailedThemeView",
+         [](Shot &s) {
+             const bool ok = themeScreen(s, false, false);
+             s.belowProperties = s.properties;
+             s.properties = {};
+             return ok;
+         }},
+        {"icon-library", "IconListView", "NewAppView", [](Shot &) { return true; }},
         {"category-compact", "CompactCategoryDetailView", "GalleryView",
          [](Shot &s) {
              s.context.prefs->setCompactGallery(true);
