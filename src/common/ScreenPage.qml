@@ -40,6 +40,7 @@ Page {
             height: 44
 
             ToolbarGroup {
+                id: backGroup
                 anchors { left: parent.left; leftMargin: Typography.margin; verticalCenter: parent.verticalCenter }
                 visible: root.canGoBack
                 BackControl {
@@ -49,6 +50,7 @@ Page {
                 }
             }
             ToolbarGroup {
+                id: leadingGroup
                 anchors { left: parent.left; leftMargin: Typography.margin; verticalCenter: parent.verticalCenter }
                 visible: !root.canGoBack && leadingRow.visibleChildren.length > 0
                 Row {
@@ -59,7 +61,11 @@ Page {
             }
             Text {
                 anchors.centerIn: parent
-                width: parent.width - 2 * 110
+                // Centred, so it keeps clear of the wider of the two toolbar sides.
+                readonly property real side: Math.max(backGroup.visible ? backGroup.width : 0,
+                                                      leadingGroup.visible ? leadingGroup.width : 0,
+                                                      trailingGroup.visible ? trailingGroup.width : 0)
+                width: Math.max(0, parent.width - 2 * (side + Typography.margin + 8))
                 visible: !root.largeTitle
                 text: root.title
                 horizontalAlignment: Text.AlignHCenter
@@ -69,6 +75,7 @@ Page {
                 font.weight: Font.DemiBold
             }
             ToolbarGroup {
+                id: trailingGroup
                 anchors { right: parent.right; rightMargin: Typography.margin; verticalCenter: parent.verticalCenter }
                 visible: trailingRow.visibleChildren.length > 0
                 Row {
