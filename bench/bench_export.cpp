@@ -10,6 +10,7 @@
 #include "iconpainter.h"
 #include "jsonlists.h"
 #include "pngencoder.h"
+#include "qtpng.h"
 #include "preferences.h"
 #include "userdefaults.h"
 #include <QBuffer>
@@ -108,17 +109,6 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-QByteArray qtPng(const QImage &img, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(quality);
-    writer.write(img);
-    return bytes;
 }
 
 } // namespace

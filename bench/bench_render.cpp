@@ -5,6 +5,7 @@
 #include "iconpainter.h"
 #include "listofthemes.h"
 #include "pngencoder.h"
+#include "qtpng.h"
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -36,17 +37,6 @@ double medianMs(int runs, const std::function<void()> &work)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
-}
-
-QByteArray encodePng(const QImage &img, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(quality);
-    writer.write(img);
-    return bytes;
 }
 
 } // namespace
@@ -87,8 +77,8 @@ int main(int argc, char *argv[])
         const IconPainter::Request req{IconPainter::Kind::Export, c.theme, QStringLiteral("phone.fill"), true, 500, 300, 0, 0};
         const double compose = medianMs(30, [&] { (void)IconPainter::compose(req, ctx); });
         QByteArray last;
-        const double slow = medianMs(10, [&] { last = encodePng(IconPainter::compose(req, ctx), -1); });
-        const double fast = medianMs(10, [&] { last = encodePng(IconPainter::compose(req, ctx), 80); });
+        const double slow = medianMs(10, [&] { last = qtPng(IconPainter::compose(req, ctx), -1); });
+        const double fast = medianMs(10, [&] { last = qtPng(IconPainter::compose(req, ctx), 80); });
         const double ours = medianMs(10, [&] { last = PngEncoder::encode(IconPainter::compose(req, ctx)); });
         std::printf("%-28s %9.2f %14.2f %14.2f %14.2f %10lld\n", c.label, compose, slow, fast, ours, qint64(last.size()));
     }
