@@ -9,6 +9,7 @@ ScreenPage {
     objectName: "AllCategoryView"
     title: root.categoryName
     largeTitle: true
+    flickable: grid
 
     property string categoryName
     property var categoryList: []
@@ -20,7 +21,7 @@ ScreenPage {
         height: parent.height
         minimumColumnWidth: root.minimumColumnWidth
         itemHeight: 200 + 20
-        topMargin: Typography.margin
+        topMargin: Typography.margin + root.titleInset
         model: root.categoryList
         delegate: Item {
             id: cell

@@ -8,6 +8,7 @@ ScreenPage {
     id: root
     objectName: "CompactCategoryDetailView"
     title: root.categoryName
+    flickable: grid
 
     property string categoryName
     property var categoryList: []
@@ -20,7 +21,7 @@ ScreenPage {
         minimumColumnWidth: root.minimumColumnWidth
         horizontalMargin: 12
         itemHeight: 85 + 9
-        topMargin: Typography.margin
+        topMargin: Typography.margin + root.titleInset
         model: root.categoryList
         delegate: Item {
             id: cell

@@ -9,6 +9,7 @@ ScreenPage {
     id: root
     objectName: "GalleryView"
     title: qsTr("Gallery")
+    flickable: list
 
     // Shown full-screen at the end of the introduction: a close button calls dismiss.
     property bool showXButton: false
@@ -54,13 +55,14 @@ ScreenPage {
         }
     ]
 
-    StackView.onActivated: Signals.sendSignal("GalleryOpened", {})
+    onAppeared: Signals.sendSignal("GalleryOpened", {})
 
     ListView {
         id: list
         objectName: "galleryList"
         anchors.fill: parent
         model: root.sections
+        topMargin: root.titleInset
         cacheBuffer: 600
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}

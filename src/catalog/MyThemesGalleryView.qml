@@ -10,6 +10,7 @@ ScreenPage {
     id: root
     objectName: "MyThemesGalleryView"
     title: qsTr("My Themes")
+    flickable: grid
 
     // "allThemes" or "customThemes".
     property string filterMode: "allThemes"
@@ -36,7 +37,7 @@ ScreenPage {
         if (Preferences.appLaunchCount > 1 && JsonLists.favoritesList.length > 0 && !Preferences.hasShownVireoPromotion)
             root.showVireoPromotion = true
     }
-    function appeared() {
+    onAppeared: {
         root.rebuild()
         root.offerPromotion()
     }
@@ -54,15 +55,6 @@ ScreenPage {
     function promotionAnswered() {
         Preferences.hasShownVireoPromotion = true
         Signals.sendSignal("VireoPromotionShown", {})
-    }
-
-    // A stack activates its first screen while still building it, when the list has
-    // just been built; later activations are appearances.
-    property bool completed: false
-    StackView.onActivated: if (root.completed) root.appeared()
-    Component.onCompleted: {
-        root.completed = true
-        root.offerPromotion()
     }
 
     Connections {
@@ -144,6 +136,7 @@ ScreenPage {
 
     // Only while the filter leaves nothing to show; the grid below it is then empty.
     Item {
+        y: root.titleInset
         width: parent.width
         height: 600
         visible: root.filteredThemes.length === 0
@@ -173,7 +166,7 @@ ScreenPage {
         height: parent.height
         minimumColumnWidth: 165
         itemHeight: 200 + 20
-        topMargin: Typography.margin
+        topMargin: Typography.margin + root.titleInset
         model: root.filteredThemes
         delegate: Item {
             id: cell

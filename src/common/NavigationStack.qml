@@ -16,6 +16,10 @@ StackView {
     property string rootName: ""
     property var rootProperties: ({})
     property var pathPages: []
+    // 0 for the window's stacks, 1 for a stack on a full-screen cover.
+    property int coverLevel: 0
+    // Escape on the root screen: a cover closes itself.
+    signal escapedAtRoot()
 
     function pushPath(index, operation) {
         const name = root.navigation.screenAt(index)
@@ -51,6 +55,14 @@ StackView {
             root.navigation.pop()
         else if (root.depth > 1)
             root.pop()
+    }
+
+    // Escape goes back one screen, as the back control does; only the stack the user
+    // sees takes it (an open cover or alert blocks the ones below).
+    Shortcut {
+        sequence: "Escape"
+        enabled: Router.currentStack === root
+        onActivated: root.depth > 1 ? root.goBack() : root.escapedAtRoot()
     }
 
     Connections {

@@ -13,7 +13,9 @@ FullScreenCover {
         NavigationStack {
             anchors.fill: parent
             navigation: Navigation
+            coverLevel: 1
             rootName: "GalleryView"
+            onEscapedAtRoot: root.dismissRequested()
             rootProperties: ({ showXButton: true, dismiss: function () { root.dismissRequested() } })
         }
     }

@@ -7,9 +7,10 @@ QtObject {
     id: root
 
     property var screens: ({})
-    // Stacks on screen, innermost (most recently shown) last.
+    // Stacks on screen, the one the user sees last: ordered by cover level (a cover's stack
+    // above the window's), then by when they came on screen.
     property var stacks: []
-    // The stack that push() goes to: the innermost one shown.
+    // The stack that push() goes to and whose top screen is the one on screen.
     readonly property var currentStack: root.stacks.length > 0 ? root.stacks[root.stacks.length - 1] : null
 
     function register(name, component) {
@@ -22,7 +23,17 @@ QtObject {
     function names() { return Object.keys(root.screens) }
 
     // A stack comes on screen (a cover, the first-run screen's own stack) or goes away.
-    function enter(stack) { root.stacks = root.stacks.filter(s => s !== stack).concat([stack]) }
+    // A stack made under an open cover (the root switching while the cover is up) goes
+    // below it, not on top.
+    function enter(stack) {
+        const others = root.stacks.filter(s => s !== stack)
+        const above = others.findIndex(s => (s.coverLevel ?? 0) > (stack.coverLevel ?? 0))
+        if (above < 0)
+            others.push(stack)
+        else
+            others.splice(above, 0, stack)
+        root.stacks = others
+    }
     function leave(stack) { root.stacks = root.stacks.filter(s => s !== stack) }
 
     // Pushes a screen that is not a path value (a screen-carrying link).

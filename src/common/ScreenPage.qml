@@ -4,12 +4,17 @@ import QtQuick.Controls
 
 // A screen on a navigation stack: a navigation bar with the back control, the title
 // (large or inline) and toolbar items at the leading and trailing edges.
+//
+// A screen that scrolls names its scroll view in `flickable` and adds `titleInset` to
+// the view's top margin: the large title then sits at the top of the content and
+// scrolls away with it, and the bar shows the inline title on its own background.
 Page {
     id: root
 
     property bool largeTitle: true
-    // Toolbar items; the leading ones give way to the back control on pushed screens.
+    property Flickable flickable: null
     default property alias content: body.data
+    // Toolbar items; the leading ones give way to the back control on pushed screens.
     property alias leadingItems: leadingRow.data
     property alias trailingItems: trailingRow.data
     readonly property bool canGoBack: root.StackView.index > 0
@@ -20,6 +25,27 @@ Page {
         const below = view.get(root.StackView.index - 1, StackView.DontLoad)
         return below && below.title ? below.title : ""
     }
+
+    readonly property real largeTitleHeight: 52
+    readonly property bool scrollingTitle: root.largeTitle && root.flickable !== null
+    // Room the scroll view leaves above its content for the large title.
+    readonly property real titleInset: root.scrollingTitle ? root.largeTitleHeight : 0
+    // How far the content has scrolled from its top.
+    readonly property real scrolled: root.flickable ? Math.max(0, root.flickable.contentY + root.flickable.topMargin) : 0
+    // The large title has gone under the bar: the bar takes over with the inline title.
+    readonly property bool collapsed: root.scrollingTitle && root.scrolled >= root.largeTitleHeight - 8
+    readonly property bool showsInlineTitle: !root.largeTitle || root.collapsed
+
+    // The screen is the top of the stack the user sees (not covered, not on its way
+    // in or out). `appeared` fires each time that becomes true; a screen shown outside
+    // a stack (tests, screenshots) appears once, when it is complete.
+    readonly property bool onScreen: root.StackView.view
+                                     ? root.StackView.status === StackView.Active && root.StackView.view === Router.currentStack
+                                     : root.completed
+    property bool completed: false
+    signal appeared()
+    onOnScreenChanged: if (root.onScreen) root.appeared()
+    Component.onCompleted: root.completed = true
 
     function goBack() {
         const view = root.StackView.view
@@ -32,12 +58,28 @@ Page {
     background: Rectangle { color: Colors.background }
 
     header: Item {
-        implicitHeight: 44 + (root.largeTitle ? 52 : 0)
+        implicitHeight: bar.height + (root.largeTitle && !root.scrollingTitle ? root.largeTitleHeight : 0)
 
         Item {
             id: bar
+            objectName: "navigationBar"
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 44
+
+            // The bar's own background, once content scrolls beneath it.
+            Rectangle {
+                objectName: "barBackground"
+                anchors.fill: parent
+                visible: root.scrollingTitle ? root.scrolled > 0 : false
+                color: Colors.background
+                Rectangle { anchors.fill: parent; color: Colors.thinMaterial }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: Colors.separator
+                    opacity: root.collapsed ? 1 : root.scrolled / root.largeTitleHeight
+                }
+            }
 
             ToolbarGroup {
                 id: backGroup
@@ -49,10 +91,13 @@ Page {
                     onClicked: root.goBack()
                 }
             }
+            // Shown whenever the screen has no back control; an item inside decides for
+            // itself whether it is visible. (Hiding the group by what it holds would
+            // hide it for good: a covered page's children all read as invisible.)
             ToolbarGroup {
                 id: leadingGroup
                 anchors { left: parent.left; leftMargin: Typography.margin; verticalCenter: parent.verticalCenter }
-                visible: !root.canGoBack && leadingRow.visibleChildren.length > 0
+                visible: !root.canGoBack
                 Row {
                     id: leadingRow
                     anchors.verticalCenter: parent.verticalCenter
@@ -60,15 +105,19 @@ Page {
                 }
             }
             Text {
-                anchors.centerIn: parent
-                // Centred, so it keeps clear of the wider of the two toolbar sides.
-                readonly property real side: Math.max(backGroup.visible ? backGroup.width : 0,
-                                                      leadingGroup.visible ? leadingGroup.width : 0,
-                                                      trailingGroup.visible ? trailingGroup.width : 0)
-                width: Math.max(0, parent.width - 2 * (side + Typography.margin + 8))
-                visible: !root.largeTitle
+                id: inlineTitle
+                objectName: "inlineTitle"
+                // Centred in the bar when it fits; otherwise it keeps clear of the toolbar
+                // items on both sides, as close to the centre as they allow.
+                readonly property real leftEdge: Typography.margin + Math.max(backGroup.visible ? backGroup.width : 0,
+                                                                              leadingGroup.visible && leadingGroup.hasItems ? leadingGroup.width : 0) + 8
+                readonly property real rightEdge: parent.width - Typography.margin - (trailingGroup.hasItems ? trailingGroup.width + 8 : 0)
+                width: Math.max(0, Math.min(implicitWidth, rightEdge - leftEdge))
+                x: Math.max(leftEdge, Math.min((parent.width - width) / 2, rightEdge - width))
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.showsInlineTitle
+                opacity: root.largeTitle ? Math.min(1, (root.scrolled - root.largeTitleHeight / 2) / (root.largeTitleHeight / 2)) : 1
                 text: root.title
-                horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 color: Colors.label
                 font.pixelSize: Typography.headline
@@ -77,7 +126,6 @@ Page {
             ToolbarGroup {
                 id: trailingGroup
                 anchors { right: parent.right; rightMargin: Typography.margin; verticalCenter: parent.verticalCenter }
-                visible: trailingRow.visibleChildren.length > 0
                 Row {
                     id: trailingRow
                     anchors.verticalCenter: parent.verticalCenter
@@ -85,22 +133,39 @@ Page {
                 }
             }
         }
-        Text {
-            objectName: "largeTitle"
-            visible: root.largeTitle
-            anchors { left: parent.left; right: parent.right; top: bar.bottom; leftMargin: Typography.margin; rightMargin: Typography.margin }
-            height: 52
-            verticalAlignment: Text.AlignVCenter
+        // The large title of a screen that does not scroll stays under the bar.
+        LargeTitle {
+            visible: root.largeTitle && !root.scrollingTitle
+            anchors { left: parent.left; right: parent.right; top: bar.bottom }
             text: root.title
-            elide: Text.ElideRight
-            color: Colors.label
-            font.pixelSize: Typography.largeTitle
-            font.weight: Font.Bold
         }
     }
 
     Item {
         id: body
         anchors.fill: parent
+        // Scrolled content never draws over the bar.
+        clip: true
+
+        // The large title of a scrolling screen rides on top of its content.
+        LargeTitle {
+            z: 2
+            visible: root.scrollingTitle && y > -height
+            y: -root.scrolled
+            width: parent.width
+            text: root.title
+        }
+    }
+
+    component LargeTitle: Text {
+        objectName: "largeTitle"
+        height: root.largeTitleHeight
+        leftPadding: Typography.margin
+        rightPadding: Typography.margin
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        color: Colors.label
+        font.pixelSize: Typography.largeTitle
+        font.weight: Font.Bold
     }
 }

@@ -6,14 +6,17 @@ Item {
     id: root
     default property alias items: holder.data
     readonly property bool glass: Device.usesGlass
+    // Something in it is shown. Read from the laid-out width, never used to hide the
+    // group itself, so a page coming back on screen shows its items again.
+    readonly property bool hasItems: holder.childrenRect.width > 0
 
-    implicitWidth: holder.childrenRect.width + (root.glass ? 16 : 0)
+    implicitWidth: root.hasItems ? holder.childrenRect.width + (root.glass ? 16 : 0) : 0
     implicitHeight: 44
     width: implicitWidth
     height: implicitHeight
 
     Rectangle {
-        visible: root.glass
+        visible: root.glass && root.hasItems
         anchors.fill: parent
         radius: height / 2
         color: Colors.glassFill

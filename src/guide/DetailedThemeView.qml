@@ -37,7 +37,7 @@ ScreenPage {
         return { id: root.freshId(), iconName: "", appName: "", isSystemIcon: true, isExtraLarge: false }
     }
 
-    function appeared() {
+    function countView() {
         Preferences.incrementTimesViewedThemes()
         if (root.promptCounts.includes(Preferences.timesViewedThemes))
             root.showingAlert = !root.showingAlert
@@ -48,9 +48,7 @@ ScreenPage {
             Router.push("SaveShortcutView", { theme: root.theme, customApp: root.guideApp() })
     }
 
-    StackView.onActivated: root.appeared()
-    // Shown outside a stack (tests, screenshots): this is its one appearance.
-    Component.onCompleted: if (!root.StackView.view) root.appeared()
+    onAppeared: root.countView()
 
     largeTitle: false
     trailingItems: [

@@ -19,10 +19,7 @@ ScreenPage {
 
     // Asking early spares the user the prompt at the moment of saving; the answer is
     // the save button's business.
-    function appeared() { saveButton.requestAccessIfUndetermined() }
-
-    StackView.onActivated: root.appeared()
-    Component.onCompleted: if (!root.StackView.view) root.appeared()
+    onAppeared: saveButton.requestAccessIfUndetermined()
 
     // No display mode of its own: the bar's automatic mode follows the inline preview.
     largeTitle: false

@@ -15,7 +15,7 @@ namespace {
 
 // Where a glyph's shape comes from.
 struct Source {
-    enum Kind { Svg, Monogram } kind = Svg;
+    enum Kind { Svg, Circled, Monogram } kind = Svg;
     QString value; // resource path of the SVG, or the monogram's letters
 };
 
@@ -36,6 +36,12 @@ QHash<QString, Source> readMap(const QString &file, const QString &section)
             path = QStringLiteral(":/lumora/glyphs/phosphor/%1.svg").arg(o.value(u"phosphor").toString());
         else if (o.contains(u"phosphorBold"))
             path = QStringLiteral(":/lumora/glyphs/phosphor-bold/%1.svg").arg(o.value(u"phosphorBold").toString());
+        else if (o.contains(u"circledBold")) {
+            path = QStringLiteral(":/lumora/glyphs/phosphor-bold/%1.svg").arg(o.value(u"circledBold").toString());
+            if (QFile::exists(path))
+                out.insert(it.key(), {Source::Circled, path});
+            continue;
+        }
         else if (o.contains(u"simpleIcons"))
             path = QStringLiteral(":/lumora/glyphs/simple-icons/%1.svg").arg(o.value(u"simpleIcons").toString());
         else if (o.contains(u"monogram")) {
@@ -140,14 +146,54 @@ QImage renderSvg(const QString &path, const QSize &box)
     return toAlpha(img);
 }
 
-// Letters cut out of a rounded badge: our own mark for brands without a published one.
-QImage renderMonogram(const QString &letters, const QSize &box)
+// A clear square canvas as large as fits in `box`; null when nothing fits.
+QImage squareCanvas(const QSize &box)
 {
     const int side = std::min(box.width(), box.height());
     if (side <= 0)
         return {};
     QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
+    return img;
+}
+
+// A filled disc with the glyph's strokes cut out of it, as the ".circle.fill" symbols are
+// drawn, so they differ from their bare forms at a glance.
+QImage renderCircled(const QString &path, const QSize &box)
+{
+    QImage img = squareCanvas(box);
+    if (img.isNull())
+        return {};
+    const int side = img.width();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(0, 0, side, side));
+    const int inner = std::max(1, int(std::lround(side * 0.56)));
+    const QImage glyph = renderSvg(path, QSize(inner, inner));
+    if (!glyph.isNull()) {
+        QImage cut(glyph.size(), QImage::Format_ARGB32_Premultiplied);
+        cut.fill(Qt::black);
+        {
+            QPainter m(&cut);
+            m.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            m.drawImage(0, 0, glyph);
+        }
+        p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        p.drawImage(QPointF((side - glyph.width()) / 2.0, (side - glyph.height()) / 2.0), cut);
+    }
+    p.end();
+    return toAlpha(img);
+}
+
+// Letters cut out of a rounded badge: our own mark for brands without a published one.
+QImage renderMonogram(const QString &letters, const QSize &box)
+{
+    QImage img = squareCanvas(box);
+    if (img.isNull())
+        return {};
+    const int side = img.width();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(ContinuousCorners::path(QRectF(0, 0, side, side), side * 0.225), Qt::black);
@@ -183,7 +229,9 @@ QImage cachedMask(const QHash<QString, Source> &map, const QString &name, const 
         if (const QImage *hit = cache.object(key))
             return *hit;
     }
-    QImage img = it->kind == Source::Svg ? renderSvg(it->value, box) : renderMonogram(it->value, box);
+    QImage img = it->kind == Source::Svg       ? renderSvg(it->value, box)
+                 : it->kind == Source::Circled ? renderCircled(it->value, box)
+                                               : renderMonogram(it->value, box);
     QMutexLocker lock(&mutex);
     cache.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
     return img;
