@@ -37,15 +37,22 @@ Page {
     readonly property bool showsInlineTitle: !root.largeTitle || root.collapsed
 
     // The screen is the top of the stack the user sees (not covered, not on its way
-    // in or out). `appeared` fires each time that becomes true; a screen shown outside
+    // in or out). `appeared` follows each time that becomes true; a screen shown outside
     // a stack (tests, screenshots) appears once, when it is complete.
     readonly property bool onScreen: root.StackView.view
                                      ? root.StackView.status === StackView.Active && root.StackView.view === Router.currentStack
-                                     : root.completed
-    property bool completed: false
+                                     : root.standalone
+    // Set once complete; a page popped off its stack loses its view but is no standalone.
+    property bool standalone: false
     signal appeared()
-    onOnScreenChanged: if (root.onScreen) root.appeared()
-    Component.onCompleted: root.completed = true
+    // Announced once the event that showed the screen is over, and only if it is still
+    // shown then: a page that a save pushes and pops again in one go never appears.
+    onOnScreenChanged: if (root.onScreen) Qt.callLater(root.announceAppearance)
+    function announceAppearance() {
+        if (root.onScreen)
+            root.appeared()
+    }
+    Component.onCompleted: root.standalone = !root.StackView.view
 
     function goBack() {
         const view = root.StackView.view

@@ -167,6 +167,7 @@ Item {
             Preferences.shareAnalytics = data.share
             Navigation.pushGallery(JsonLists)
             tryCompare(stack, "busy", false)
+            wait(20) // an appearance is announced once the push is over
             compare(Fixture.sentSignals().filter(s => s.name === "GalleryOpened").length, data.sent)
         }
 

@@ -106,10 +106,11 @@ TestCase {
         Fixture.setPhotoStatus("denied")
         const before = Fixture.photoRequests()
         let view = createTemporaryObject(guide, testCase)
+        wait(20)
         compare(Fixture.photoRequests(), before)
         view.destroy()
         Fixture.setPhotoStatus("notDetermined")
         view = createTemporaryObject(guide, testCase)
-        compare(Fixture.photoRequests(), before + 1)
+        tryVerify(() => Fixture.photoRequests() === before + 1)
     }
 }

@@ -148,6 +148,7 @@ Item {
             Preferences.appLaunchCount = data.launches
             Preferences.hasShownVireoPromotion = data.shown
             const page = open()
+            wait(20)
             compare(page.showVireoPromotion, data.offered)
         }
 

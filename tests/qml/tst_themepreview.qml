@@ -59,7 +59,7 @@ TestCase {
     function test_promptOnThirdTwentiethSeventieth(data) {
         Preferences.timesViewedThemes = data.view - 1
         const view = createTemporaryObject(preview, testCase)
-        compare(Preferences.timesViewedThemes, data.view)
+        tryCompare(Preferences, "timesViewedThemes", data.view)
         compare(view.showingAlert, data.prompt)
         compare(findChild(view, "enjoymentAlert").opened || findChild(view, "enjoymentAlert").visible, data.prompt)
     }
