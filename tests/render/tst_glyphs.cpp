@@ -1,0 +1,71 @@
+// Symbol masks: the ".circle.fill" forms the toolbars use before version 26 must read as
+// filled discs with the glyph cut out, never as their bare forms.
+#include "glyphs.h"
+#include <QTest>
+
+namespace {
+
+// How much two masks differ, 0 to 1, each centred in a square of `side`.
+double difference(const QImage &a, const QImage &b, int side)
+{
+    auto at = [side](const QImage &m, int x, int y) {
+        const int mx = x - (side - m.width()) / 2, my = y - (side - m.height()) / 2;
+        return mx >= 0 && my >= 0 && mx < m.width() && my < m.height() ? m.constScanLine(my)[mx] : 0;
+    };
+    double sum = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            sum += std::abs(at(a, x, y) - at(b, x, y));
+    return sum / (255.0 * side * side);
+}
+
+// Clear pixels inside the disc's middle: the glyph's strokes cut out of the fill.
+int clearPixelsInMiddle(const QImage &mask)
+{
+    int clear = 0;
+    const int side = mask.width(), from = side * 3 / 10, to = side * 7 / 10;
+    for (int y = from; y < to; ++y)
+        for (int x = from; x < to; ++x)
+            clear += mask.constScanLine(y)[x] < 40;
+    return clear;
+}
+
+} // namespace
+
+class tst_glyphs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void circledDiffersFromBare_data()
+    {
+        QTest::addColumn<QString>("bare");
+        QTest::addColumn<QString>("circled");
+        QTest::newRow("gear") << "gear" << "gear.circle.fill";
+        QTest::newRow("filter") << "line.3.horizontal.decrease" << "line.3.horizontal.decrease.circle.fill";
+        QTest::newRow("plus") << "plus" << "plus.circle.fill";
+        QTest::newRow("xmark") << "xmark" << "xmark.circle.fill";
+    }
+    void circledDiffersFromBare()
+    {
+        QFETCH(QString, bare);
+        QFETCH(QString, circled);
+        const QSize box(96, 96);
+        const QImage b = Glyphs::systemSymbol(bare, box);
+        const QImage c = Glyphs::systemSymbol(circled, box);
+        QVERIFY2(!b.isNull() && !c.isNull(), "both symbols are in the map");
+        QCOMPARE(c.size(), box);
+
+        // A disc: opaque along its rim, clear in the square's corners.
+        QVERIFY(c.pixelColor(48, 2).alpha() > 200);
+        QVERIFY(c.pixelColor(2, 48).alpha() > 200);
+        QVERIFY(c.pixelColor(1, 1).alpha() < 20);
+        QVERIFY(clearPixelsInMiddle(c) > 40);
+        // A fifth of the square or more differs: the two never look alike.
+        const double d = difference(b, c, box.width());
+        QVERIFY2(d > 0.2, qPrintable(QString::number(d)));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_glyphs)
+#include "tst_glyphs.moc"
