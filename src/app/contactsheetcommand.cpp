@@ -2,6 +2,7 @@
 // preview tile, titled, grouped by list, in one picture drawn by the app's own painter.
 #include "appcontext.h"
 #include "commandregistry.h"
+#include "glyphs.h"
 #include "iconpainter.h"
 #include "listofthemes.h"
 #include <QImageWriter>
@@ -21,6 +22,9 @@ const QStringList sampleSymbols{
 // Sizes in points, as in the gallery: a 65-point tile with a 35-point glyph.
 constexpr double tile = 65, glyph = 35, radius = 20, gap = 14, titleHeight = 26, headerHeight = 34;
 constexpr int columns = 10;
+// The whole catalogue is some 4000 points tall; beyond this the sheet takes gigabytes and
+// most image viewers refuse it.
+constexpr int maxSheetSide = 16384;
 
 int run(const QStringList &args, AppContext &context)
 {
@@ -28,6 +32,9 @@ int run(const QStringList &args, AppContext &context)
     if (out.isEmpty())
         return cli::fail(QStringLiteral("contact-sheet: --out FILE.png is required"));
     const QString icon = cli::option(args, QStringLiteral("--icon"));
+    // The screens draw no glyph for a symbol they do not know; the sheet matches them.
+    if (!icon.isEmpty() && !Glyphs::hasSystemSymbol(icon))
+        cli::warn(QStringLiteral("contact-sheet: the symbol \"%1\" is unknown, so the tiles have no glyph").arg(icon));
 
     const RenderContext ctx = context.renderContext();
     const ListOfThemes catalogue;
@@ -56,14 +63,20 @@ int run(const QStringList &args, AppContext &context)
         y += ((c.themes.size() + columns - 1) / columns) * (tile + titleHeight + gap) + gap;
     }
     const QSizeF sheetPoints(gap + columns * (tile + gap), y);
+    if (const QString tooLarge = cli::checkPictureSize(sheetPoints * ctx.scale, maxSheetSide, QStringLiteral("lower --scale"));
+        !tooLarge.isEmpty())
+        return cli::fail(QStringLiteral("contact-sheet: ") + tooLarge);
     const QSize pixels = (sheetPoints * ctx.scale).toSize();
-    if (qint64(pixels.width()) * pixels.height() > 400'000'000)
-        return cli::fail(QStringLiteral("contact-sheet: the picture would be too large at this scale"));
 
-    // The painter is safe on worker threads; tiles are independent.
-    const QList<QImage> tiles = QtConcurrent::blockingMapped(cells, [&ctx](const Cell &cell) {
-        return IconPainter::themedIconPreview(cell.theme, cell.symbol, true, glyph, tile, radius, ctx);
-    });
+    // The painter is safe on worker threads; tiles are independent. Each keeps room for
+    // the shadows that spill past it, as on screen.
+    const auto request = [](const Cell &cell) {
+        IconPainter::Request req{IconPainter::Kind::Tile, cell.theme, cell.symbol, true, tile, glyph, radius, 0.0};
+        req.margin = IconPainter::shadowMargin(req);
+        return req;
+    };
+    const QList<QImage> tiles = QtConcurrent::blockingMapped(
+        cells, [&ctx, &request](const Cell &cell) { return IconPainter::render(request(cell), ctx); });
 
     QImage sheet(pixels, QImage::Format_ARGB32_Premultiplied);
     sheet.setDevicePixelRatio(ctx.scale);
@@ -84,7 +97,8 @@ int run(const QStringList &args, AppContext &context)
     const QFontMetricsF fm(titleFont);
     for (int i = 0; i < cells.size(); ++i) {
         const Cell &cell = cells.at(i);
-        p.drawImage(QRectF(cell.at, QSizeF(tile, tile)), tiles.at(i));
+        const double m = request(cell).margin;
+        p.drawImage(QRectF(cell.at, QSizeF(tile, tile)).adjusted(-m, -m, m, m), tiles.at(i));
         const QRectF titleBox(cell.at.x() - gap / 2, cell.at.y() + tile + 3, tile + gap, titleHeight - 4);
         p.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop,
                    fm.elidedText(cell.theme.title, Qt::ElideRight, titleBox.width()));
@@ -99,6 +113,6 @@ int run(const QStringList &args, AppContext &context)
 
 const CommandRegistry::Registration registration(QStringLiteral("contact-sheet"),
                                                  QStringLiteral("contact-sheet --out FILE.png [--icon SYMBOL] [--scale N]"),
-                                                 run);
+                                                 {{QStringLiteral("--out")}, {QStringLiteral("--icon")}}, run);
 
 } // namespace

@@ -1,77 +1,41 @@
 // `lumora export`: the saved app list in one theme, as pictures in a folder.
 #include "appcontext.h"
 #include "commandregistry.h"
+#include "commandtheme.h"
 #include "folderphotolibrary.h"
+#include "glyphs.h"
 #include "listofthemes.h"
 #include <QEventLoop>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QUuid>
 #include <cstdio>
 
 namespace {
 
-std::optional<Theme> themeFromJsonFile(const QString &path, QString *error)
+// The built-in lists, then the user's saved theme lists "favorites" and "wallpaperThemes".
+QList<cli::ThemeList> themeLists(AppContext &context)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
-        return std::nullopt;
-    }
-    QJsonObject obj = QJsonDocument::fromJson(f.readAll()).object();
-    // A hand-written theme may leave out its identifier; it gets a fresh one, as built-in themes do.
-    if (!obj.contains(QStringLiteral("id")))
-        obj.insert(QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    auto theme = Theme::fromJson(obj);
-    if (!theme)
-        *error = QStringLiteral("%1 does not hold a theme").arg(path);
-    return theme;
+    return cli::catalogueLists(*context.themeCatalog)
+           + QList<cli::ThemeList>{{jsonLists::favoritesFile, context.lists->favoritesList()},
+                                   {jsonLists::wallpaperThemesFile, context.lists->wallpaperThemes()}};
 }
 
-// The built-in catalogue first (or only the named list of it), then the user's saved
-// theme lists "favorites" and "wallpaperThemes".
-std::optional<Theme> themeNamed(const QString &title, const QString &listName, AppContext &context, QString *error)
+// The screens draw no glyph for a symbol they do not know; the pictures match them.
+void warnUnknownSymbols(const QList<CustomApp> &apps)
 {
-    const ListOfThemes &catalogue = *context.themeCatalog;
-    const QStringList savedNames{jsonLists::favoritesFile, jsonLists::wallpaperThemesFile};
-    if (listName.isEmpty() || catalogue.listNames().contains(listName)) {
-        if (auto t = catalogue.find(title, listName))
-            return t;
+    for (const CustomApp &app : apps) {
+        if (app.isSystemIcon && !Glyphs::hasSystemSymbol(app.iconName))
+            cli::warn(QStringLiteral("export: the app \"%1\" uses the unknown symbol \"%2\", so its picture has no glyph")
+                          .arg(app.appName, app.iconName));
     }
-    for (const QString &name : savedNames) {
-        if (!listName.isEmpty() && name != listName)
-            continue;
-        const QList<Theme> &themes = name == jsonLists::favoritesFile ? context.lists->favoritesList()
-                                                                       : context.lists->wallpaperThemes();
-        for (const Theme &t : themes) {
-            if (t.title == title)
-                return t;
-        }
-    }
-    if (!listName.isEmpty() && !catalogue.listNames().contains(listName) && !savedNames.contains(listName))
-        *error = QStringLiteral("no list named \"%1\" (lists: %2)")
-                     .arg(listName, (catalogue.listNames() + savedNames).join(QStringLiteral(", ")));
-    else
-        *error = QStringLiteral("no theme titled \"%1\"%2").arg(title, listName.isEmpty() ? QString() : u" in "_qs + listName);
-    return std::nullopt;
 }
 
 int exportTheme(const QStringList &args, AppContext &context)
 {
-    const QString title = cli::option(args, QStringLiteral("--theme"));
-    const QString themeFile = cli::option(args, QStringLiteral("--theme-json"));
     const QString outDir = cli::option(args, QStringLiteral("--out"));
-    if (title.isEmpty() == themeFile.isEmpty())
-        return cli::fail(QStringLiteral("export needs --theme TITLE or --theme-json FILE"));
-
     context.createStore();
     QString error;
-    const std::optional<Theme> theme = themeFile.isEmpty()
-        ? themeNamed(title, cli::option(args, QStringLiteral("--list")), context, &error)
-        : themeFromJsonFile(themeFile, &error);
+    const std::optional<Theme> theme = cli::chosenTheme(args, themeLists(context), &error);
     if (!theme)
-        return cli::fail(error);
+        return cli::fail(QStringLiteral("export: ") + error);
 
     // Into the folder named on the command line, plainly named; else into the photo
     // library, whose access the app's prompt decided. Running this command is the
@@ -92,6 +56,7 @@ int exportTheme(const QStringList &args, AppContext &context)
     s.renderContext = [&context] { return context.renderContext(); };
     ExportController exporter(std::move(s)); // no opener and no navigation: opens nothing
     exporter.setRecordTheme(!cli::flag(args, QStringLiteral("--no-record")));
+    warnUnknownSymbols(context.lists->appList());
 
     QObject::connect(&exporter, &ExportController::progressChanged, [&] {
         if (exporter.done() > 0)
@@ -113,8 +78,9 @@ int exportTheme(const QStringList &args, AppContext &context)
 
 const CommandRegistry::Registration reg(
     QStringLiteral("export"),
-    QStringLiteral("export --theme TITLE [--list LISTNAME] | --theme-json FILE  [--data-dir D] [--out DIR] "
-                   "[--scale S] [--no-record]"),
+    QStringLiteral("export (--theme TITLE [--list LIST] | --list LIST --index N | --theme-json FILE) [--data-dir D]\n"
+                   "         [--out DIR] [--scale S] [--no-record]"),
+    cli::themeOptions() + QList<CommandRegistry::Option>{{QStringLiteral("--out")}, {QStringLiteral("--no-record"), false}},
     exportTheme);
 
 } // namespace

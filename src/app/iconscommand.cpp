@@ -8,13 +8,10 @@ namespace {
 
 int runIcons(const QStringList &args, AppContext &)
 {
-    const int at = args.indexOf(QStringLiteral("--search"));
-    if (at >= 0 && at + 1 >= args.size())
-        return cli::fail(QStringLiteral("icons: --search needs a text"));
-
     const IconCatalog catalogue;
     // The text is taken as given, spaces included: a lone space is a search.
-    const QList<Icon> icons = at >= 0 ? catalogue.search(args.at(at + 1)) : catalogue.allIcons();
+    const QList<Icon> icons = cli::given(args, QStringLiteral("--search")) ? catalogue.search(cli::option(args, QStringLiteral("--search")))
+                                        : catalogue.allIcons();
     QByteArray out;
     for (const Icon &i : icons)
         out += i.iconName.toUtf8() + '\n';
@@ -23,6 +20,6 @@ int runIcons(const QStringList &args, AppContext &)
 }
 
 const CommandRegistry::Registration registration(QStringLiteral("icons"), QStringLiteral("icons [--search TEXT]"),
-                                                 runIcons);
+                                                 {{QStringLiteral("--search")}}, runIcons);
 
 } // namespace

@@ -57,6 +57,7 @@ int installDesktop(const QStringList &args, AppContext &context)
 }
 
 const CommandRegistry::Registration reg(QStringLiteral("install-desktop"),
-                                        QStringLiteral("install-desktop [--dir DIR]"), installDesktop);
+                                        QStringLiteral("install-desktop [--dir DIR]"),
+                                        {{QStringLiteral("--dir")}}, installDesktop);
 
 } // namespace

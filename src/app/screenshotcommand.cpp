@@ -4,6 +4,7 @@
 #include "appcontext.h"
 #include "applifecycle.h"
 #include "commandregistry.h"
+#include "commandtheme.h"
 #include "iconitems.h"
 #include "listofthemes.h"
 #include "sharedobjects.h"
@@ -67,17 +68,17 @@ struct Recipe {
 
 bool nothing(Shot &) { return true; }
 
-// The theme a preview screen shows: --theme TITLE from the catalogue, else the first
+// The theme a preview screen shows: the one the theme options name, else the first
 // featured theme.
 std::optional<Theme> catalogueTheme(const Shot &shot)
 {
-    const QString title = cli::option(shot.args, QStringLiteral("--theme"));
-    const QList<Theme> themes = title.isEmpty() ? shot.context.themeCatalog->list(QStringLiteral("FeaturedThemes"))
-                                                : shot.context.themeCatalog->allThemes();
-    for (const Theme &t : themes)
-        if (title.isEmpty() || t.title == title)
-            return t;
-    return std::nullopt;
+    if (!cli::themeGiven(shot.args))
+        return shot.context.themeCatalog->list(QStringLiteral("FeaturedThemes")).value(0);
+    QString error;
+    auto theme = cli::chosenTheme(shot.args, cli::catalogueLists(*shot.context.themeCatalog), &error);
+    if (!theme)
+        cli::fail(QStringLiteral("screenshot: ") + error);
+    return theme;
 }
 
 // A preview, guide or installed-theme screen: the theme and, for the guide, a blank app.
@@ -219,10 +220,10 @@ int runScreenshot(const QStringList &args, AppContext &context)
     const auto recipe = std::find_if(recipes().begin(), recipes().end(), [&](const Recipe &r) { return r.name == name; });
     if (recipe == recipes().end())
         return cli::fail(QStringLiteral("unknown screen \"%1\"; screens: %2").arg(name, recipeNames().join(u", ")));
-    bool waitOk = false;
-    const int waitMs = cli::option(args, QStringLiteral("--wait"), QStringLiteral("600")).toInt(&waitOk);
-    if (!waitOk || waitMs < 0)
-        return cli::fail(QStringLiteral("--wait takes a number of milliseconds"));
+    QString waitError;
+    const auto waitMs = cli::number(args, QStringLiteral("--wait"), 600, 0, 60000, &waitError);
+    if (!waitMs)
+        return cli::fail(QStringLiteral("screenshot: ") + waitError);
 
     QTemporaryDir copy;
     if (!copy.isValid() || !copyData(context.location, copy.path()))
@@ -257,7 +258,7 @@ int runScreenshot(const QStringList &args, AppContext &context)
     // Let transitions end and pictures that render in the background arrive.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < waitMs) {
+    while (clock.elapsed() < *waitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         window->update();
     }
@@ -273,7 +274,12 @@ int runScreenshot(const QStringList &args, AppContext &context)
 
 const CommandRegistry::Registration registration(
     QStringLiteral("screenshot"),
-    QStringLiteral("screenshot --screen NAME --out FILE [--category TITLE] [--wait MS] [--data-dir D] [device options]"),
+    QStringLiteral("screenshot --screen NAME --out FILE [--category TITLE] [--theme TITLE [--list LIST] |\n"
+                   "         --list LIST --index N | --theme-json FILE] [--wait MS] [--data-dir D] [device options]"),
+    cli::themeOptions() + QList<CommandRegistry::Option>{{QStringLiteral("--screen")},
+                                                         {QStringLiteral("--out")},
+                                                         {QStringLiteral("--category")},
+                                                         {QStringLiteral("--wait")}},
     runScreenshot);
 
 } // namespace

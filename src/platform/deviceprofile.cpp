@@ -60,7 +60,7 @@ QString DeviceProfile::configure(const QStringList &arguments)
     if (const QString v = pick(QStringLiteral("--os-version"), "LUMORA_OS_VERSION"); !v.isEmpty()) {
         bool ok = false;
         const double ver = v.toDouble(&ok);
-        if (!ok || ver <= 0)
+        if (!ok || !(ver > 0 && ver < 1000)) // also refuses nan and inf
             return QStringLiteral("--os-version takes a version such as 18.3, not \"%1\"").arg(v);
         m_osVersion = ver;
     }
@@ -72,7 +72,7 @@ QString DeviceProfile::configure(const QStringList &arguments)
     if (const QString s = pick(QStringLiteral("--scale"), "LUMORA_SCALE"); !s.isEmpty()) {
         bool ok = false;
         const double sc = s.toDouble(&ok);
-        if (!ok || sc <= 0 || sc > 8)
+        if (!ok || !(sc > 0 && sc <= 8)) // also refuses nan
             return QStringLiteral("--scale takes a number from 1 to 8, not \"%1\"").arg(s);
         m_scale = sc;
     }
