@@ -16,18 +16,18 @@ AbstractButton {
 
     contentItem: Text {
         text: root.text
-        color: root.destructive ? "#ff3b30" : Style.accent
+        color: root.destructive ? Colors.destructive : Colors.accent
         font.pixelSize: 17
         font.weight: root.bold ? Font.DemiBold : Font.Normal
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
-        color: root.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent"
+        color: root.pressed ? Colors.alertPressed : "transparent"
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 1
-            color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
+            color: Colors.separator
         }
     }
 }

@@ -15,14 +15,14 @@ AbstractButton {
 
     background: Rectangle {
         radius: height / 2
-        color: root.enabled ? root.tint : "#8e8e93"
+        color: root.enabled ? root.tint : Colors.gray
         opacity: root.enabled ? (root.pressed ? 0.8 : 1) : 0.7
         border.width: Device.usesGlass ? 1 : 0
-        border.color: Qt.rgba(1, 1, 1, 0.35)
+        border.color: Colors.glassRim
     }
     contentItem: Text {
         text: root.text
-        color: "white"
+        color: Colors.onTint
         font.pixelSize: 17
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter

@@ -51,6 +51,10 @@ ColumnLayout {
     }
 
     spacing: 8
+    // Spans the library's width even while only the import button shows: a layout is
+    // otherwise no wider than its widest fixed child, and that button would sit flush
+    // left instead of on the centre line of the request button below.
+    Layout.maximumWidth: Number.POSITIVE_INFINITY
 
     ImageViewModel {
         id: store

@@ -36,7 +36,7 @@ ScreenPage {
         isSystemIconSelected: root.customApp.isSystemIcon
     }
 
-    background: Rectangle { color: Style.dark ? "black" : "white" }
+    background: Rectangle { color: Colors.background }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -67,7 +67,7 @@ ScreenPage {
         CapsuleButton {
             objectName: "removeButton"
             text: qsTr("Remove App")
-            tint: "#ff3b30"
+            tint: Colors.destructive
             Layout.alignment: Qt.AlignHCenter
             onClicked: root.remove()
         }

@@ -27,7 +27,7 @@ ScreenPage {
         id: iconState
     }
 
-    background: Rectangle { color: Style.dark ? "black" : "white" }
+    background: Rectangle { color: Colors.background }
 
     ColumnLayout {
         anchors.fill: parent
@@ -46,6 +46,7 @@ ScreenPage {
             font.pixelSize: 28
             font.bold: true
             color: Style.textColor
+            placeholderTextColor: Colors.placeholder
             horizontalAlignment: TextInput.AlignHCenter
             background: null
             Layout.fillWidth: true

@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Common
 
-// The label of the app list's "add" link: a plus tile and "Add App to Theme...". Shared
-// so that the list, which lives among the previews, can show it.
+// The label of the app list's "add" link: a plus tile and "Add App to Theme...". Laid
+// out like an app's row (tile, gap, name), so its text lines up with the names below.
+// Shared so that the list, which lives among the previews, can show it.
 RowLayout {
     id: root
 
-    spacing: 0
+    spacing: Typography.spacing
 
     Rectangle {
+        objectName: "addAppTile"
         implicitWidth: 65
         implicitHeight: 65
         radius: 20
@@ -19,14 +21,17 @@ RowLayout {
             anchors.centerIn: parent
             name: "plus"
             size: 30
-            color: Style.accent
+            color: Colors.accent
         }
     }
     Text {
+        objectName: "addAppLabel"
         text: qsTr("Add App to Theme...")
-        color: Style.accent
-        font.pixelSize: 17
-        leftPadding: 16
+        color: Colors.accent
+        font.pixelSize: Typography.body
+        leftPadding: Typography.margin
+        elide: Text.ElideRight
+        Layout.fillWidth: true
         Layout.alignment: Qt.AlignVCenter
     }
 }

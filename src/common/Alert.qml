@@ -36,11 +36,12 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
 
-    Overlay.modal: Rectangle { color: "#66000000" }
+    Overlay.modal: Rectangle { color: Colors.dimmer }
 
     background: Rectangle {
+        objectName: "alertBackground"
         radius: 14
-        color: Device.isDark ? "#2C2C2E" : "#F2F2F2"
+        color: Colors.alertBackground
     }
 
     contentItem: ColumnLayout {
@@ -100,10 +101,10 @@ Popup {
                         verticalAlignment: Text.AlignVCenter
                         font.pixelSize: 17
                         font.weight: button.modelData.role === "cancel" ? Font.DemiBold : Font.Normal
-                        color: button.modelData.role === "destructive" ? (Device.isDark ? "#ff453a" : "#ff3b30") : Style.accent
+                        color: button.modelData.role === "destructive" ? Colors.destructive : Colors.accent
                     }
                     background: Rectangle {
-                        color: button.pressed ? (Device.isDark ? "#3A3A3C" : "#E0E0E0") : "transparent"
+                        color: button.pressed ? Colors.alertPressed : "transparent"
                         Rectangle {
                             visible: button.index > 0
                             color: Colors.separator

@@ -9,16 +9,34 @@ QtObject {
     readonly property bool dark: Style.dark
 
     readonly property color background: root.dark ? "#000000" : "#ffffff"
+    // A surface raised over the background (a lifted row); lighter than black in dark.
+    readonly property color elevatedBackground: root.dark ? "#1c1c1e" : "#ffffff"
     readonly property color groupedBackground: root.dark ? "#000000" : "#f2f2f7"
     readonly property color label: root.dark ? "#ffffff" : "#000000"
     readonly property color secondaryLabel: root.dark ? Qt.rgba(0.92, 0.92, 0.96, 0.6) : Qt.rgba(0.24, 0.24, 0.26, 0.6)
+    // Placeholder text: dimmer than a label, yet readable on the page and on a field.
+    readonly property color placeholder: root.dark ? "#8d8d93" : "#6e6e73"
     readonly property color gray: "#8e8e93"
+    // The list's disclosure chevron and other quiet marks.
+    readonly property color tertiaryLabel: root.dark ? "#5a5a5e" : "#c4c4c7"
     readonly property color accent: Style.accent
     readonly property color separator: root.dark ? "#38383a" : "#c6c6c8"
+    readonly property color destructive: root.dark ? "#ff453a" : "#ff3b30"
+    // Text and symbols drawn on a filled tint (prominent buttons, capsules).
+    readonly property color onTint: "#ffffff"
+    // Alerts and prompts: their surface, a pressed button on it, the dimmed screen behind.
+    readonly property color alertBackground: root.dark ? "#2c2c2e" : "#f2f2f2"
+    readonly property color alertPressed: root.dark ? "#3a3a3c" : "#e0e0e0"
+    readonly property color dimmer: Qt.rgba(0, 0, 0, 0.4)
+    // Under a row lifted off its list.
+    readonly property color liftShadow: root.dark ? Qt.rgba(0, 0, 0, 0.7) : Qt.rgba(0, 0, 0, 0.22)
     // The thin translucent material behind card titles and bars.
     readonly property color thinMaterial: root.dark ? Qt.rgba(0.15, 0.15, 0.16, 0.72) : Qt.rgba(0.98, 0.98, 0.99, 0.72)
     readonly property color glassFill: root.dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(1, 1, 1, 0.72)
     readonly property color glassStroke: root.dark ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(0, 0, 0, 0.08)
+    // The rim and the top sheen of a tinted glass button, over its own tint.
+    readonly property color glassRim: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color glassSheen: Qt.rgba(1, 1, 1, 0.28)
 
     // A colour of the resource catalogue by name ("TextColor", "SecondColor", …).
     function named(name) { return Style.color(name) }

@@ -14,20 +14,46 @@ Item {
     // The row itself.
     default property alias row: slider.data
 
+    // The list tells every row which of its rows is being dragged (-1: none) and where
+    // that row would land now, so that the others make room for it. Room opens with an
+    // animation only while `animatesRoom` is set: when a drag ends, the list clears it
+    // first, so rows settle at once instead of sliding after the list has moved them.
+    property int draggedIndex: -1
+    property int dropIndex: -1
+    property bool animatesRoom: false
+
     signal deleteRequested(int index)
     signal moveRequested(var offsets, int destination)
+    // While this row is dragged: where it would land, as a position in the list.
+    signal dragMoved(int index, int position)
+    signal dragEnded()
 
     readonly property real deleteWidth: 80
     readonly property bool moving: grip.active
+    // How far this row steps aside for the dragged one.
+    readonly property real room: {
+        if (root.draggedIndex < 0 || root.draggedIndex === root.index)
+            return 0
+        if (root.draggedIndex < root.index && root.index <= root.dropIndex)
+            return -root.rowHeight
+        if (root.dropIndex <= root.index && root.index < root.draggedIndex)
+            return root.rowHeight
+        return 0
+    }
 
-    // Where a row dropped at vertical offset dy lands: a destination before the move.
-    function destinationFor(dy) {
+    // The position a row dropped at vertical offset dy takes in the list.
+    function positionFor(dy) {
         const steps = Math.round(dy / root.rowHeight)
-        const target = Math.max(0, Math.min(root.count - 1, root.index + steps))
+        return Math.max(0, Math.min(root.count - 1, root.index + steps))
+    }
+    // The same as a destination before the move, the way the list counts it.
+    function destinationFor(dy) {
+        const target = root.positionFor(dy)
         return target > root.index ? target + 1 : target
     }
 
     implicitHeight: slider.childrenRect.height
+    // Lifted above its neighbours while dragged.
     z: root.moving ? 10 : 0
 
     Rectangle {
@@ -35,11 +61,11 @@ Item {
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: Math.max(root.deleteWidth, -slider.x)
         visible: slider.x < 0
-        color: "#ff3b30"
+        color: Colors.destructive
         Text {
             anchors.centerIn: parent
             text: qsTr("Delete")
-            color: "white"
+            color: Colors.onTint
             font.pixelSize: 17
         }
         TapHandler {
@@ -47,14 +73,42 @@ Item {
         }
     }
 
+    // The dragged row's shadow, under the row and over its neighbours.
+    SoftShadow {
+        id: shadow
+        objectName: "liftShadow"
+        visible: root.moving
+        x: slider.x - shadow.spread
+        y: slider.y - shadow.spread
+        width: slider.width + 2 * shadow.spread
+        height: slider.height + 2 * shadow.spread
+        cornerRadius: 0
+        shadowRadius: 8
+        color: Colors.liftShadow
+    }
+
     Item {
         id: slider
+        objectName: "rowSlider"
         width: root.width
         height: root.height
-        y: root.moving ? grip.translation.y : 0
+        y: root.moving ? grip.translation.y : root.room
         Behavior on x {
             enabled: !swipe.active
             NumberAnimation { duration: 150 }
+        }
+        Behavior on y {
+            enabled: root.animatesRoom && !root.moving
+            NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+        }
+
+        // A dragged row is opaque, so the row it passes over does not show through.
+        Rectangle {
+            objectName: "liftBackground"
+            anchors.fill: parent
+            visible: root.moving
+            color: Colors.elevatedBackground
+            z: -1
         }
     }
 
@@ -85,19 +139,23 @@ Item {
         visible: root.count > 1 && slider.x === 0
         name: "line.3.horizontal"
         size: 18
-        color: "#8e8e93"
+        color: Colors.gray
 
         DragHandler {
             id: grip
             target: null
             xAxis.enabled: false
             onActiveChanged: {
-                if (grip.active)
+                if (grip.active) {
+                    root.dragMoved(root.index, root.index)
                     return
+                }
                 const destination = root.destinationFor(grip.translation.y)
+                root.dragEnded()
                 if (destination !== root.index && destination !== root.index + 1)
                     root.moveRequested([root.index], destination)
             }
+            onTranslationChanged: if (grip.active) root.dragMoved(root.index, root.positionFor(grip.translation.y))
         }
     }
 }

@@ -44,16 +44,66 @@ Popup {
         }
     }
 
+    Overlay.modal: Rectangle { color: Colors.dimmer }
+
     background: Rectangle {
+        objectName: "promptBackground"
         radius: 14
-        color: palette.window
-        border.color: Qt.rgba(0, 0, 0, 0.12)
+        color: Colors.alertBackground
+    }
+
+    // A button along the bottom, as an alert draws it: accent text, a pressed shade.
+    component PromptButton: AbstractButton {
+        id: button
+        Layout.fillWidth: true
+        implicitHeight: 44
+        focusPolicy: Qt.NoFocus
+        contentItem: Text {
+            text: button.text
+            color: Colors.accent
+            font.pixelSize: 17
+            font.weight: button.font.bold ? Font.DemiBold : Font.Normal
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle { color: button.pressed ? Colors.alertPressed : "transparent" }
+    }
+    // The settings page's choice: a label and a check mark, as the system's lists draw it.
+    component AccessChoice: AbstractButton {
+        id: choice
+        Layout.fillWidth: true
+        implicitWidth: choice.implicitContentWidth
+        implicitHeight: 40
+        checkable: false
+        focusPolicy: Qt.NoFocus
+        contentItem: Item {
+            implicitWidth: choiceText.implicitWidth + 24
+            Text {
+                id: choiceText
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: choice.text
+                color: Colors.label
+                font.pixelSize: 17
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: choice.checked
+                text: "\u2713"
+                color: Colors.accent
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+            }
+        }
+        background: Rectangle { color: choice.pressed ? Colors.alertPressed : "transparent" }
     }
 
     contentItem: ColumnLayout {
         spacing: 0
 
         Label {
+            objectName: "promptTitle"
             Layout.fillWidth: true
             Layout.topMargin: 18
             Layout.leftMargin: 16
@@ -62,6 +112,7 @@ Popup {
             wrapMode: Text.Wrap
             font.bold: true
             font.pixelSize: 17
+            color: Colors.label
             text: root.mode === "prompt" ? "\u201cLumora\u201d Would Like to Add to your Photos" : "Lumora"
         }
         Label {
@@ -73,6 +124,7 @@ Popup {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.pixelSize: 13
+            color: Colors.label
             text: root.mode === "prompt"
                   ? "Lumora saves your theme\u2019s icons to your photo library, so that you can use them for your home screen."
                   : (root.restricted ? "Photos access is restricted on this device." : "Allow Photos Access")
@@ -86,13 +138,13 @@ Popup {
             Layout.rightMargin: 16
             Layout.bottomMargin: 12
             spacing: 4
-            RadioButton {
+            AccessChoice {
                 objectName: "accessNone"
                 text: "None"
                 checked: !root.allowed
                 onClicked: Photos.changeAccessInSettings(false)
             }
-            RadioButton {
+            AccessChoice {
                 objectName: "accessAddOnly"
                 text: "Add Photos Only"
                 checked: root.allowed
@@ -100,35 +152,29 @@ Popup {
             }
         }
 
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Qt.rgba(0, 0, 0, 0.15) }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Colors.separator }
         RowLayout {
             Layout.fillWidth: true
             spacing: 0
-            ToolButton {
+            PromptButton {
                 objectName: "dontAllowButton"
                 visible: root.mode === "prompt"
-                Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                implicitHeight: 44
                 text: "Don\u2019t Allow"
                 onClicked: root.answer(false)
             }
-            Rectangle { visible: root.mode === "prompt"; implicitWidth: 1; Layout.fillHeight: true; color: Qt.rgba(0, 0, 0, 0.15) }
-            ToolButton {
+            Rectangle { visible: root.mode === "prompt"; implicitWidth: 1; Layout.fillHeight: true; color: Colors.separator }
+            PromptButton {
                 objectName: "allowButton"
                 visible: root.mode === "prompt"
-                Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                implicitHeight: 44
                 font.bold: true
                 text: "Allow"
                 onClicked: root.answer(true)
             }
-            ToolButton {
+            PromptButton {
                 objectName: "doneButton"
                 visible: root.mode === "settings"
-                Layout.fillWidth: true
-                implicitHeight: 44
                 font.bold: true
                 text: "Done"
                 onClicked: root.close()

@@ -16,21 +16,24 @@ AbstractButton {
     opacity: root.enabled ? 1.0 : 0.45
 
     background: Rectangle {
+        objectName: "prominentFill"
         radius: root.glass ? height / 2 : 10
         color: root.tint.a === 0 && root.glass ? Colors.accent : root.tint
         opacity: root.pressed ? 0.8 : 1.0
         border.width: root.glass ? 1 : 0
-        border.color: Qt.rgba(1, 1, 1, 0.35)
+        border.color: Colors.glassRim
 
-        // The glass sheen along the top edge.
+        // The glass sheen over the top half. It has the capsule's own shape, inset by the
+        // rim, so nothing of it shows outside the button on a dark page.
         Rectangle {
+            objectName: "glassSheen"
             visible: root.glass
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 1 }
-            height: parent.height / 2
-            radius: parent.radius
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: Math.max(0, parent.radius - 1)
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.28) }
-                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0) }
+                GradientStop { position: 0; color: Colors.glassSheen }
+                GradientStop { position: 0.5; color: "transparent" }
             }
         }
     }

@@ -17,6 +17,10 @@ ListView {
     // The mock home screen shows only with apps, when asked for, not hidden in the
     // settings, and never on a tablet.
     readonly property bool showsMock: apps.length > 0 && showMockup && !Preferences.hideMockupPreview && !Device.isTablet
+    // The row being dragged by its grip (-1: none) and where it would land.
+    property int draggedIndex: -1
+    property int dropIndex: -1
+    property bool dragging: false
 
     clip: true
     model: root.apps
@@ -79,6 +83,19 @@ ListView {
         required property var modelData
         width: ListView.view.width
         count: root.count
+        draggedIndex: root.draggedIndex
+        dropIndex: root.dropIndex
+        animatesRoom: root.dragging
+        onDragMoved: (index, position) => {
+            root.dragging = true
+            root.draggedIndex = index
+            root.dropIndex = position
+        }
+        onDragEnded: {
+            root.dragging = false
+            root.draggedIndex = -1
+            root.dropIndex = -1
+        }
         onDeleteRequested: offset => JsonLists.deleteAppsAt([offset])
         onMoveRequested: (offsets, destination) => JsonLists.moveAppsAt(offsets, destination)
 

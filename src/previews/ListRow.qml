@@ -35,7 +35,7 @@ AbstractButton {
             text: "\u203A"
             font.pixelSize: 26
             font.weight: Font.Medium
-            color: Device.isDark ? "#5a5a5e" : "#c4c4c7"
+            color: Colors.tertiaryLabel
             opacity: root.enabled ? 1 : 0.4
         }
         Rectangle {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Lumora.Common
 
-// The toolbar link that opens the theme editor on a copy of this theme (" Remix").
+// The toolbar link that opens the theme editor on a copy of this theme (" Remix"). Until
+// the editor's screen is registered it shows, dimmed, and does nothing.
 AbstractButton {
     id: root
 
@@ -12,6 +13,8 @@ AbstractButton {
     implicitWidth: Device.usesGlass ? 44 : 30
     implicitHeight: Device.usesGlass ? 36 : 30
     enabled: Router.has("CustomThemeView")
+    // The whole control dims, the glass capsule too, so it never looks ready to tap.
+    opacity: root.enabled ? 1 : 0.35
     onClicked: Router.push("CustomThemeView", { startingTheme: root.theme })
 
     contentItem: Item {}
@@ -21,16 +24,16 @@ AbstractButton {
             visible: Device.usesGlass
             anchors.fill: parent
             radius: height / 2
-            color: Style.accent
+            color: Colors.accent
+            opacity: root.pressed ? 0.8 : 1
             border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.45)
+            border.color: Colors.glassRim
         }
         SymbolImage {
             anchors.centerIn: parent
             name: "paintbrush.fill"
             size: Typography.headline
-            color: Device.usesGlass ? "white" : "#007aff"
-            opacity: root.enabled ? 1 : 0.35
+            color: Device.usesGlass ? Colors.onTint : Colors.accent
         }
     }
 }

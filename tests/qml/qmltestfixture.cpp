@@ -57,6 +57,11 @@ void QmlTestFixture::setDevice(const QString &idiom, double osVersion)
     m_context->device->setOsVersion(osVersion);
 }
 
+void QmlTestFixture::setAppearance(const QString &scheme)
+{
+    m_context->device->setColorScheme(scheme);
+}
+
 void QmlTestFixture::setPhotoStatus(const QString &status)
 {
     const int s = PhotoLibrary::statusFromName(status);

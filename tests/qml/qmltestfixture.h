@@ -30,6 +30,8 @@ public:
 
     // Device: "phone" or "tablet", and the system version.
     Q_INVOKABLE void setDevice(const QString &idiom, double osVersion);
+    // Appearance: "light" or "dark".
+    Q_INVOKABLE void setAppearance(const QString &scheme);
     // Photo access: "notDetermined", "denied", "authorized", … ; what "Allow" grants.
     Q_INVOKABLE void setPhotoStatus(const QString &status);
     // Pictures handed to the photo library: { title, width, height, position }.

@@ -4,6 +4,7 @@ import QtTest
 import Lumora.Common
 import Lumora.Apps
 import Lumora.Shell
+import "contrast.js" as Contrast
 
 // The new-app and edit-app screens: when "Done" works, what each button does to the app
 // list (apps are matched by name) and what the icon well shows.
@@ -30,6 +31,7 @@ Item {
         }
         function cleanup() {
             stack.pop(null, StackView.Immediate)
+            Fixture.setAppearance("light")
         }
 
         function open(name, properties) {
@@ -76,6 +78,36 @@ Item {
             compare(app.iconName, data.icon)
             compare(app.isSystemIcon, true)
             compare(app.isExtraLarge, false)
+        }
+
+        // Placeholders stay readable on their field in both appearances: 4.5:1, what body
+        // text needs (the bold "App Name" would pass as large text with 3:1).
+        function test_placeholderContrast_data() {
+            return [
+                { tag: "App Name, light", appearance: "light", screen: "NewAppView", field: "appNameField" },
+                { tag: "App Name, dark", appearance: "dark", screen: "NewAppView", field: "appNameField" },
+                { tag: "Search, light", appearance: "light", screen: "IconListView", field: "searchField" },
+                { tag: "Search, dark", appearance: "dark", screen: "IconListView", field: "searchField" },
+            ]
+        }
+        function test_placeholderContrast(data) {
+            Fixture.setAppearance(data.appearance)
+            const screen = open(data.screen)
+            const field = findChild(screen, data.field)
+            mouseClick(field)
+            verify(field.activeFocus)
+            compare(field.text, "")
+            // The field draws on its own background, or on the screen's when it has none.
+            const under = field.background ? field.background.color : screen.background.color
+            compare(under.a, 1)
+            verify(data.appearance === "dark" ? Contrast.luminance(under) < 0.05 : Contrast.luminance(under) > 0.8,
+                   "the field's background " + under + " does not follow the appearance")
+            const ratio = Contrast.ratio(field.placeholderTextColor, under)
+            verify(ratio >= 4.5, "placeholder " + field.placeholderTextColor + " on " + under
+                   + ": contrast " + ratio.toFixed(2))
+            // What the user types reads better still.
+            keyClick("M")
+            verify(Contrast.ratio(field.color, under) >= 7)
         }
 
         function test_newAppsGoToTheEndAndNamesMayRepeat() {

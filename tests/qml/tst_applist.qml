@@ -25,6 +25,27 @@ TestCase {
         }
     }
     Component {
+        id: remixHost
+        Item {
+            property alias stack: stack
+            property alias link: link
+            width: 393
+            height: 852
+            NavigationStack {
+                id: stack
+                anchors.fill: parent
+                navigation: Navigation
+                initialItem: Item {}
+            }
+            RemixLink {
+                id: link
+                x: 320
+                y: 8
+                theme: ({ title: "Ocean", iconColor: "FFFFFF", backgroundColor: "2F6FED", isCustomTheme: false })
+            }
+        }
+    }
+    Component {
         id: mockup
         TopHalfMockup {
             theme: ({ title: "Test", iconColor: "000000", backgroundColor: "FFFFFF" })
@@ -33,6 +54,7 @@ TestCase {
 
     function init() {
         Fixture.setDevice("phone", 26)
+        Fixture.setAppearance("light")
         Preferences.hideMockupPreview = false
         Fixture.setApps(3)
     }
@@ -121,6 +143,138 @@ TestCase {
         const tile = findChild(row, data.themed ? "themedTile" : "neutralTile")
         compare(tile.size, 65)
         compare(tile.glyphSize, 36)
+    }
+
+    // The remix link waits for the editor's screen: dimmed and deaf to clicks without
+    // it, opening the editor once it is registered.
+    function test_remixWaitsForTheEditor_data() {
+        return [
+            { tag: "glass, no editor", os: 26, editor: false },
+            { tag: "glass, editor", os: 26, editor: true },
+            { tag: "borderless, no editor", os: 17.4, editor: false },
+            { tag: "borderless, editor", os: 17.4, editor: true },
+        ]
+    }
+
+    function test_remixWaitsForTheEditor(data) {
+        const screens = Router.screens
+        Fixture.setDevice("phone", data.os)
+        const host = createTemporaryObject(remixHost, testCase)
+        const link = host.link
+        if (data.editor)
+            Router.register("CustomThemeView", Qt.createComponent("data/StubScreen.qml"))
+        try {
+            verify(link.visible)
+            compare(link.enabled, data.editor)
+            // Dimmed as a whole, so the glass capsule does not look ready either.
+            if (data.editor)
+                compare(link.opacity, 1)
+            else
+                verify(link.opacity < 0.5)
+            mouseClick(link)
+            tryCompare(host.stack, "busy", false)
+            compare(host.stack.depth, data.editor ? 2 : 1)
+            if (data.editor)
+                compare(host.stack.currentItem.startingTheme.title, "Ocean")
+        } finally {
+            Router.screens = screens
+        }
+        // Registered late, the link comes alive without being rebuilt.
+        if (!data.editor) {
+            Router.register("CustomThemeView", Qt.createComponent("data/StubScreen.qml"))
+            compare(link.enabled, true)
+            compare(link.opacity, 1)
+            Router.screens = screens
+            compare(link.enabled, false)
+        }
+    }
+
+    // "Add App to Theme..." sits beside its square where an app's name sits beside its
+    // tile, whatever the width of the list.
+    function test_addLabelFollowsTheSquare_data() {
+        return [
+            { tag: "phone", device: "phone", width: 393 },
+            { tag: "tablet", device: "tablet", width: 820 },
+        ]
+    }
+
+    function test_addLabelFollowsTheSquare(data) {
+        Fixture.setDevice(data.device, 26)
+        const view = createTemporaryObject(listView, testCase, { width: data.width })
+        const addRow = findChild(view.list.headerItem, "addAppRow")
+        const tile = findChild(addRow, "addAppTile")
+        const label = findChild(addRow, "addAppLabel")
+        verify(tile && label)
+        const tileRight = tile.mapToItem(view, tile.width, 0).x
+        const labelText = label.mapToItem(view, label.leftPadding, 0).x
+        const name = findChild(rowsOf(view)[0], "appRowName")
+        const nameText = name.mapToItem(view, name.leftPadding, 0).x
+        compare(labelText, nameText)
+        compare(labelText, tileRight + Typography.spacing + Typography.margin)
+        // And a click on it opens the new-app screen when that is there.
+        compare(addRow.enabled, Router.has("NewAppView"))
+    }
+
+    // A row dragged by its grip is lifted: opaque, above the others, which step aside
+    // to show where it will land; let go, everything settles and the list is saved.
+    function test_draggedRowIsLiftedAndTheOthersMakeRoom_data() {
+        return [
+            { tag: "first down one, light", appearance: "light", row: 0, steps: 1, room: [0, -1, 0],
+              order: ["App 2", "App 1", "App 3"] },
+            { tag: "first down one, dark", appearance: "dark", row: 0, steps: 1, room: [0, -1, 0],
+              order: ["App 2", "App 1", "App 3"] },
+            { tag: "last to the top", appearance: "light", row: 2, steps: -2, room: [1, 1, 0],
+              order: ["App 3", "App 1", "App 2"] },
+        ]
+    }
+
+    function test_draggedRowIsLiftedAndTheOthersMakeRoom(data) {
+        Fixture.setAppearance(data.appearance)
+        const view = createTemporaryObject(listView, testCase, { showMockup: false })
+        const rows = rowsOf(view)
+        const dragged = rows[data.row]
+        const h = dragged.height
+        const restY = rows.map(r => findChild(r, "appRowName").mapToItem(view, 0, 0).y)
+        const grip = findChild(dragged, "moveGrip")
+        const from = grip.mapToItem(view, grip.width / 2, grip.height / 2)
+        const dy = data.steps * h
+        mousePress(view, from.x, from.y)
+        for (let i = 1; i <= 10; ++i)
+            mouseMove(view, from.x, from.y + dy * i / 10)
+        verify(dragged.moving)
+        // Opaque, in a surface colour of this appearance, under the whole row.
+        const lift = findChild(dragged, "liftBackground")
+        verify(lift.visible)
+        compare(lift.color.a, 1)
+        compare(lift.width, dragged.width)
+        compare(lift.height, h)
+        verify(data.appearance === "dark" ? lift.color.hslLightness < 0.2 : lift.color.hslLightness > 0.9)
+        // Above every other row, and following the pointer.
+        for (let i = 0; i < rows.length; ++i)
+            if (i !== data.row)
+                verify(dragged.z > rows[i].z, "row " + i + " is not below the dragged row")
+        const draggedName = findChild(dragged, "appRowName")
+        fuzzyCompare(draggedName.mapToItem(view, 0, 0).y, restY[data.row] + dy, 1)
+        // The others step aside by one row each, once their animation ends.
+        for (let i = 0; i < rows.length; ++i) {
+            if (i === data.row)
+                continue
+            const name = findChild(rows[i], "appRowName")
+            tryVerify(() => Math.abs(name.mapToItem(view, 0, 0).y - (restY[i] + data.room[i] * h)) < 0.5,
+                      1000, "row " + i + " did not make room")
+        }
+        mouseRelease(view, from.x, from.y + dy)
+        compare(names(), data.order)
+        compare(Fixture.savedAppNames(), data.order)
+        // Settled at once: each app's name sits at its new place, none left lifted or
+        // offset.
+        const after = rowsOf(view)
+        for (let i = 0; i < after.length; ++i) {
+            compare(findChild(after[i], "rowSlider").y, 0)
+            verify(!findChild(after[i], "liftBackground").visible)
+            compare(findChild(after[i], "appRowName").text, data.order[i])
+            fuzzyCompare(findChild(after[i], "appRowName").mapToItem(view, 0, 0).y, restY[i], 0.5)
+        }
     }
 
     // Links to screens not built yet are there but disabled.

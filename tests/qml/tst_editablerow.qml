@@ -85,7 +85,7 @@ Item {
                 compare(recorder.deleted, [1])
             }
             // Back to rest for the next case.
-            const slider = row.children[1]
+            const slider = findChild(row, "rowSlider")
             slider.x = 0
             tryCompare(slider, "x", 0)
         }

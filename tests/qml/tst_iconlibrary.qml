@@ -8,6 +8,7 @@ import Lumora.Shell
 // The icon library as a user meets it: the rows, search, picking an icon and the
 // request button.
 Item {
+    id: window
     width: 393
     height: 852
 
@@ -42,6 +43,7 @@ Item {
         }
         function cleanup() {
             stack.pop(null, StackView.Immediate)
+            window.width = 393
         }
 
         function type(text) {
@@ -69,6 +71,24 @@ Item {
             verify(findChild(testCase.library, "importCustomIcon").visible)
             verify(findChild(testCase.library, "requestSymbols").visible)
             verify(!findChild(testCase.library, "searchResults").visible)
+        }
+
+        // The import button and the request button share one centre line and width, so
+        // their edges line up, on a phone and on a tablet's wider page.
+        function test_importAndRequestButtonsShareAMargin_data() {
+            return [ { tag: "phone", width: 393 }, { tag: "tablet", width: 820 } ]
+        }
+        function test_importAndRequestButtonsShareAMargin(data) {
+            window.width = data.width
+            const scroller = findChild(testCase.library, "iconScroller")
+            const importButton = findChild(testCase.library, "importCustomIcon")
+            const request = findChild(testCase.library, "requestSymbols")
+            tryVerify(() => request.mapToItem(scroller, 0, 0).x > 0)
+            const left = importButton.mapToItem(scroller, 0, 0).x
+            compare(left, request.mapToItem(scroller, 0, 0).x)
+            compare(importButton.width, request.width)
+            // Centred on the page, not flush against its left edge.
+            fuzzyCompare(left + importButton.width / 2, scroller.availableWidth / 2, 1)
         }
 
         function test_search_data() {
