@@ -50,6 +50,9 @@ public:
         return {};
     }
 
+    [[nodiscard]] QString location() const override { return m_location; }
+    void setLocation(const QString &folder) { m_location = folder; }
+
     // "Allow" grants this (Authorized, or Limited to test the limited road).
     void setAllowAs(AuthorizationStatus s) { m_allowAs = s; }
     void failAt(int position) { m_failing.insert(position); }
@@ -62,4 +65,5 @@ private:
     QSet<int> m_failing;
     QList<LibraryPicture> m_added;
     int m_requests = 0;
+    QString m_location;
 };
