@@ -57,6 +57,7 @@ public:
     void setAllowAs(AuthorizationStatus s) { m_allowAs = s; }
     void failAt(int position) { m_failing.insert(position); }
     [[nodiscard]] const QList<LibraryPicture> &added() const { return m_added; }
+    void clearAdded() { m_added.clear(); }
     [[nodiscard]] int requests() const { return m_requests; }
 
 private:
