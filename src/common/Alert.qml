@@ -4,15 +4,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumora.Common
 
-// A system-style alert: a title, an optional message and a row of buttons. Each button
-// is { text, role ("cancel", "destructive" or ""), action }; any button closes the alert
-// first, then runs its action. Screens keep a flag and open/close it from there.
+// A system-style alert: a title, an optional message, optional details below it and a
+// row of buttons. Each button is { text, role ("cancel", "destructive" or ""), action,
+// keepsOpen }; a button closes the alert first, then runs its action, unless it keepsOpen
+// (an action whose outcome the alert itself shows). Screens keep a flag and open/close
+// it from there.
 Popup {
     id: root
 
     property string title
     property string message
     property var buttons: []
+    // Items shown in a column between the message and the buttons, as wide as the text.
+    property alias details: detailsColumn.data
 
     // Which button was tapped last (for tests and the screenshot tool).
     signal buttonTapped(string text)
@@ -21,7 +25,8 @@ Popup {
         const button = root.buttons.find(b => b.text === text)
         if (!button)
             return false
-        root.close()
+        if (!button.keepsOpen)
+            root.close()
         root.buttonTapped(text)
         if (button.action)
             button.action()
@@ -65,12 +70,21 @@ Popup {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            Layout.bottomMargin: 19
+            Layout.bottomMargin: detailsColumn.visible ? 8 : 19
             text: root.message
             font.pixelSize: 13
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Colors.label
+        }
+        ColumnLayout {
+            id: detailsColumn
+            visible: children.length > 0
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 19
         }
         Rectangle {
             Layout.fillWidth: true

@@ -5,6 +5,8 @@ import Lumora.Common
 // "Save Theme to Photos": checks photo access, renders and saves one picture per app,
 // records the theme and opens the Shortcuts app (all in the exporter). Progress shows on
 // the button while icons are rendered and saved; refused access brings up the alert.
+// Where nothing opens the Shortcuts app, the root's SavedIconsPanel says where the icons
+// went: this page may be gone by then.
 Item {
     id: root
 

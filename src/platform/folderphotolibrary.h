@@ -23,6 +23,7 @@ public:
     void answerPrompt(bool allow) override;
     void changeAccessInSettings(bool allow) override;
     QString add(const LibraryPicture &picture) override;
+    [[nodiscard]] QString location() const override { return m_folder; }
 
     [[nodiscard]] QString folder() const { return m_folder; }
     // Off: pictures keep their plain names ("01-Phone.png") and replace earlier files of

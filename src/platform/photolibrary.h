@@ -42,6 +42,9 @@ public:
 
     // Adds one picture; returns an error text, empty on success. Main thread only.
     virtual QString add(const LibraryPicture &picture) = 0;
+    // The local folder the pictures go to, so the user can find them; empty when the
+    // library is not a folder.
+    [[nodiscard]] virtual QString location() const { return {}; }
 
     [[nodiscard]] static bool allowsAdding(AuthorizationStatus s) { return s == Authorized || s == Limited; }
     [[nodiscard]] static QString statusName(AuthorizationStatus s);

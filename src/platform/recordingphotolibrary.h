@@ -50,10 +50,14 @@ public:
         return {};
     }
 
+    [[nodiscard]] QString location() const override { return m_location; }
+    void setLocation(const QString &folder) { m_location = folder; }
+
     // "Allow" grants this (Authorized, or Limited to test the limited road).
     void setAllowAs(AuthorizationStatus s) { m_allowAs = s; }
     void failAt(int position) { m_failing.insert(position); }
     [[nodiscard]] const QList<LibraryPicture> &added() const { return m_added; }
+    void clearAdded() { m_added.clear(); }
     [[nodiscard]] int requests() const { return m_requests; }
 
 private:
@@ -62,4 +66,5 @@ private:
     QSet<int> m_failing;
     QList<LibraryPicture> m_added;
     int m_requests = 0;
+    QString m_location;
 };

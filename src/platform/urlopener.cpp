@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -36,13 +37,19 @@ QString UrlOpener::openShortcutsOrStorePage()
     const QUrl app(shortcutsUrl);
     if (canOpenUrl(app) && openUrl(app))
         return shortcutsUrl;
-    openUrl(QUrl(shortcutsStorePage));
-    return shortcutsStorePage;
+    if (openUrl(QUrl(shortcutsStorePage)))
+        return shortcutsStorePage;
+    return {};
 }
 
 QStringList DesktopUrlOpener::schemeHandlers(const QString &scheme)
 {
-    const QString mime = QStringLiteral("x-scheme-handler/") + scheme.toLower();
+    return mimeHandlers(QStringLiteral("x-scheme-handler/") + scheme.toLower());
+}
+
+QStringList DesktopUrlOpener::mimeHandlers(const QString &mimeType)
+{
+    const QString mime = mimeType.toLower();
     QStringList files;
     for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
         files << QDir(dir).filePath(QStringLiteral("mimeapps.list"));
@@ -104,4 +111,19 @@ void DesktopUrlOpener::requestReview()
     // The desktop has no rating prompt; the request is logged and offered to the UI.
     qCDebug(lcLinks) << "Review requested";
     emit reviewRequested();
+}
+
+bool DesktopUrlOpener::showFolder(const QString &path)
+{
+    if (!QFileInfo(path).isDir()) {
+        qCDebug(lcLinks) << "No such folder" << path;
+        return false;
+    }
+    if (mimeHandlers(QStringLiteral("inode/directory")).isEmpty()) {
+        qCDebug(lcLinks) << "No file manager to show" << path;
+        return false;
+    }
+    const bool ok = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    qCDebug(lcLinks) << (ok ? "Showed folder" : "Could not show folder") << path;
+    return ok;
 }

@@ -28,8 +28,12 @@ public:
     // Asks the system to show its rating prompt (it may decide not to).
     Q_INVOKABLE virtual void requestReview() = 0;
 
+    // Shows a local folder in the desktop's file manager; false when none is set up or
+    // it could not be started.
+    Q_INVOKABLE virtual bool showFolder(const QString &path) = 0;
+
     // The shortcut-building app by its URL scheme, or its store page when nothing opens
-    // that scheme. Returns the address that was opened.
+    // that scheme. Returns the address that was opened, empty when neither could be.
     Q_INVOKABLE QString openShortcutsOrStorePage();
 
     [[nodiscard]] static QUrl mailUrl(const QStringList &recipients, const QString &subject, const QString &body);
@@ -51,13 +55,19 @@ public:
     bool openUrl(const QUrl &url) override;
     void openAppSettings() override;
     void requestReview() override;
+    // Needs a handler for folders ("inode/directory"): without one the desktop's opener
+    // would pick some other program, or nothing.
+    bool showFolder(const QString &path) override;
 
     // Handlers named for "x-scheme-handler/<scheme>" in mimeapps.list and mimeinfo.cache
     // files of the XDG config and data folders.
     [[nodiscard]] static QStringList schemeHandlers(const QString &scheme);
+    // The same lookup for any MIME type.
+    [[nodiscard]] static QStringList mimeHandlers(const QString &mimeType);
 };
 
-// Records every request and opens nothing (tests, headless commands).
+// Records every request and opens nothing (tests, headless commands). A folder can be
+// shown when "file" is among the openable schemes; it is recorded as its file URL.
 class RecordingUrlOpener : public UrlOpener
 {
     Q_OBJECT
@@ -85,6 +95,7 @@ public:
         ++m_reviews;
         emit reviewRequested();
     }
+    bool showFolder(const QString &path) override { return openUrl(QUrl::fromLocalFile(path)); }
     void setOpenableSchemes(const QStringList &schemes) { m_schemes = schemes; }
     [[nodiscard]] const QList<QUrl> &opened() const { return m_opened; }
     [[nodiscard]] int reviewRequests() const { return m_reviews; }

@@ -5,6 +5,7 @@
 #include "preferences.h"
 #include "urlopener.h"
 #include "usagesignals.h"
+#include <QDir>
 #include <QLoggingCategory>
 #include <QtConcurrent>
 
@@ -52,6 +53,7 @@ void ExportController::start(const Theme &theme)
     m_theme = theme;
     m_error.clear();
     m_failedIcons.clear();
+    setSaved(false);
     const auto status = m_s.photos->authorizationStatus();
     if (PhotoLibrary::allowsAdding(status)) {
         exportPictures();
@@ -92,6 +94,31 @@ void ExportController::acknowledge()
 {
     if (!busy() && m_state != Idle)
         setState(Idle);
+}
+
+void ExportController::setSaved(bool showing, int count, const QString &folder)
+{
+    if (showing == m_showingSaved && count == m_savedCount && folder == m_savedFolder)
+        return;
+    m_showingSaved = showing;
+    m_savedCount = count;
+    m_savedFolder = folder;
+    emit savedChanged();
+}
+
+QString ExportController::savedFolder() const
+{
+    return m_savedFolder.isEmpty() ? QString() : QDir::toNativeSeparators(QDir::cleanPath(m_savedFolder));
+}
+
+bool ExportController::showSavedFolder()
+{
+    return m_s.opener && !m_savedFolder.isEmpty() && m_s.opener->showFolder(m_savedFolder);
+}
+
+void ExportController::closeSaved()
+{
+    setSaved(false);
 }
 
 void ExportController::exportPictures()
@@ -171,8 +198,9 @@ void ExportController::complete()
     }
     if (m_s.prefs->timesViewedThemes() >= 2 && m_s.prefs->returnAfterInstall() && m_s.emptyNavigationPath)
         m_s.emptyNavigationPath();
-    if (m_s.opener)
-        m_s.opener->openShortcutsOrStorePage();
+    // Without either the user would be left not knowing where the icons went.
+    if (m_s.opener && m_s.opener->openShortcutsOrStorePage().isEmpty())
+        setSaved(true, m_total, m_s.photos->location());
     setState(Finished);
     emit finished();
 }

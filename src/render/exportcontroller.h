@@ -2,7 +2,8 @@
 // Saving a theme to the photo library: photo access check and request, one exported
 // picture per app of the app list rendered on a worker pool and saved in list order,
 // then the theme recorded among the installed themes, "ThemeInstalled", the optional
-// return to the root screen and the shortcut-building app (or its store page).
+// return to the root screen and the shortcut-building app (or its store page). Where
+// neither opens, a summary of what was saved and where stays up until it is closed.
 // When any picture fails to save nothing is recorded or opened and the failed icons
 // are reported.
 #include "customapp.h"
@@ -31,6 +32,12 @@ class ExportController : public QObject
     Q_PROPERTY(int total READ total NOTIFY progressChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
     Q_PROPERTY(QStringList failedIcons READ failedIcons NOTIFY stateChanged)
+    // The saved summary: up after a save that could open neither the Shortcuts app nor
+    // its store page. It outlives the screen that saved (the path may have been emptied).
+    Q_PROPERTY(bool showingSaved READ showingSaved NOTIFY savedChanged)
+    Q_PROPERTY(int savedCount READ savedCount NOTIFY savedChanged)
+    // Where the pictures went, as a readable path; empty when the library is no folder.
+    Q_PROPERTY(QString savedFolder READ savedFolder NOTIFY savedChanged)
 
 public:
     enum State {
@@ -69,6 +76,9 @@ public:
     [[nodiscard]] int total() const { return m_total; }
     [[nodiscard]] QString errorMessage() const { return m_error; }
     [[nodiscard]] QStringList failedIcons() const { return m_failedIcons; }
+    [[nodiscard]] bool showingSaved() const { return m_showingSaved; }
+    [[nodiscard]] int savedCount() const { return m_savedCount; }
+    [[nodiscard]] QString savedFolder() const;
 
     // The save button's tap; theme as its JSON object. Ignored while busy.
     Q_INVOKABLE void start(const QVariantMap &theme);
@@ -79,6 +89,10 @@ public:
     Q_INVOKABLE void openSettings();
     // The alert or message was closed.
     Q_INVOKABLE void acknowledge();
+    // "Show in Folder" of the saved summary; false when no file manager could show it.
+    Q_INVOKABLE bool showSavedFolder();
+    // "Done" of the saved summary.
+    Q_INVOKABLE void closeSaved();
 
 signals:
     void stateChanged();
@@ -89,6 +103,7 @@ signals:
     void permissionDenied();
     void finished();
     void failed(const QString &message);
+    void savedChanged();
 
 private:
     struct Rendered {
@@ -102,6 +117,7 @@ private:
     void saveReadyInOrder();
     void complete();
     void dropJobs();
+    void setSaved(bool showing, int count = 0, const QString &folder = {});
 
     Services m_s;
     State m_state = Idle;
@@ -114,5 +130,8 @@ private:
     int m_total = 0;
     QString m_error;
     QStringList m_failedIcons;
+    bool m_showingSaved = false;
+    int m_savedCount = 0;
+    QString m_savedFolder;
     QThreadPool m_pool;
 };

@@ -9,5 +9,8 @@ Item {
         anchors.fill: parent
     }
 
+    // Here rather than on the install guide: a save may empty the path and pop the guide.
+    SavedIconsPanel {}
+
     Component.onCompleted: App.rootAppeared()
 }

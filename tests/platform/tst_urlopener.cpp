@@ -73,6 +73,7 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::newRow("shortcuts installed") << QStringList{u"shortcuts"_qs, u"https"_qs} << UrlOpener::shortcutsUrl;
         QTest::newRow("not installed") << QStringList{u"https"_qs} << UrlOpener::shortcutsStorePage;
+        QTest::newRow("no browser either") << QStringList{} << QString();
     }
 
     void shortcutsOrStorePage()
@@ -81,7 +82,43 @@ private slots:
         QFETCH(QString, opened);
         RecordingUrlOpener opener(schemes);
         QCOMPARE(opener.openShortcutsOrStorePage(), opened);
-        QCOMPARE(opener.opened(), QList<QUrl>{QUrl(opened)});
+        QCOMPARE(opener.opened(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+    }
+
+    // A folder is shown only by a registered file manager, and only when it exists. The
+    // case that would start a real file manager is left to the recording fake.
+    void showFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<QStringList>("handlers");
+        QTest::newRow("no file manager") << "" << QByteArray() << true << QStringList{};
+        QTest::newRow("removed association")
+            << "config/mimeapps.list" << QByteArray("[Removed Associations]\ninode/directory=fm.desktop\n") << true
+            << QStringList{};
+        QTest::newRow("a scheme handler is no file manager")
+            << "config/mimeapps.list" << QByteArray("[Default Applications]\nx-scheme-handler/file=fm.desktop\n")
+            << true << QStringList{};
+        QTest::newRow("file manager, folder missing")
+            << "share/applications/mimeinfo.cache" << QByteArray("[MIME Cache]\ninode/directory=fm.desktop;\n") << false
+            << QStringList{u"fm.desktop"_qs};
+    }
+
+    void showFolder()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, folderExists);
+        QFETCH(QStringList, handlers);
+        if (!file.isEmpty())
+            writeFile(m_home.filePath(file), text);
+        const QString folder = m_home.filePath(u"Photos"_qs);
+        if (folderExists)
+            QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(DesktopUrlOpener::mimeHandlers(u"inode/directory"_qs), handlers);
+        DesktopUrlOpener opener;
+        QVERIFY(!opener.showFolder(folder));
     }
 
     void mailUrl()

@@ -29,6 +29,7 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
     context->usageSignals = std::make_unique<UsageSignals>(context->prefs.get(), analytics.get(), InfoDictionary());
     context->analytics = std::move(analytics);
     auto photos = std::make_unique<RecordingPhotoLibrary>();
+    photos->setLocation(context->location.photoLibraryDir());
     m_photos = photos.get();
     context->photos = std::move(photos);
     auto opener = std::make_unique<RecordingUrlOpener>(QStringList{QStringLiteral("https"), QStringLiteral("mailto")});
@@ -101,6 +102,7 @@ QVariantList QmlTestFixture::sentSignals() const
 void QmlTestFixture::clearRecords()
 {
     m_analytics->clear();
+    m_photos->clearAdded();
     static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->clear();
 }
 
@@ -140,6 +142,11 @@ void QmlTestFixture::setMailAvailable(bool on)
     QStringList schemes{QStringLiteral("https")};
     if (on)
         schemes << QStringLiteral("mailto");
+    m_opener->setOpenableSchemes(schemes);
+}
+
+void QmlTestFixture::setOpenableSchemes(const QStringList &schemes)
+{
     m_opener->setOpenableSchemes(schemes);
 }
 

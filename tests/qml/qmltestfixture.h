@@ -40,11 +40,14 @@ public:
     // Files in the photo library folder of the data folder (the real library's form).
     // Usage signals sent: { name, parameters }.
     Q_INVOKABLE QVariantList sentSignals() const;
+    // Forgets the signals, haptics and pictures recorded so far.
     Q_INVOKABLE void clearRecords();
     // Addresses opened and reviews asked for.
     Q_INVOKABLE QStringList openedUrls() const;
     Q_INVOKABLE int reviewRequests() const;
     Q_INVOKABLE void setMailAvailable(bool on);
+    // What the link opener can open, by scheme ("shortcuts", "https", "file" for folders).
+    Q_INVOKABLE void setOpenableSchemes(const QStringList &schemes);
     // Saved lists: the first n sample apps; no installed theme.
     Q_INVOKABLE void setApps(int n);
     Q_INVOKABLE void clearFavorites();

@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import Lumora.Common
 import Lumora.Guide
+import Lumora.Shell
 
 // "Save Theme to Photos": refused access brings up "Photos Access Required" with its two
-// buttons; allowed access saves one picture per app and shows progress meanwhile.
+// buttons; allowed access saves one picture per app and shows progress meanwhile; then
+// the Shortcuts app, its store page, or where no handler opens either, the saved icons.
 TestCase {
     id: testCase
     name: "SaveButton"
@@ -25,10 +27,30 @@ TestCase {
         }
     }
 
+    // The whole window's content, as the app has it.
+    Component {
+        id: app
+        Item {
+            width: 393
+            height: 852
+            ScreenRegistry {}
+            ContentView {
+                anchors.fill: parent
+            }
+        }
+    }
+
     function init() {
         Fixture.setDevice("phone", 26)
         Fixture.setApps(3)
         Fixture.clearFavorites()
+        Fixture.clearRecords()
+        Fixture.setOpenableSchemes(["https", "mailto"])
+    }
+
+    function cleanup() {
+        Exporter.closeSaved()
+        Navigation.popToRoot()
     }
 
     function test_refusedAccess_data() {
@@ -89,5 +111,89 @@ TestCase {
         // 5 points above the bottom edge.
         const bottom = button.mapToItem(view, 0, button.height).y
         compare(Math.round(view.height - bottom), 5)
+    }
+
+    function settled(stack, name) {
+        tryVerify(() => !stack.busy && stack.currentItem && stack.currentItem.objectName === name, 5000,
+                  "showing " + name)
+        return stack.currentItem
+    }
+
+    function test_afterSaving_data() {
+        return [
+            { tag: "Shortcuts app", schemes: ["shortcuts", "https", "file"], returnAfterInstall: true,
+              opened: "shortcuts://" },
+            { tag: "store page", schemes: ["https", "file"], returnAfterInstall: false, opened: "https://" },
+            { tag: "nothing opens, path emptied", schemes: ["file"], returnAfterInstall: true, opened: "" },
+            { tag: "nothing opens, path kept, no file manager", schemes: [], returnAfterInstall: false, opened: "" },
+        ]
+    }
+
+    // From the preview, "Next", then "Save Theme to Photos", as the user does it.
+    function test_afterSaving(data) {
+        Fixture.setPhotoStatus("authorized")
+        Fixture.setOpenableSchemes(data.schemes)
+        Preferences.returnAfterInstall = data.returnAfterInstall
+        Preferences.timesViewedThemes = 5
+        // An installed theme already, so the root is My Themes with its stack.
+        JsonLists.recordInstalledTheme(Catalog.themes("FeaturedThemes")[0])
+        const root = createTemporaryObject(app, testCase)
+        const stack = Router.currentStack
+        Navigation.pushThemeDetail(Catalog.themes("FeaturedThemes")[1])
+        mouseClick(findChild(settled(stack, "DetailedThemeView"), "nextButton"))
+        const guidePage = settled(stack, "SaveShortcutView")
+        const panel = findChild(root, "savedIconsPanel")
+        const openedBefore = Fixture.openedUrls().length
+
+        mouseClick(findChild(guidePage, "saveButton"))
+        tryCompare(Exporter, "busy", false, 10000)
+        compare(Fixture.addedPictures().length, 3)
+        const emptied = data.returnAfterInstall
+        tryCompare(stack, "depth", emptied ? 1 : 3)
+        if (emptied)
+            settled(stack, "MyThemesGalleryView")
+        let opened = Fixture.openedUrls().slice(openedBefore)
+
+        if (data.opened !== "") {
+            compare(opened.length, 1)
+            verify(opened[0].startsWith(data.opened), opened[0])
+            wait(50)
+            verify(!panel.visible)
+            return
+        }
+
+        // Nothing opened: what was saved and where, over whatever the root shows now.
+        compare(opened, [])
+        tryCompare(panel, "opened", true)
+        compare(panel.title, "Icons Saved")
+        compare(panel.message, "3 icons were saved to your photos, in this folder:")
+        const folder = Fixture.dataDir + "/Photos"
+        const folderText = findChild(panel.contentItem, "savedFolderText")
+        compare(folderText.text, folder)
+        verify(folderText.visible && folderText.height > 0)
+        const error = findChild(panel.contentItem, "savedFolderError")
+        verify(!error.visible)
+
+        mouseClick(findChild(panel.contentItem, "alertButton:Show in Folder"))
+        const fileManager = data.schemes.indexOf("file") >= 0
+        compare(Fixture.openedUrls().slice(openedBefore), fileManager ? ["file://" + folder] : [])
+        // The panel stays; without a file manager it says so.
+        verify(panel.opened)
+        compare(error.visible, !fileManager)
+
+        mouseClick(findChild(panel.contentItem, "alertButton:Done"))
+        tryCompare(panel, "visible", false)
+        compare(Exporter.showingSaved, false)
+        if (emptied)
+            return
+
+        // Still on the guide, which works as before; back to the preview and forward again.
+        const button = findChild(guidePage, "saveButton")
+        verify(button.visible && button.enabled)
+        mouseClick(findChild(guidePage, "backControl"))
+        mouseClick(findChild(settled(stack, "DetailedThemeView"), "nextButton"))
+        const again = settled(stack, "SaveShortcutView")
+        verify(findChild(again, "saveButton").enabled)
+        verify(!panel.visible)
     }
 }

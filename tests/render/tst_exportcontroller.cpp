@@ -41,6 +41,7 @@ struct Fixture {
             return c;
         };
         s.emptyNavigationPath = [this] { ++pathEmptied; };
+        photos.setLocation(dir.filePath(u"Photos"_qs));
         exporter = std::make_unique<ExportController>(std::move(s));
     }
 
@@ -143,7 +144,76 @@ private slots:
         QCOMPARE(f.lists.favoritesList(), QList<Theme>{earlier});
         QVERIFY(f.analytics.sent().isEmpty());
         QVERIFY(f.opener.opened().isEmpty());
+        QVERIFY(!f.exporter->showingSaved());
         QCOMPARE(f.pathEmptied, 0);
+    }
+
+    // After a save: the Shortcuts app where something opens it, else its store page where
+    // a browser does, else the summary of what was saved and where, which stays until
+    // closed. "Show in Folder" hands the folder to the file manager when there is one.
+    void afterSaving_data()
+    {
+        QTest::addColumn<QStringList>("schemes");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("summary");
+        QTest::newRow("shortcuts handler") << QStringList{u"shortcuts"_qs, u"https"_qs, u"file"_qs}
+                                           << UrlOpener::shortcutsUrl << false;
+        QTest::newRow("shortcuts handler, no browser") << QStringList{u"shortcuts"_qs} << UrlOpener::shortcutsUrl << false;
+        QTest::newRow("browser only") << QStringList{u"https"_qs} << UrlOpener::shortcutsStorePage << false;
+        QTest::newRow("nothing, file manager") << QStringList{u"file"_qs} << QString() << true;
+        QTest::newRow("nothing at all") << QStringList{} << QString() << true;
+    }
+
+    void afterSaving()
+    {
+        QFETCH(QStringList, schemes);
+        QFETCH(QString, opened);
+        QFETCH(bool, summary);
+        Fixture f;
+        f.opener.setOpenableSchemes(schemes);
+        QSignalSpy changed(f.exporter.get(), &ExportController::savedChanged);
+        QVERIFY(f.run(sunset()));
+        QCOMPARE(f.exporter->state(), State::Finished);
+        QCOMPARE(f.opener.opened(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+        QCOMPARE(f.exporter->showingSaved(), summary);
+        QCOMPARE(changed.size(), summary ? 1 : 0);
+        if (!summary)
+            return;
+        QCOMPARE(f.exporter->savedCount(), 3);
+        QCOMPARE(f.exporter->savedFolder(), QDir::toNativeSeparators(f.dir.filePath(u"Photos"_qs)));
+
+        // Closing the outcome's alerts leaves the summary up; only "Done" closes it.
+        f.exporter->acknowledge();
+        QVERIFY(f.exporter->showingSaved());
+        const bool fileManager = schemes.contains(u"file"_qs);
+        QCOMPARE(f.exporter->showSavedFolder(), fileManager);
+        QCOMPARE(f.opener.opened(),
+                 fileManager ? QList<QUrl>{QUrl::fromLocalFile(f.dir.filePath(u"Photos"_qs))} : QList<QUrl>{});
+        QVERIFY(f.exporter->showingSaved());
+        f.exporter->closeSaved();
+        QVERIFY(!f.exporter->showingSaved());
+    }
+
+    // A new save takes an earlier summary down; a library that is no folder gives a
+    // summary without a folder, and nothing to show.
+    void summaryOfTheLatestSave()
+    {
+        Fixture f(2);
+        f.opener.setOpenableSchemes({u"file"_qs});
+        QVERIFY(f.run(sunset()));
+        QCOMPARE(f.exporter->savedCount(), 2);
+        f.photos.setLocation(QString());
+        f.lists.addApp(CustomApp{QUuid::createUuid(), u"map.fill"_qs, true, u"Maps"_qs, std::nullopt});
+        f.photos.setStatus(S::NotDetermined);
+        f.exporter->start(sunset());
+        QVERIFY(!f.exporter->showingSaved());
+        f.exporter->answerPermission(true);
+        QTRY_VERIFY_WITH_TIMEOUT(f.exporter->state() == State::Finished, 20000);
+        QVERIFY(f.exporter->showingSaved());
+        QCOMPARE(f.exporter->savedCount(), 3);
+        QCOMPARE(f.exporter->savedFolder(), QString());
+        QVERIFY(!f.exporter->showSavedFolder());
+        QVERIFY(f.opener.opened().isEmpty());
     }
 
     // Every authorisation state, and the answer to our prompt when it is asked.
@@ -213,10 +283,13 @@ private slots:
         QFETCH(bool, returnAfterInstall);
         QFETCH(bool, emptied);
         Fixture f;
+        f.opener.setOpenableSchemes({});
         f.prefs.setTimesViewedThemes(timesViewed);
         f.prefs.setReturnAfterInstall(returnAfterInstall);
         QVERIFY(f.run(sunset()));
         QCOMPARE(f.pathEmptied, emptied ? 1 : 0);
+        // The summary does not depend on the page that saved still being there.
+        QVERIFY(f.exporter->showingSaved());
     }
 
     // With sharing off no signal goes, and everything else still happens.

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+
+// Where the icons of a save went, when neither the Shortcuts app nor its store page
+// could be opened: how many, the folder, "Show in Folder" and "Done". It opens itself
+// from the exporter's summary. The root holds it, because saving may empty the path and
+// take the install guide away with it.
+Alert {
+    id: root
+
+    // "Show in Folder" found no file manager; said in the panel until it closes.
+    property bool folderUnavailable: false
+    readonly property bool hasFolder: Exporter.savedFolder.length > 0
+
+    objectName: "savedIconsPanel"
+    width: Math.min(300, (parent ? parent.width : 320) - 40)
+    title: "Icons Saved"
+    message: (Exporter.savedCount === 1 ? "1 icon was" : Exporter.savedCount + " icons were")
+             + " saved to your photos" + (root.hasFolder ? ", in this folder:" : ".")
+    buttons: root.hasFolder
+             ? [ { text: "Show in Folder", role: "", keepsOpen: true,
+                   action: () => root.folderUnavailable = !Exporter.showSavedFolder() },
+                 { text: "Done", role: "cancel", action: () => Exporter.closeSaved() } ]
+             : [ { text: "Done", role: "cancel", action: () => Exporter.closeSaved() } ]
+
+    function follow() {
+        if (Exporter.showingSaved) {
+            root.folderUnavailable = false
+            root.open()
+        } else {
+            root.close()
+        }
+    }
+
+    Component.onCompleted: root.follow()
+
+    Connections {
+        target: Exporter
+        function onSavedChanged() { root.follow() }
+    }
+
+    details: [
+        // Selectable, so the path can be copied.
+        TextEdit {
+            objectName: "savedFolderText"
+            visible: root.hasFolder
+            Layout.fillWidth: true
+            text: Exporter.savedFolder
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAnywhere
+            horizontalAlignment: TextEdit.AlignHCenter
+            font.pixelSize: 13
+            font.family: "monospace"
+            color: Colors.label
+            selectionColor: Colors.accent
+            selectedTextColor: "white"
+        },
+        Label {
+            objectName: "savedFolderError"
+            visible: root.folderUnavailable
+            Layout.fillWidth: true
+            text: "No file manager could open this folder. Open it yourself from the path above."
+            font.pixelSize: 13
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Colors.destructive
+        }
+    ]
+}
