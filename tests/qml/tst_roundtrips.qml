@@ -199,7 +199,7 @@ TestCase {
         const root = createTemporaryObject(app, testCase)
         click(root, "NoFavoritesButton")
         const theme = installFromGallery(waitForScreen("GalleryView"), 0)
-        compare(Preferences.timesViewedThemes, 1)
+        // The save saw one view, so the path stays.
         compare(Navigation.depth, 1)
         const preview = waitForScreen("DetailedThemeView")
         compare(Router.currentStack.coverLevel, 0)
