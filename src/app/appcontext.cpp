@@ -1,4 +1,5 @@
 #include "appcontext.h"
+#include "appfonts.h"
 #include "applifecycle.h"
 #include "sharedobjects.h"
 #include "folderphotolibrary.h"
@@ -7,6 +8,7 @@
 
 QString AppContext::startUp(const QStringList &arguments)
 {
+    AppFonts::install();
     location = DataLocation::fromArguments(arguments);
     device = std::make_unique<DeviceProfile>();
     if (QString err = device->configure(arguments); !err.isEmpty())

@@ -39,7 +39,8 @@ struct AppContext {
     std::unique_ptr<ListOfThemes> themeCatalog;
     std::unique_ptr<IconCatalog> iconCatalog;
 
-    // Preferences, then the analytics configuration; the store comes with the root view.
+    // The UI fonts, the preferences, then the analytics configuration; the store comes
+    // with the root view.
     // Returns an error text for bad options, empty when all is well.
     QString startUp(const QStringList &arguments);
     // Creates the saved-lists store (loading the three files), the navigation path, the
