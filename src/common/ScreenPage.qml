@@ -47,10 +47,12 @@ Page {
     signal appeared()
     // Announced once the event that showed the screen is over, and only if it is still
     // shown then: a page that a save pushes and pops again in one go never appears.
-    onOnScreenChanged: if (root.onScreen) Qt.callLater(root.announceAppearance)
-    function announceAppearance() {
-        if (root.onScreen)
-            root.appeared()
+    onOnScreenChanged: if (root.onScreen) appearanceTimer.restart()
+    // Per page: Qt.callLater merges calls of one method across pages into a single call.
+    Timer {
+        id: appearanceTimer
+        interval: 0
+        onTriggered: if (root.onScreen) root.appeared()
     }
     Component.onCompleted: root.standalone = !root.StackView.view
 
