@@ -146,33 +146,35 @@ QImage renderSvg(const QString &path, const QSize &box)
     return toAlpha(img);
 }
 
-// A clear square canvas as large as fits in `box`; null when nothing fits.
-QImage squareCanvas(const QSize &box)
+// A mask drawn in black on a clear square as large as fits in `box`; `draw` gets an
+// antialiased painter and the side. Null when nothing fits.
+template<typename Draw>
+QImage squareMask(const QSize &box, Draw draw)
 {
     const int side = std::min(box.width(), box.height());
     if (side <= 0)
         return {};
     QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    return img;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p, side);
+    p.end();
+    return toAlpha(img);
 }
 
 // A filled disc with the glyph's strokes cut out of it, as the ".circle.fill" symbols are
 // drawn, so they differ from their bare forms at a glance.
 QImage renderCircled(const QString &path, const QSize &box)
 {
-    QImage img = squareCanvas(box);
-    if (img.isNull())
-        return {};
-    const int side = img.width();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawEllipse(QRectF(0, 0, side, side));
-    const int inner = std::max(1, int(std::lround(side * 0.56)));
-    const QImage glyph = renderSvg(path, QSize(inner, inner));
-    if (!glyph.isNull()) {
+    return squareMask(box, [&path](QPainter &p, int side) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(0, 0, side, side));
+        const int inner = std::max(1, int(std::lround(side * 0.56)));
+        const QImage glyph = renderSvg(path, QSize(inner, inner));
+        if (glyph.isNull())
+            return;
         QImage cut(glyph.size(), QImage::Format_ARGB32_Premultiplied);
         cut.fill(Qt::black);
         {
@@ -182,38 +184,30 @@ QImage renderCircled(const QString &path, const QSize &box)
         }
         p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         p.drawImage(QPointF((side - glyph.width()) / 2.0, (side - glyph.height()) / 2.0), cut);
-    }
-    p.end();
-    return toAlpha(img);
+    });
 }
 
 // Letters cut out of a rounded badge: our own mark for brands without a published one.
 QImage renderMonogram(const QString &letters, const QSize &box)
 {
-    QImage img = squareCanvas(box);
-    if (img.isNull())
-        return {};
-    const int side = img.width();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(ContinuousCorners::path(QRectF(0, 0, side, side), side * 0.225), Qt::black);
+    return squareMask(box, [&letters](QPainter &p, int side) {
+        p.fillPath(ContinuousCorners::path(QRectF(0, 0, side, side), side * 0.225), Qt::black);
 
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(100);
-    QPainterPath text;
-    text.addText(0, 0, font, letters);
-    const QRectF tb = text.boundingRect();
-    const double maxW = side * 0.68, maxH = side * (letters.size() > 2 ? 0.34 : 0.5);
-    const double k = std::min(maxW / tb.width(), maxH / tb.height());
-    QTransform t;
-    t.translate(side / 2.0, side / 2.0);
-    t.scale(k, k);
-    t.translate(-tb.center().x(), -tb.center().y());
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.fillPath(t.map(text), Qt::black);
-    p.end();
-    return toAlpha(img);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(100);
+        QPainterPath text;
+        text.addText(0, 0, font, letters);
+        const QRectF tb = text.boundingRect();
+        const double maxW = side * 0.68, maxH = side * (letters.size() > 2 ? 0.34 : 0.5);
+        const double k = std::min(maxW / tb.width(), maxH / tb.height());
+        QTransform t;
+        t.translate(side / 2.0, side / 2.0);
+        t.scale(k, k);
+        t.translate(-tb.center().x(), -tb.center().y());
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillPath(t.map(text), Qt::black);
+    });
 }
 
 QImage cachedMask(const QHash<QString, Source> &map, const QString &name, const QSize &box, char tag)
