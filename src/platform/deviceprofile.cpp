@@ -73,7 +73,7 @@ QString DeviceProfile::configure(const QStringList &arguments)
         bool ok = false;
         const double sc = s.toDouble(&ok);
         if (!ok || !(sc > 0 && sc <= 8)) // also refuses nan
-            return QStringLiteral("--scale takes a number from 1 to 8, not \"%1\"").arg(s);
+            return QStringLiteral("--scale takes a number above 0, up to 8, not \"%1\"").arg(s);
         m_scale = sc;
     }
     emit changed();

@@ -55,8 +55,9 @@ check 2 '--size takes a number from 1 to 4096, not "-5"'               "${r[@]}"
 check 2 '--size takes a number from 1 to 4096, not "0"'                "${r[@]}" --size 0
 check 2 '--size takes a number from 1 to 4096, not "12pt"'             "${r[@]}" --size 12pt
 check 2 '--size takes a number from 1 to 4096, not ""'                 "${r[@]}" --size=
-check 2 '--scale takes a number from 1 to 8, not "nan"'                "${r[@]}" --scale nan
-check 2 '--scale takes a number from 1 to 8, not "1e999"'              "${r[@]}" --scale 1e999
+check 2 '--scale takes a number above 0, up to 8, not "nan"'                "${r[@]}" --scale nan
+check 2 '--scale takes a number above 0, up to 8, not "1e999"'              "${r[@]}" --scale 1e999
+check 2 '--scale takes a number above 0, up to 8, not "0"'                  "${r[@]}" --scale 0
 check 2 '--os-version takes a version such as 18.3, not "inf"'         "${r[@]}" --os-version inf
 check 2 '--wait takes a number from 0 to 60000, not "nan"'            screenshot --screen home --out "$d/out.png" --wait nan
 # Sizes in pixels: refused before anything is drawn.
