@@ -16,18 +16,18 @@ AbstractButton {
 
     contentItem: Text {
         text: root.text
-        color: root.destructive ? Colors.destructive : Colors.accent
+        color: root.destructive ? Style.destructive : Style.accent
         font.pixelSize: 17
         font.weight: root.bold ? Font.DemiBold : Font.Normal
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
-        color: root.pressed ? Colors.alertPressed : "transparent"
+        color: root.pressed ? Style.alertPressed : "transparent"
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 1
-            color: Colors.separator
+            color: Style.separator
         }
     }
 }

@@ -27,12 +27,12 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.symbol
                 size: 22
-                color: Colors.onTint
+                color: Style.onTint
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.text
-                color: Colors.onTint
+                color: Style.onTint
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
             }

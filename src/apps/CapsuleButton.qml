@@ -15,14 +15,14 @@ AbstractButton {
 
     background: Rectangle {
         radius: height / 2
-        color: root.enabled ? root.tint : Colors.gray
+        color: root.enabled ? root.tint : Style.gray
         opacity: root.enabled ? (root.pressed ? 0.8 : 1) : 0.7
         border.width: Device.usesGlass ? 1 : 0
-        border.color: Colors.glassRim
+        border.color: Style.glassRim
     }
     contentItem: Text {
         text: root.text
-        color: Colors.onTint
+        color: Style.onTint
         font.pixelSize: 17
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter

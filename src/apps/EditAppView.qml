@@ -36,7 +36,7 @@ ScreenPage {
         isSystemIconSelected: root.customApp.isSystemIcon
     }
 
-    background: Rectangle { color: Colors.background }
+    background: Rectangle { color: Style.background }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -67,7 +67,7 @@ ScreenPage {
         CapsuleButton {
             objectName: "removeButton"
             text: qsTr("Remove App")
-            tint: Colors.destructive
+            tint: Style.destructive
             Layout.alignment: Qt.AlignHCenter
             onClicked: root.remove()
         }

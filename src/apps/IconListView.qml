@@ -48,7 +48,7 @@ ScreenPage {
         custom.viewModel.loadIcons()
     }
 
-    background: Rectangle { color: Colors.background }
+    background: Rectangle { color: Style.background }
 
     // The search field sits under the navigation bar, above the rows.
     TextField {
@@ -68,7 +68,7 @@ ScreenPage {
         bottomPadding: 14
         font.pixelSize: 17
         color: Style.textColor
-        placeholderTextColor: Colors.placeholder
+        placeholderTextColor: Style.placeholder
         background: Rectangle {
             radius: 10
             color: Style.secondColor
@@ -79,7 +79,7 @@ ScreenPage {
             anchors.verticalCenter: parent.verticalCenter
             name: "magnifyingglass"
             size: 17
-            color: Colors.placeholder
+            color: Style.placeholder
         }
     }
 
@@ -148,7 +148,7 @@ ScreenPage {
         }
         Text {
             text: qsTr("Try a different term.")
-            color: Colors.gray
+            color: Style.gray
             font.pixelSize: 17
             Layout.alignment: Qt.AlignHCenter
         }

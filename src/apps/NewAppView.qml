@@ -27,7 +27,7 @@ ScreenPage {
         id: iconState
     }
 
-    background: Rectangle { color: Colors.background }
+    background: Rectangle { color: Style.background }
 
     ColumnLayout {
         anchors.fill: parent
@@ -46,7 +46,7 @@ ScreenPage {
             font.pixelSize: 28
             font.bold: true
             color: Style.textColor
-            placeholderTextColor: Colors.placeholder
+            placeholderTextColor: Style.placeholder
             horizontalAlignment: TextInput.AlignHCenter
             background: null
             Layout.fillWidth: true

@@ -9,8 +9,8 @@ GridView {
     id: root
 
     property real minimumColumnWidth: 175
-    property real spacing: Typography.spacing
-    property real horizontalMargin: Typography.margin
+    property real spacing: Style.spacing
+    property real horizontalMargin: Style.margin
     // The height an item takes, its bottom margin included.
     property real itemHeight: 200
 

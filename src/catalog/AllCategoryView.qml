@@ -21,7 +21,7 @@ ScreenPage {
         height: parent.height
         minimumColumnWidth: root.minimumColumnWidth
         itemHeight: 200 + 20
-        topMargin: Typography.margin + root.titleInset
+        topMargin: Style.margin + root.titleInset
         model: root.categoryList
         delegate: Item {
             id: cell

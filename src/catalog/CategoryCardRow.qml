@@ -12,9 +12,9 @@ Item {
     property int columns: 2
 
     readonly property real availableWidth: root.width - 20
-    readonly property real columnWidth: (root.availableWidth - (root.columns - 1) * Typography.spacing) / root.columns
+    readonly property real columnWidth: (root.availableWidth - (root.columns - 1) * Style.spacing) / root.columns
 
-    height: 200 + 20 + Typography.spacing
+    height: 200 + 20 + Style.spacing
 
     Repeater {
         model: root.categories
@@ -23,7 +23,7 @@ Item {
             required property var modelData
             required property int index
             objectName: "categoryCard"
-            x: 10 + card.index * (root.columnWidth + Typography.spacing) + (root.columnWidth - 176) / 2
+            x: 10 + card.index * (root.columnWidth + Style.spacing) + (root.columnWidth - 176) / 2
             width: 176
             height: 200
             opacity: card.pressed ? 0.7 : 1.0

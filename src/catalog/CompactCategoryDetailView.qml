@@ -21,7 +21,7 @@ ScreenPage {
         minimumColumnWidth: root.minimumColumnWidth
         horizontalMargin: 12
         itemHeight: 85 + 9
-        topMargin: Typography.margin + root.titleInset
+        topMargin: Style.margin + root.titleInset
         model: root.categoryList
         delegate: Item {
             id: cell

@@ -24,7 +24,7 @@ Column {
         orientation: ListView.Horizontal
         leftMargin: 15
         rightMargin: 15
-        spacing: Typography.spacing
+        spacing: Style.spacing
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
         model: root.gallerylist.slice(0, 10)

@@ -29,7 +29,7 @@ Item {
         id: divider
         Item {
             height: 11
-            Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Colors.separator }
+            Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Style.separator }
         }
     }
     Component {
@@ -47,8 +47,8 @@ Item {
             text: qsTr("Categories")
             leftPadding: 15
             bottomPadding: 10
-            color: Colors.named("TextColor")
-            font.pixelSize: Typography.title2
+            color: Style.named("TextColor")
+            font.pixelSize: Style.title2
             font.weight: Font.Bold
         }
     }

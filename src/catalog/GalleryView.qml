@@ -19,7 +19,7 @@ ScreenPage {
                                               && JsonLists.wallpaperThemes.length > 0
                                               && !Preferences.hideWallpaperThemes
     readonly property bool compact: Preferences.compactGallery
-    readonly property int compactColumns: Math.max(1, Math.floor((root.width - 20 + Typography.spacing) / (175 + Typography.spacing)))
+    readonly property int compactColumns: Math.max(1, Math.floor((root.width - 20 + Style.spacing) / (175 + Style.spacing)))
 
     // What the scroll view holds, top to bottom; rows are built as they scroll in.
     readonly property var sections: {
@@ -49,7 +49,7 @@ ScreenPage {
             contentItem: SymbolImage {
                 name: Device.usesGlass ? "xmark" : "xmark.circle.fill"
                 size: Device.usesGlass ? 18 : 25
-                color: Colors.gray
+                color: Style.gray
             }
             onClicked: if (root.dismiss) root.dismiss()
         }

@@ -76,7 +76,7 @@ ScreenPage {
             contentItem: SymbolImage {
                 name: Device.usesGlass ? "plus" : "plus.circle.fill"
                 size: 24
-                color: Device.usesGlass ? Colors.label : Colors.named("TextColor")
+                color: Device.usesGlass ? Style.label : Style.named("TextColor")
             }
             onClicked: addMenu.popup(addButton, 0, addButton.height)
 
@@ -109,7 +109,7 @@ ScreenPage {
             contentItem: SymbolImage {
                 name: Device.usesGlass ? "line.3.horizontal.decrease" : "line.3.horizontal.decrease.circle.fill"
                 size: 24
-                color: Device.usesGlass ? Colors.label : Colors.named("TextColor")
+                color: Device.usesGlass ? Style.label : Style.named("TextColor")
             }
             onClicked: filterMenu.popup(filterButton, 0, filterButton.height)
 
@@ -143,19 +143,19 @@ ScreenPage {
         Column {
             objectName: "emptyState"
             anchors.centerIn: parent
-            spacing: Typography.spacing
+            spacing: Style.spacing
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("No themes found 👀")
-                color: Colors.label
-                font.pixelSize: Typography.title2
+                color: Style.label
+                font.pixelSize: Style.title2
                 font.weight: Font.Bold
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Try a different filter.")
-                color: Colors.gray
-                font.pixelSize: Typography.headline
+                color: Style.gray
+                font.pixelSize: Style.headline
             }
         }
     }
@@ -166,7 +166,7 @@ ScreenPage {
         height: parent.height
         minimumColumnWidth: 165
         itemHeight: 200 + 20
-        topMargin: Typography.margin + root.titleInset
+        topMargin: Style.margin + root.titleInset
         model: root.filteredThemes
         delegate: Item {
             id: cell

@@ -13,10 +13,10 @@ ProminentButton {
     tint: "transparent"
 
     contentItem: Rectangle {
-        implicitWidth: label.implicitWidth + 2 * Typography.margin
-        implicitHeight: label.implicitHeight + 2 * Typography.margin
+        implicitWidth: label.implicitWidth + 2 * Style.margin
+        implicitHeight: label.implicitHeight + 2 * Style.margin
         radius: height / 2
-        color: Colors.accent
+        color: Style.accent
         Row {
             id: label
             anchors.centerIn: parent
@@ -24,14 +24,14 @@ ProminentButton {
             SymbolImage {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "sparkles"
-                size: Typography.title3
+                size: Style.title3
                 color: "white"
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Get Started")
                 color: "white"
-                font.pixelSize: Typography.headline
+                font.pixelSize: Style.headline
                 font.weight: Font.Medium
             }
         }

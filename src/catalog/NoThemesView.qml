@@ -42,7 +42,7 @@ Item {
                     WelcomeHeading {
                         anchors.horizontalCenter: parent.horizontalCenter
                     }
-                    Item { width: 1; height: Typography.spacing }
+                    Item { width: 1; height: Style.spacing }
                     NoFavoritesButton {
                         anchors.horizontalCenter: parent.horizontalCenter
                     }

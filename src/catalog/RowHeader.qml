@@ -10,13 +10,13 @@ RowLayout {
     property string gallerytitle
     property var gallerylist: []
 
-    spacing: Typography.spacing
+    spacing: Style.spacing
 
     Text {
         text: root.gallerytitle
         leftPadding: 15
-        color: Colors.named("TextColor")
-        font.pixelSize: Typography.title2
+        color: Style.named("TextColor")
+        font.pixelSize: Style.title2
         font.weight: Font.Bold
         elide: Text.ElideRight
         Layout.fillWidth: true
@@ -24,17 +24,17 @@ RowLayout {
     AbstractButton {
         objectName: "seeAll"
         padding: 0
-        leftPadding: Typography.margin
-        rightPadding: Typography.margin
+        leftPadding: Style.margin
+        rightPadding: Style.margin
         topPadding: 5
         bottomPadding: 5
         background: null
         enabled: Router.has("AllCategoryView")
         contentItem: Text {
             text: qsTr("See All")
-            color: Colors.accent
+            color: Style.accent
             opacity: parent.pressed ? 0.5 : (parent.enabled ? 1 : 0.4)
-            font.pixelSize: Typography.body
+            font.pixelSize: Style.body
         }
         onClicked: Navigation.pushCategoryDetail(root.gallerytitle, root.gallerylist)
     }

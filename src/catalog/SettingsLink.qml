@@ -13,7 +13,7 @@ HapticButtonStyle {
     contentItem: SymbolImage {
         name: Device.usesGlass ? "gear" : "gear.circle.fill"
         size: 24
-        color: Colors.named("TextColor")
+        color: Style.named("TextColor")
     }
     onClicked: Router.push("SettingsView", {})
 }

@@ -7,16 +7,16 @@ Column {
 
     Text {
         text: qsTr("Welcome to ")
-        color: Colors.label
-        font.pixelSize: Typography.title
+        color: Style.label
+        font.pixelSize: Style.title
         font.weight: Font.DemiBold
     }
     GradientText {
         objectName: "productName"
         text: qsTr("Lumora.")
-        font.pixelSize: Typography.largeTitle
+        font.pixelSize: Style.largeTitle
         font.weight: Font.Bold
-        startColor: Colors.named("LogoPink")
-        endColor: Colors.named("LogoOrange")
+        startColor: Style.named("LogoPink")
+        endColor: Style.named("LogoOrange")
     }
 }

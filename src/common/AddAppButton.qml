@@ -8,7 +8,7 @@ import Lumora.Common
 RowLayout {
     id: root
 
-    spacing: Typography.spacing
+    spacing: Style.spacing
 
     Rectangle {
         objectName: "addAppTile"
@@ -21,15 +21,15 @@ RowLayout {
             anchors.centerIn: parent
             name: "plus"
             size: 30
-            color: Colors.accent
+            color: Style.accent
         }
     }
     Text {
         objectName: "addAppLabel"
         text: qsTr("Add App to Theme...")
-        color: Colors.accent
-        font.pixelSize: Typography.body
-        leftPadding: Typography.margin
+        color: Style.accent
+        font.pixelSize: Style.body
+        leftPadding: Style.margin
         elide: Text.ElideRight
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignVCenter

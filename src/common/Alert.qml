@@ -41,12 +41,12 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
 
-    Overlay.modal: Rectangle { color: Colors.dimmer }
+    Overlay.modal: Rectangle { color: Style.dimmer }
 
     background: Rectangle {
         objectName: "alertBackground"
         radius: 14
-        color: Colors.alertBackground
+        color: Style.alertBackground
     }
 
     contentItem: ColumnLayout {
@@ -63,7 +63,7 @@ Popup {
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: Colors.label
+            color: Style.label
         }
         Label {
             visible: root.message.length > 0
@@ -75,7 +75,7 @@ Popup {
             font.pixelSize: 13
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: Colors.label
+            color: Style.label
         }
         ColumnLayout {
             id: detailsColumn
@@ -89,7 +89,7 @@ Popup {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Colors.separator
+            color: Style.separator
         }
         // Two buttons side by side, more stacked, as the system does.
         GridLayout {
@@ -115,13 +115,13 @@ Popup {
                         verticalAlignment: Text.AlignVCenter
                         font.pixelSize: 17
                         font.weight: button.modelData.role === "cancel" ? Font.DemiBold : Font.Normal
-                        color: button.modelData.role === "destructive" ? Colors.destructive : Colors.accent
+                        color: button.modelData.role === "destructive" ? Style.destructive : Style.accent
                     }
                     background: Rectangle {
-                        color: button.pressed ? Colors.alertPressed : "transparent"
+                        color: button.pressed ? Style.alertPressed : "transparent"
                         Rectangle {
                             visible: button.index > 0
-                            color: Colors.separator
+                            color: Style.separator
                             width: root.buttons.length === 2 ? 1 : parent.width
                             height: root.buttons.length === 2 ? parent.height : 1
                         }

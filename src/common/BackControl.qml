@@ -17,14 +17,14 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron.left"
             size: 20
-            color: Device.usesGlass ? Colors.label : Colors.accent
+            color: Device.usesGlass ? Style.label : Style.accent
         }
         Text {
             visible: !Device.usesGlass
             anchors.verticalCenter: parent.verticalCenter
             text: root.previousTitle.length > 0 && root.previousTitle.length < 14 ? root.previousTitle : qsTr("Back")
-            color: Colors.accent
-            font.pixelSize: Typography.body
+            color: Style.accent
+            font.pixelSize: Style.body
         }
     }
 }

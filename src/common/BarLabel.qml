@@ -19,7 +19,7 @@ Item {
         id: row
         anchors.centerIn: parent
         width: Math.min(implicitWidth, root.width)
-        spacing: Typography.spacing
+        spacing: Style.spacing
 
         SymbolImage {
             visible: root.hasSymbol
@@ -32,10 +32,10 @@ Item {
         Text {
             text: root.text
             color: "white"
-            font.pixelSize: Typography.headline
+            font.pixelSize: Style.headline
             font.weight: Font.DemiBold
             elide: Text.ElideRight
-            padding: Typography.margin
+            padding: Style.margin
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
         }

@@ -61,11 +61,11 @@ Item {
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: Math.max(root.deleteWidth, -slider.x)
         visible: slider.x < 0
-        color: Colors.destructive
+        color: Style.destructive
         Text {
             anchors.centerIn: parent
             text: qsTr("Delete")
-            color: Colors.onTint
+            color: Style.onTint
             font.pixelSize: 17
         }
         TapHandler {
@@ -84,7 +84,7 @@ Item {
         height: slider.height + 2 * shadow.spread
         cornerRadius: 0
         shadowRadius: 8
-        color: Colors.liftShadow
+        color: Style.liftShadow
     }
 
     Item {
@@ -107,7 +107,7 @@ Item {
             objectName: "liftBackground"
             anchors.fill: parent
             visible: root.moving
-            color: Colors.elevatedBackground
+            color: Style.elevatedBackground
             z: -1
         }
     }
@@ -139,7 +139,7 @@ Item {
         visible: root.count > 1 && slider.x === 0
         name: "line.3.horizontal"
         size: 18
-        color: Colors.gray
+        color: Style.gray
 
         DragHandler {
             id: grip

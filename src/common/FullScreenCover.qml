@@ -23,7 +23,7 @@ Item {
         modal: true
         closePolicy: Popup.NoAutoClose
         visible: root.open
-        background: Rectangle { color: Colors.background; radius: root.sheet ? 12 : 0 }
+        background: Rectangle { color: Style.background; radius: root.sheet ? 12 : 0 }
         enter: Transition {
             NumberAnimation { property: "y"; from: popup.height; to: root.sheet ? 12 : 0; duration: 250; easing.type: Easing.OutCubic }
         }

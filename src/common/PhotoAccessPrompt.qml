@@ -44,12 +44,12 @@ Popup {
         }
     }
 
-    Overlay.modal: Rectangle { color: Colors.dimmer }
+    Overlay.modal: Rectangle { color: Style.dimmer }
 
     background: Rectangle {
         objectName: "promptBackground"
         radius: 14
-        color: Colors.alertBackground
+        color: Style.alertBackground
     }
 
     // A button along the bottom, as an alert draws it: accent text, a pressed shade.
@@ -60,13 +60,13 @@ Popup {
         focusPolicy: Qt.NoFocus
         contentItem: Text {
             text: button.text
-            color: Colors.accent
+            color: Style.accent
             font.pixelSize: 17
             font.weight: button.font.bold ? Font.DemiBold : Font.Normal
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        background: Rectangle { color: button.pressed ? Colors.alertPressed : "transparent" }
+        background: Rectangle { color: button.pressed ? Style.alertPressed : "transparent" }
     }
     // The settings page's choice: a label and a check mark, as the system's lists draw it.
     component AccessChoice: AbstractButton {
@@ -83,7 +83,7 @@ Popup {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: choice.text
-                color: Colors.label
+                color: Style.label
                 font.pixelSize: 17
             }
             Text {
@@ -91,12 +91,12 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: choice.checked
                 text: "\u2713"
-                color: Colors.accent
+                color: Style.accent
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
             }
         }
-        background: Rectangle { color: choice.pressed ? Colors.alertPressed : "transparent" }
+        background: Rectangle { color: choice.pressed ? Style.alertPressed : "transparent" }
     }
 
     contentItem: ColumnLayout {
@@ -112,7 +112,7 @@ Popup {
             wrapMode: Text.Wrap
             font.bold: true
             font.pixelSize: 17
-            color: Colors.label
+            color: Style.label
             text: root.mode === "prompt" ? "\u201cLumora\u201d Would Like to Add to your Photos" : "Lumora"
         }
         Label {
@@ -124,7 +124,7 @@ Popup {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.pixelSize: 13
-            color: Colors.label
+            color: Style.label
             text: root.mode === "prompt"
                   ? "Lumora saves your theme\u2019s icons to your photo library, so that you can use them for your home screen."
                   : (root.restricted ? "Photos access is restricted on this device." : "Allow Photos Access")
@@ -152,7 +152,7 @@ Popup {
             }
         }
 
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Colors.separator }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Style.separator }
         RowLayout {
             Layout.fillWidth: true
             spacing: 0
@@ -163,7 +163,7 @@ Popup {
                 text: "Don\u2019t Allow"
                 onClicked: root.answer(false)
             }
-            Rectangle { visible: root.mode === "prompt"; implicitWidth: 1; Layout.fillHeight: true; color: Colors.separator }
+            Rectangle { visible: root.mode === "prompt"; implicitWidth: 1; Layout.fillHeight: true; color: Style.separator }
             PromptButton {
                 objectName: "allowButton"
                 visible: root.mode === "prompt"

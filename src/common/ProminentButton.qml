@@ -8,7 +8,7 @@ import QtQuick.Controls
 AbstractButton {
     id: root
 
-    property color tint: Colors.accent
+    property color tint: Style.accent
     readonly property bool glass: Device.usesGlass
 
     padding: 0
@@ -18,10 +18,10 @@ AbstractButton {
     background: Rectangle {
         objectName: "prominentFill"
         radius: root.glass ? height / 2 : 10
-        color: root.tint.a === 0 && root.glass ? Colors.accent : root.tint
+        color: root.tint.a === 0 && root.glass ? Style.accent : root.tint
         opacity: root.pressed ? 0.8 : 1.0
         border.width: root.glass ? 1 : 0
-        border.color: Colors.glassRim
+        border.color: Style.glassRim
 
         // The glass sheen over the top half. It has the capsule's own shape, inset by the
         // rim, so nothing of it shows outside the button on a dark page.
@@ -32,7 +32,7 @@ AbstractButton {
             anchors.margins: 1
             radius: Math.max(0, parent.radius - 1)
             gradient: Gradient {
-                GradientStop { position: 0; color: Colors.glassSheen }
+                GradientStop { position: 0; color: Style.glassSheen }
                 GradientStop { position: 0.5; color: "transparent" }
             }
         }

@@ -8,7 +8,7 @@ Item {
 
     property string text
     // Absent: the default foreground colour.
-    property color color: Colors.label
+    property color color: Style.label
     property string sfsymbol: ""
 
     implicitWidth: label.implicitWidth + 20

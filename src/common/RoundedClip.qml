@@ -6,7 +6,7 @@ import Lumora.Common
 Item {
     id: root
     property real radius: 15
-    property color color: Colors.background
+    property color color: Style.background
 
     CornerMask { corner: CornerMask.TopLeft; x: 0; y: 0; width: root.radius; height: root.radius; color: root.color }
     CornerMask { corner: CornerMask.TopRight; x: root.width - root.radius; y: 0; width: root.radius; height: root.radius; color: root.color }

@@ -54,8 +54,8 @@ Alert {
             horizontalAlignment: TextEdit.AlignHCenter
             font.pixelSize: 13
             font.family: "monospace"
-            color: Colors.label
-            selectionColor: Colors.accent
+            color: Style.label
+            selectionColor: Style.accent
             selectedTextColor: "white"
         },
         Label {
@@ -66,7 +66,7 @@ Alert {
             font.pixelSize: 13
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: Colors.destructive
+            color: Style.destructive
         }
     ]
 }

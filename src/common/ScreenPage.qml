@@ -64,7 +64,7 @@ Page {
             view.pop()
     }
 
-    background: Rectangle { color: Colors.background }
+    background: Rectangle { color: Style.background }
 
     header: Item {
         implicitHeight: bar.height + (root.largeTitle && !root.scrollingTitle ? root.largeTitleHeight : 0)
@@ -80,19 +80,19 @@ Page {
                 objectName: "barBackground"
                 anchors.fill: parent
                 visible: root.scrollingTitle ? root.scrolled > 0 : false
-                color: Colors.background
-                Rectangle { anchors.fill: parent; color: Colors.thinMaterial }
+                color: Style.background
+                Rectangle { anchors.fill: parent; color: Style.thinMaterial }
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 1
-                    color: Colors.separator
+                    color: Style.separator
                     opacity: root.collapsed ? 1 : root.scrolled / root.largeTitleHeight
                 }
             }
 
             ToolbarGroup {
                 id: backGroup
-                anchors { left: parent.left; leftMargin: Typography.margin; verticalCenter: parent.verticalCenter }
+                anchors { left: parent.left; leftMargin: Style.margin; verticalCenter: parent.verticalCenter }
                 visible: root.canGoBack
                 BackControl {
                     objectName: "backControl"
@@ -105,7 +105,7 @@ Page {
             // hide it for good: a covered page's children all read as invisible.)
             ToolbarGroup {
                 id: leadingGroup
-                anchors { left: parent.left; leftMargin: Typography.margin; verticalCenter: parent.verticalCenter }
+                anchors { left: parent.left; leftMargin: Style.margin; verticalCenter: parent.verticalCenter }
                 visible: !root.canGoBack
                 Row {
                     id: leadingRow
@@ -118,9 +118,9 @@ Page {
                 objectName: "inlineTitle"
                 // Centred in the bar when it fits; otherwise it keeps clear of the toolbar
                 // items on both sides, as close to the centre as they allow.
-                readonly property real leftEdge: Typography.margin + Math.max(backGroup.visible ? backGroup.width : 0,
+                readonly property real leftEdge: Style.margin + Math.max(backGroup.visible ? backGroup.width : 0,
                                                                               leadingGroup.visible && leadingGroup.hasItems ? leadingGroup.width : 0) + 8
-                readonly property real rightEdge: parent.width - Typography.margin - (trailingGroup.hasItems ? trailingGroup.width + 8 : 0)
+                readonly property real rightEdge: parent.width - Style.margin - (trailingGroup.hasItems ? trailingGroup.width + 8 : 0)
                 width: Math.max(0, Math.min(implicitWidth, rightEdge - leftEdge))
                 x: Math.max(leftEdge, Math.min((parent.width - width) / 2, rightEdge - width))
                 anchors.verticalCenter: parent.verticalCenter
@@ -128,13 +128,13 @@ Page {
                 opacity: root.largeTitle ? Math.min(1, (root.scrolled - root.largeTitleHeight / 2) / (root.largeTitleHeight / 2)) : 1
                 text: root.title
                 elide: Text.ElideRight
-                color: Colors.label
-                font.pixelSize: Typography.headline
+                color: Style.label
+                font.pixelSize: Style.headline
                 font.weight: Font.DemiBold
             }
             ToolbarGroup {
                 id: trailingGroup
-                anchors { right: parent.right; rightMargin: Typography.margin; verticalCenter: parent.verticalCenter }
+                anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
                 Row {
                     id: trailingRow
                     anchors.verticalCenter: parent.verticalCenter
@@ -169,12 +169,12 @@ Page {
     component LargeTitle: Text {
         objectName: "largeTitle"
         height: root.largeTitleHeight
-        leftPadding: Typography.margin
-        rightPadding: Typography.margin
+        leftPadding: Style.margin
+        rightPadding: Style.margin
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: Colors.label
-        font.pixelSize: Typography.largeTitle
+        color: Style.label
+        font.pixelSize: Style.largeTitle
         font.weight: Font.Bold
     }
 }

@@ -7,9 +7,9 @@ Row {
 
     property string image
     property string title
-    property color rectColor: Colors.accent
+    property color rectColor: Style.accent
 
-    spacing: Typography.spacing
+    spacing: Style.spacing
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
@@ -28,7 +28,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         leftPadding: 5
         text: root.title
-        color: Colors.label
-        font.pixelSize: Typography.body
+        color: Style.label
+        font.pixelSize: Style.body
     }
 }

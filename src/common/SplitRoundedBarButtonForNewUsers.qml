@@ -9,7 +9,7 @@ Item {
     id: root
 
     property string text
-    property color color: Colors.accent
+    property color color: Style.accent
     property string sfsymbol: ""
     property string splitsymbol: "paintbrush.fill"
     property bool isShowingPopup: false
@@ -54,7 +54,7 @@ Item {
                     width: 44
                     height: 44
                     name: root.splitsymbol
-                    size: Typography.headline
+                    size: Style.headline
                     color: "white"
                 }
             }

@@ -8,8 +8,8 @@ Menu {
     background: Rectangle {
         implicitWidth: 250
         radius: 14
-        color: Colors.dark ? "#2c2c2e" : "#f9f9f9"
+        color: Style.dark ? "#2c2c2e" : "#f9f9f9"
         border.width: 1
-        border.color: Colors.glassStroke
+        border.color: Style.glassStroke
     }
 }

@@ -19,8 +19,8 @@ MenuItem {
             anchors.verticalCenter: parent.verticalCenter
             width: 22
             text: root.chosen ? "✓" : ""
-            color: Colors.label
-            font.pixelSize: Typography.body
+            color: Style.label
+            font.pixelSize: Style.body
             font.weight: Font.DemiBold
         }
         Text {
@@ -28,18 +28,18 @@ MenuItem {
             anchors.leftMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            color: Colors.label
-            font.pixelSize: Typography.body
+            color: Style.label
+            font.pixelSize: Style.body
         }
         SymbolImage {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             name: root.symbol
-            color: Colors.label
+            color: Style.label
         }
     }
     background: Rectangle {
-        color: root.highlighted ? Colors.separator : "transparent"
+        color: root.highlighted ? Style.separator : "transparent"
         radius: 8
     }
 }

@@ -19,9 +19,9 @@ Item {
         visible: root.glass && root.hasItems
         anchors.fill: parent
         radius: height / 2
-        color: Colors.glassFill
+        color: Style.glassFill
         border.width: 1
-        border.color: Colors.glassStroke
+        border.color: Style.glassStroke
     }
     Item {
         id: holder

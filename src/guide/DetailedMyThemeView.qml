@@ -25,7 +25,7 @@ ScreenPage {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: Typography.spacing
+        spacing: Style.spacing
 
         AnimatedIconsFlow {
             objectName: "animatedIconsFlow"
@@ -37,7 +37,7 @@ ScreenPage {
         GuideButton {
             objectName: "reapplyButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: glass ? 300 : root.width - 2 * Typography.margin
+            Layout.preferredWidth: glass ? 300 : root.width - 2 * Style.margin
             glassWidth: 300
             glassHeight: 54
             text: "Reapply Theme"
@@ -46,8 +46,8 @@ ScreenPage {
         GuideButton {
             objectName: "removeButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: glass ? 300 : root.width - 2 * Typography.margin
-            Layout.bottomMargin: Typography.margin
+            Layout.preferredWidth: glass ? 300 : root.width - 2 * Style.margin
+            Layout.bottomMargin: Style.margin
             glassWidth: 300
             glassHeight: 54
             barColor: Device.isDark ? "#ff453a" : "#ff3b30"

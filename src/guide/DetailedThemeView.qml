@@ -74,7 +74,7 @@ ScreenPage {
         visible: root.hasApps
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        width: glass ? 300 : parent.width - 2 * Typography.margin
+        width: glass ? 300 : parent.width - 2 * Style.margin
         glassWidth: 300
         glassHeight: 55
         barBottomMargin: 10
@@ -87,11 +87,11 @@ ScreenPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: Typography.margin
-        anchors.rightMargin: Typography.margin
+        anchors.leftMargin: Style.margin
+        anchors.rightMargin: Style.margin
         anchors.bottomMargin: 10
         text: "Next"
-        color: Colors.gray
+        color: Style.gray
     }
 
     Alert {

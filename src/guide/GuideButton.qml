@@ -25,10 +25,10 @@ ProminentButton {
             visible: root.glass
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
-            padding: Typography.margin
+            padding: Style.margin
             text: root.text
             color: "white"
-            font.pixelSize: Typography.headline
+            font.pixelSize: Style.headline
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter

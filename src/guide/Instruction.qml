@@ -10,18 +10,18 @@ RowLayout {
     required property string imageName
     required property color imageColor
 
-    spacing: Typography.spacing
+    spacing: Style.spacing
 
     // The symbol in the title font, at most 30 points wide, with the default margin.
     Item {
         Layout.alignment: Qt.AlignVCenter
-        implicitWidth: 30 + 2 * Typography.margin
-        implicitHeight: Typography.title + 2 * Typography.margin
+        implicitWidth: 30 + 2 * Style.margin
+        implicitHeight: Style.title + 2 * Style.margin
         SymbolImage {
             objectName: "instructionSymbol"
             anchors.centerIn: parent
             name: root.imageName
-            size: Math.min(Typography.title, 30)
+            size: Math.min(Style.title, 30)
             color: root.imageColor
         }
     }
@@ -32,7 +32,7 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         text: root.text
         wrapMode: Text.Wrap
-        font.pixelSize: Typography.body
+        font.pixelSize: Style.body
         font.weight: Font.Medium
         color: Style.textColor
     }

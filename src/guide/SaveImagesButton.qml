@@ -36,7 +36,7 @@ Item {
         anchors.fill: parent
         // On the glass style the label keeps its own size with the default margin.
         glassWidth: 0
-        glassHeight: Typography.headline + 4 + 2 * Typography.margin
+        glassHeight: Style.headline + 4 + 2 * Style.margin
         text: "Save Theme to Photos"
         enabled: !Exporter.busy
         opacity: 1
@@ -67,7 +67,7 @@ Item {
             anchors.centerIn: parent
             text: "Saving icons\u2026 " + Exporter.done + " of " + Exporter.total
             color: Style.textColor
-            font.pixelSize: Typography.headline
+            font.pixelSize: Style.headline
             font.weight: Font.DemiBold
         }
     }

@@ -84,7 +84,7 @@ ScreenPage {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 5
-        width: Device.usesGlass ? implicitWidth : parent.width - 2 * Typography.margin
+        width: Device.usesGlass ? implicitWidth : parent.width - 2 * Style.margin
         customApp: root.customApp
         theme: root.theme
     }

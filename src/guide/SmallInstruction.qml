@@ -11,7 +11,7 @@ Item {
     required property string sfImageName
     required property color sfImageColor
 
-    implicitWidth: row.implicitWidth + 2 * Typography.margin + Typography.margin
+    implicitWidth: row.implicitWidth + 2 * Style.margin + Style.margin
     implicitHeight: Math.max(0, row.implicitHeight - 15)
 
     RowLayout {
@@ -20,10 +20,10 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         // The default leading margin, then the default horizontal margin.
-        anchors.leftMargin: 2 * Typography.margin
-        anchors.rightMargin: Typography.margin
+        anchors.leftMargin: 2 * Style.margin
+        anchors.rightMargin: Style.margin
         anchors.topMargin: -15
-        spacing: Typography.spacing
+        spacing: Style.spacing
 
         SymbolImage {
             objectName: "smallInstructionSymbol"
@@ -42,8 +42,8 @@ Item {
             topPadding: 25
             text: root.text
             wrapMode: Text.Wrap
-            font.pixelSize: Typography.subheadline
-            color: Colors.label
+            font.pixelSize: Style.subheadline
+            color: Style.label
         }
     }
 }

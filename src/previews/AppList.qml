@@ -36,12 +36,12 @@ ListView {
             objectName: "mockupSection"
             visible: root.showsMock
             width: parent.width
-            height: visible ? Typography.margin + 260 : 0
+            height: visible ? Style.margin + 260 : 0
 
             FlatLinkStyle {
                 objectName: "mockupLink"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: Typography.margin
+                y: Style.margin
                 width: 300
                 height: 260
                 enabled: Router.has("WallpaperSettingsView")

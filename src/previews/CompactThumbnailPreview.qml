@@ -13,7 +13,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 25
-        color: Colors.named("Alternative")
+        color: Style.named("Alternative")
     }
     ThemedIconPreview {
         anchors.centerIn: parent

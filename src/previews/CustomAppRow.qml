@@ -12,7 +12,7 @@ RowLayout {
     property real fixedSize: 36
     property real fixedBackground: 65
 
-    spacing: Typography.spacing
+    spacing: Style.spacing
 
     Item {
         objectName: "appRowIcon"
@@ -49,10 +49,10 @@ RowLayout {
     Text {
         objectName: "appRowName"
         Layout.fillWidth: true
-        leftPadding: Typography.margin
+        leftPadding: Style.margin
         text: root.customApp.appName
         elide: Text.ElideRight
-        font.pixelSize: Typography.body
+        font.pixelSize: Style.body
         color: Style.textColor
     }
 }

@@ -17,14 +17,14 @@ Column {
     ]
     readonly property var indices: [[6, 7, 8], [0, 1, 2], [3, 4, 5]]
 
-    spacing: Typography.spacing
+    spacing: Style.spacing
 
     Repeater {
         model: 3
         Row {
             id: gridRow
             required property int index
-            spacing: Typography.spacing
+            spacing: Style.spacing
             Repeater {
                 model: 3
                 Item {

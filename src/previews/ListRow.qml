@@ -9,8 +9,8 @@ AbstractButton {
 
     property Component label
 
-    leftPadding: Typography.margin
-    rightPadding: Typography.margin + 20
+    leftPadding: Style.margin
+    rightPadding: Style.margin + 20
     topPadding: 6
     bottomPadding: 6
     implicitHeight: Math.max(44, labelLoader.implicitHeight + topPadding + bottomPadding)
@@ -30,21 +30,21 @@ AbstractButton {
         // The list's disclosure chevron.
         Text {
             anchors.right: parent.right
-            anchors.rightMargin: Typography.margin
+            anchors.rightMargin: Style.margin
             anchors.verticalCenter: parent.verticalCenter
             text: "\u203A"
             font.pixelSize: 26
             font.weight: Font.Medium
-            color: Colors.tertiaryLabel
+            color: Style.tertiaryLabel
             opacity: root.enabled ? 1 : 0.4
         }
         Rectangle {
             anchors.left: parent.left
-            anchors.leftMargin: Typography.margin
+            anchors.leftMargin: Style.margin
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 0.5
-            color: Colors.separator
+            color: Style.separator
         }
     }
 }

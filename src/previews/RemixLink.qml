@@ -24,16 +24,16 @@ AbstractButton {
             visible: Device.usesGlass
             anchors.fill: parent
             radius: height / 2
-            color: Colors.accent
+            color: Style.accent
             opacity: root.pressed ? 0.8 : 1
             border.width: 1
-            border.color: Colors.glassRim
+            border.color: Style.glassRim
         }
         SymbolImage {
             anchors.centerIn: parent
             name: "paintbrush.fill"
-            size: Typography.headline
-            color: Device.usesGlass ? Colors.onTint : Colors.accent
+            size: Style.headline
+            color: Device.usesGlass ? Style.onTint : Style.accent
         }
     }
 }

@@ -11,7 +11,7 @@ Item {
     property string cardTitle
     property alias grid: gridHolder.sourceComponent
     // What lies behind the card, for its rounded corners.
-    property color backdrop: Colors.background
+    property color backdrop: Style.background
 
     implicitWidth: root.cardWidth + 6
     implicitHeight: root.cardHeight
@@ -25,7 +25,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: Colors.named("SecondColor")
+            color: Style.named("SecondColor")
         }
         Loader {
             id: gridHolder
@@ -37,16 +37,16 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 50
-            color: Colors.thinMaterial
+            color: Style.thinMaterial
             Text {
                 objectName: "cardTitle"
                 anchors.fill: parent
-                leftPadding: Typography.margin
+                leftPadding: Style.margin
                 verticalAlignment: Text.AlignVCenter
                 text: root.cardTitle
                 elide: Text.ElideRight
-                color: Colors.named("TextColor")
-                font.pixelSize: Typography.headline
+                color: Style.named("TextColor")
+                font.pixelSize: Style.headline
                 font.weight: Font.DemiBold
             }
         }

@@ -15,7 +15,7 @@ Item {
     readonly property var shownApps: root.testMode ? [] : JsonLists.appList.slice(0, root.maxApps)
     readonly property int shownCount: root.testMode ? root.maxApps : root.shownApps.length
     // Adaptive columns at least 50 wide, as many as fit, default spacing.
-    readonly property real spacing: Typography.spacing
+    readonly property real spacing: Style.spacing
     readonly property real gridWidth: width - 2 * 34
     readonly property int columns: Math.max(1, Math.floor((gridWidth + spacing) / (50 + spacing)))
     readonly property real cellWidth: (gridWidth - (columns - 1) * spacing) / columns

@@ -1,10 +1,10 @@
 // The QML icon items draw the painter's pictures, follow the preferences and the
 // appearance, and show a tile's white shadow outside its bounds.
+#include "colorcatalog.h"
 #include "colors.h"
 #include "iconitems.h"
 #include "iconpainter.h"
 #include "sharedobjects.h"
-#include "style.h"
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -177,17 +177,29 @@ private slots:
         QVERIFY(img.pixelColor(int(15 * dpr + 2), int((15 + 3 * 79) * dpr + 32 * dpr)).lightness() < 60);
     }
 
+    // The one style follows the device's appearance and reads the colour catalogue.
     void styleFollowsAppearance()
     {
-        Style style(m_device.get());
-        QSignalSpy spy(&style, &Style::changed);
-        const QColor light = style.textColor();
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Lumora.Common\nQtObject {\n"
+                          " property color text: Style.textColor\n property color page: Style.background\n"
+                          " property color pink: Style.named(\"LogoPink\")\n"
+                          "}\n",
+                          QUrl());
+        std::unique_ptr<QObject> style(component.create());
+        QVERIFY2(style, qPrintable(component.errorString()));
+        const QColor lightText = style->property("text").value<QColor>();
+        QCOMPARE(lightText, NamedColors::color(QStringLiteral("TextColor"), false));
+        QCOMPARE(style->property("page").value<QColor>(), QColor(Qt::white));
         m_device->setColorScheme(QStringLiteral("dark"));
-        QCOMPARE(spy.count(), 1);
-        QVERIFY(style.dark());
-        QVERIFY(style.textColor() != light);
-        QCOMPARE(style.color(QStringLiteral("LogoPink")), NamedColors::color(QStringLiteral("LogoPink"), true));
-        QVERIFY(!style.color(QStringLiteral("NoSuchColour")).isValid());
+        QCOMPARE(style->property("text").value<QColor>(), NamedColors::color(QStringLiteral("TextColor"), true));
+        QVERIFY(style->property("text").value<QColor>() != lightText);
+        QCOMPARE(style->property("page").value<QColor>(), QColor(Qt::black));
+        QCOMPARE(style->property("pink").value<QColor>(), NamedColors::color(QStringLiteral("LogoPink"), true));
+        QVERIFY(!ColorCatalog().color(QStringLiteral("NoSuchColour"), true).isValid());
+        m_device->setColorScheme(QStringLiteral("light"));
     }
 };
 

@@ -210,7 +210,7 @@ TestCase {
         const name = findChild(rowsOf(view)[0], "appRowName")
         const nameText = name.mapToItem(view, name.leftPadding, 0).x
         compare(labelText, nameText)
-        compare(labelText, tileRight + Typography.spacing + Typography.margin)
+        compare(labelText, tileRight + Style.spacing + Style.margin)
         // And a click on it opens the new-app screen when that is there.
         compare(addRow.enabled, Router.has("NewAppView"))
     }

@@ -25,7 +25,7 @@ Item {
             property alias button: button
             width: 200
             height: 90
-            color: Colors.background
+            color: Style.background
             ProminentButton {
                 id: button
                 x: 20

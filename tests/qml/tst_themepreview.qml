@@ -155,7 +155,7 @@ TestCase {
         const inert = findChild(page, "inertNextButton")
         verify(inert.visible)
         compare(inert.text, "Next")
-        compare(String(inert.color), String(Colors.gray))
+        compare(String(inert.color), String(Style.gray))
         verify(!findChild(page, "nextButton").visible)
         mouseClick(inert)
         compare(nav.currentItem, page)

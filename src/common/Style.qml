@@ -2,12 +2,26 @@ pragma Singleton
 import QtQuick
 import Lumora.Common
 
-// The platform's fixed colours in both appearances, and the app's named colours.
+// The app's one style: the platform's colours in both appearances, the resource
+// catalogue's named colours, the text styles (in points) and the standard spacing.
 QtObject {
     id: root
 
-    readonly property bool dark: Style.dark
+    readonly property bool dark: Device.isDark
 
+    // A colour of the resource catalogue by name ("TextColor", "SecondColor", …).
+    function named(name: string): color { return ColorCatalog.color(name, root.dark) }
+
+    // The resource catalogue's named colours.
+    readonly property color alternative: ColorCatalog.color("Alternative", root.dark)
+    readonly property color secondColor: ColorCatalog.color("SecondColor", root.dark)
+    readonly property color textColor: ColorCatalog.color("TextColor", root.dark)
+    readonly property color firstColor: ColorCatalog.color("FirstColor", root.dark)
+    readonly property color logoOrange: ColorCatalog.color("LogoOrange", root.dark)
+    readonly property color logoPink: ColorCatalog.color("LogoPink", root.dark)
+    readonly property color accent: ColorCatalog.color("AccentColor", root.dark)
+
+    // The platform's fixed colours.
     readonly property color background: root.dark ? "#000000" : "#ffffff"
     // A surface raised over the background (a lifted row); lighter than black in dark.
     readonly property color elevatedBackground: root.dark ? "#1c1c1e" : "#ffffff"
@@ -19,7 +33,6 @@ QtObject {
     readonly property color gray: "#8e8e93"
     // The list's disclosure chevron and other quiet marks.
     readonly property color tertiaryLabel: root.dark ? "#5a5a5e" : "#c4c4c7"
-    readonly property color accent: Style.accent
     readonly property color separator: root.dark ? "#38383a" : "#c6c6c8"
     readonly property color destructive: root.dark ? "#ff453a" : "#ff3b30"
     // Text and symbols drawn on a filled tint (prominent buttons, capsules).
@@ -38,6 +51,19 @@ QtObject {
     readonly property color glassRim: Qt.rgba(1, 1, 1, 0.35)
     readonly property color glassSheen: Qt.rgba(1, 1, 1, 0.28)
 
-    // A colour of the resource catalogue by name ("TextColor", "SecondColor", …).
-    function named(name) { return Style.color(name) }
+    // Text styles, in points.
+    readonly property real largeTitle: 34
+    readonly property real title: 28
+    readonly property real title2: 22
+    readonly property real title3: 20
+    readonly property real headline: 17
+    readonly property real body: 17
+    readonly property real callout: 16
+    readonly property real subheadline: 15
+    readonly property real footnote: 13
+    readonly property real caption: 12
+
+    // Standard spacing and margin of stacks and padded views.
+    readonly property real spacing: 8
+    readonly property real margin: 16
 }
