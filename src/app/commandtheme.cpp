@@ -1,13 +1,13 @@
 #include "commandtheme.h"
+#include "appcontext.h"
 #include "listofthemes.h"
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUuid>
 
 namespace {
 
-// A theme from a JSON file; a hand-written file may leave out the id, title and imageName.
+// A theme from a hand-written JSON file, read as leniently as the screens read one.
 std::optional<Theme> themeFromFile(const QString &path, QString *error)
 {
     QFile f(path);
@@ -21,14 +21,7 @@ std::optional<Theme> themeFromFile(const QString &path, QString *error)
         *error = QStringLiteral("%1 is not a JSON object (%2)").arg(path, parseError.errorString());
         return std::nullopt;
     }
-    QJsonObject o = doc.object();
-    if (!o.contains(u"id"))
-        o.insert(QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    if (!o.contains(u"title"))
-        o.insert(QStringLiteral("title"), QString());
-    if (!o.contains(u"imageName"))
-        o.insert(QStringLiteral("imageName"), QString());
-    auto theme = Theme::fromJson(o);
+    auto theme = Theme::fromLooseJson(doc.object());
     if (!theme)
         *error = QStringLiteral("%1 is not a theme (a field has the wrong type)").arg(path);
     return theme;
@@ -93,6 +86,15 @@ QList<ThemeList> catalogueLists(const ListOfThemes &catalogue)
     for (const ListOfThemes::Category &c : catalogue.categories())
         lists.append({c.name, c.themes});
     return lists;
+}
+
+std::optional<Theme> lookUpTheme(const QStringList &args, AppContext &context, QString *error)
+{
+    context.createStore();
+    const QList<ThemeList> lists = catalogueLists(*context.themeCatalog)
+                                   + QList<ThemeList>{{jsonLists::favoritesFile, context.lists->favoritesList()},
+                                                      {jsonLists::wallpaperThemesFile, context.lists->wallpaperThemes()}};
+    return chosenTheme(args, lists, error);
 }
 
 QString themePosition(const QString &list, qsizetype index)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class ListOfThemes;
+struct AppContext;
 
 namespace cli {
 
@@ -23,6 +24,11 @@ struct ThemeList {
 // The theme the arguments name among `lists`. nullopt with `error` set when none does,
 // or when the title is shared by themes that differ (the error names each of them).
 [[nodiscard]] std::optional<Theme> chosenTheme(const QStringList &args, const QList<ThemeList> &lists, QString *error);
+
+// The theme a command's arguments name: among the built-in lists, then the user's saved
+// theme lists "favorites" and "wallpaperThemes" (so creates the store), or --theme-json's
+// file. What every command that draws a named theme looks it up with.
+[[nodiscard]] std::optional<Theme> lookUpTheme(const QStringList &args, AppContext &context, QString *error);
 
 // "--list SolidThemes --index 12": a theme's position as the options name it (index from 1).
 [[nodiscard]] QString themePosition(const QString &list, qsizetype index);

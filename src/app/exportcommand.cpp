@@ -4,19 +4,10 @@
 #include "commandtheme.h"
 #include "folderphotolibrary.h"
 #include "glyphs.h"
-#include "listofthemes.h"
 #include <QEventLoop>
 #include <cstdio>
 
 namespace {
-
-// The built-in lists, then the user's saved theme lists "favorites" and "wallpaperThemes".
-QList<cli::ThemeList> themeLists(AppContext &context)
-{
-    return cli::catalogueLists(*context.themeCatalog)
-           + QList<cli::ThemeList>{{jsonLists::favoritesFile, context.lists->favoritesList()},
-                                   {jsonLists::wallpaperThemesFile, context.lists->wallpaperThemes()}};
-}
 
 // The screens draw no glyph for a symbol they do not know; the pictures match them.
 void warnUnknownSymbols(const QList<CustomApp> &apps)
@@ -33,7 +24,7 @@ int exportTheme(const QStringList &args, AppContext &context)
     const QString outDir = cli::option(args, QStringLiteral("--out"));
     context.createStore();
     QString error;
-    const std::optional<Theme> theme = cli::chosenTheme(args, themeLists(context), &error);
+    const std::optional<Theme> theme = cli::lookUpTheme(args, context, &error);
     if (!theme)
         return cli::fail(QStringLiteral("export: ") + error);
 

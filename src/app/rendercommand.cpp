@@ -5,7 +5,6 @@
 #include "commandtheme.h"
 #include "glyphs.h"
 #include "iconpainter.h"
-#include "listofthemes.h"
 #include <QImageWriter>
 
 namespace {
@@ -35,9 +34,8 @@ int run(const QStringList &args, AppContext &context)
 
     // The neutral tile needs no theme, but one that is named must still exist.
     if (req.kind != IconPainter::Kind::NeutralTile || cli::themeGiven(args)) {
-        const ListOfThemes catalogue;
         QString error;
-        const auto theme = cli::chosenTheme(args, cli::catalogueLists(catalogue), &error);
+        const auto theme = cli::lookUpTheme(args, context, &error);
         if (!theme)
             return cli::fail(QStringLiteral("render: ") + error);
         req.theme = *theme;

@@ -1,5 +1,6 @@
 #include "imageviewmodel.h"
 #include "picturereader.h"
+#include "plainfilename.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ void ImageViewModel::loadIcons()
     QList<Icon> icons;
     QStringList names;
     for (const QFileInfo &file : dir.entryInfoList(QDir::Files, QDir::Name)) {
-        if (!isPlainFileName(file.fileName()) || PictureReader::inspect(file.filePath()) != PictureReader::Refusal::None)
+        if (!PlainFileName::isPlain(file.fileName()) || PictureReader::inspect(file.filePath()) != PictureReader::Refusal::None)
             continue;
         icons.append(Icon{QUuid::createUuid(), file.fileName(), file.completeBaseName(), false});
         names << file.fileName();
@@ -55,7 +56,7 @@ void ImageViewModel::loadIcons()
 
 QString ImageViewModel::saveIcon(const QImage &picture, const QString &fileName) const
 {
-    if (!isPlainFileName(fileName)) {
+    if (!PlainFileName::isPlain(fileName)) {
         qCDebug(lcCustomSymbols).noquote().nospace() << "Error saving image: not a plain file name: " << fileName;
         return {};
     }
@@ -78,7 +79,7 @@ QString ImageViewModel::saveIcon(const QImage &picture, const QString &fileName)
 
 void ImageViewModel::deleteIcon(const QString &fileName)
 {
-    if (!isPlainFileName(fileName)) {
+    if (!PlainFileName::isPlain(fileName)) {
         qCDebug(lcCustomSymbols).noquote().nospace() << "Error deleting image: not a plain file name: " << fileName;
         return;
     }
@@ -101,12 +102,6 @@ QVariantMap ImageViewModel::importPicture(const QUrl &picture)
         return {{QStringLiteral("alert"), QString()}};
     loadIcons();
     return {{QStringLiteral("alert"), QString()}, {QStringLiteral("iconName"), name}};
-}
-
-bool ImageViewModel::isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\')
-        && !QDir::isAbsolutePath(name);
 }
 
 QVariantList ImageViewModel::iconsVariant() const

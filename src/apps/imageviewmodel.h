@@ -40,9 +40,6 @@ public:
     // unless alert is "".
     Q_INVOKABLE QVariantMap importPicture(const QUrl &picture);
 
-    // A name that stays inside the folder: no separators, no "..", no leading dot.
-    [[nodiscard]] static bool isPlainFileName(const QString &name);
-
 signals:
     void documentsDirChanged();
     void iconsChanged();

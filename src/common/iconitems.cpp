@@ -68,21 +68,9 @@ void IconItem::setAsynchronousByDefault(bool on) { asyncByDefault = on; }
 
 std::optional<Theme> IconItem::themeFromValue(const QVariant &value)
 {
-    QVariant v = value;
-    if (v.metaType() == QMetaType::fromType<QJSValue>())
-        v = v.value<QJSValue>().toVariant();
-    if (v.metaType() == QMetaType::fromType<Theme>())
-        return v.value<Theme>();
-    QVariantMap map = v.toMap();
-    if (map.isEmpty())
-        return std::nullopt;
-    if (!map.contains(QStringLiteral("id")))
-        map.insert(QStringLiteral("id"), QUuid().toString(QUuid::WithoutBraces));
-    if (!map.contains(QStringLiteral("title")))
-        map.insert(QStringLiteral("title"), QString());
-    if (!map.contains(QStringLiteral("imageName")))
-        map.insert(QStringLiteral("imageName"), QString());
-    return Theme::fromJson(QJsonObject::fromVariantMap(map));
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return Theme::fromLooseVariant(value.value<QJSValue>().toVariant());
+    return Theme::fromLooseVariant(value);
 }
 
 void IconItem::setTheme(const QVariant &theme)

@@ -61,7 +61,7 @@ public:
     // single frame shows every icon.
     static void setAsynchronousByDefault(bool on);
 
-    // Converts a theme as QML holds it; missing id, title or imageName are filled in.
+    // A theme as QML holds it, read by Theme::fromLooseVariant.
     [[nodiscard]] static std::optional<Theme> themeFromValue(const QVariant &value);
 
 signals:

@@ -10,12 +10,9 @@ import Lumora.Common
 Item {
     id: root
 
-    // Carried for the exporter's creator; the pictures are of the whole app list.
-    required property var customApp
     required property var theme
 
     readonly property bool exporting: Exporter.state === Exporter.Exporting
-    readonly property bool showingPermissionAlert: permissionAlert.opened
 
     // The guide asks early, once per appearance, while access is undecided.
     function requestAccessIfUndetermined() {

@@ -85,7 +85,6 @@ ScreenPage {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 5
         width: Device.usesGlass ? implicitWidth : parent.width - 2 * Style.margin
-        customApp: root.customApp
         theme: root.theme
     }
 }

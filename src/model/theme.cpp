@@ -47,6 +47,27 @@ std::optional<Theme> Theme::fromJson(const QJsonObject &obj)
     return t;
 }
 
+std::optional<Theme> Theme::fromLooseJson(const QJsonObject &obj)
+{
+    // Null reads as absent here too, as it does for the optional fields.
+    QJsonObject o = obj;
+    const auto absent = [&o](const QString &key) { return o.value(key).isUndefined() || o.value(key).isNull(); };
+    if (absent(QStringLiteral("id")))
+        o.insert(QStringLiteral("id"), uuidText(QUuid::createUuid()));
+    for (const QString &key : {QStringLiteral("title"), QStringLiteral("imageName")}) {
+        if (absent(key))
+            o.insert(key, QString());
+    }
+    return fromJson(o);
+}
+
+std::optional<Theme> Theme::fromLooseVariant(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<Theme>())
+        return v.value<Theme>();
+    return fromLooseJson(QJsonObject::fromVariantMap(v.toMap()));
+}
+
 std::optional<Theme> Theme::fromVariant(const QVariant &v)
 {
     if (v.canConvert<Theme>() && v.metaType() == QMetaType::fromType<Theme>())

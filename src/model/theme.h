@@ -38,6 +38,15 @@ struct Theme {
     // Returns nullopt when a required key is missing or a value has the wrong type.
     [[nodiscard]] static std::optional<Theme> fromJson(const QJsonObject &obj);
 
+    // A theme as people and screens write one by hand (a --theme-json file, an object
+    // built in QML): the id, title and imageName may be left out or null (a fresh id,
+    // empty texts); every other rule of fromJson holds, so a field of the wrong type
+    // refuses the whole object. Saved lists never come through here: their records must
+    // be complete.
+    [[nodiscard]] static std::optional<Theme> fromLooseJson(const QJsonObject &obj);
+    // The same for a theme value or its JSON object as a variant map.
+    [[nodiscard]] static std::optional<Theme> fromLooseVariant(const QVariant &v);
+
     // QML sees a theme as its JSON object; these convert both ways.
     [[nodiscard]] QVariantMap toVariantMap() const { return toJson().toVariantMap(); }
     [[nodiscard]] static std::optional<Theme> fromVariant(const QVariant &v);

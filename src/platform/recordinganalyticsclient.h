@@ -1,5 +1,5 @@
 #pragma once
-// An analytics client that only remembers what it was given (tests, headless runs).
+// An analytics client that only remembers what it was given, for tests.
 #include "analyticsclient.h"
 #include <QList>
 

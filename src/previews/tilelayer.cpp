@@ -1,6 +1,6 @@
 #include "tilelayer.h"
-#include "colors.h"
 #include "continuouscorners.h"
+#include "iconitems.h"
 #include "iconpainter.h"
 #include "sharedobjects.h"
 #include "theme.h"
@@ -63,19 +63,7 @@ void TileLayer::paint(QPainter *painter)
     const QRectF bounds(0, 0, width(), height());
     if (bounds.isEmpty())
         return;
-    const QVariantMap map = m_theme.toMap();
-    const std::optional<Theme> parsed = Theme::fromVariant(map);
-    Theme theme = parsed.value_or(Theme{});
-    if (!parsed) {
-        // A partial theme (as QML builds them) still draws with what it names.
-        theme.backgroundColor = map.value(QStringLiteral("backgroundColor")).toString();
-        theme.backgroundImage = map.value(QStringLiteral("backgroundImage")).toBool();
-        theme.imageName = map.value(QStringLiteral("imageName")).toString();
-        theme.hasForeground = map.value(QStringLiteral("hasForeground")).toBool();
-        theme.foregroundName = map.value(QStringLiteral("foregroundName")).toString();
-        if (map.contains(QStringLiteral("stripeColorHexes")))
-            theme.stripeColorHexes = map.value(QStringLiteral("stripeColorHexes")).toStringList();
-    }
+    const Theme theme = IconItem::themeFromValue(m_theme).value_or(Theme{});
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -89,24 +77,14 @@ void TileLayer::paint(QPainter *painter)
         return;
     }
 
-    if (theme.usesBackgroundImage()) {
-        const QRectF rect = bounds.adjusted(m_pictureInset, m_pictureInset, -m_pictureInset, -m_pictureInset);
-        if (rect.isEmpty())
-            return;
-        RenderContext ctx;
-        if (auto *loc = DataLocationSingleton::instance)
-            ctx.customLayersDir = loc->customLayersDir();
-        painter->setClipPath(ContinuousCorners::path(rect, m_radius));
-        drawScaled(painter, IconPainter::backgroundPicture(theme.imageName, (rect.size() * dpr).toSize(), ctx), rect, true);
+    const double inset = theme.usesBackgroundImage() ? m_pictureInset : 0.0;
+    const QRectF rect = bounds.adjusted(inset, inset, -inset, -inset);
+    if (rect.isEmpty())
         return;
-    }
-    painter->setClipPath(ContinuousCorners::path(bounds, m_radius));
-    if (theme.hasStripes()) {
-        const QStringList &hexes = *theme.stripeColorHexes;
-        const double band = bounds.height() / double(hexes.size());
-        for (qsizetype i = 0; i < hexes.size(); ++i)
-            painter->fillRect(QRectF(0, band * double(i), bounds.width(), band + 0.5), colorFromHex(hexes.at(i)));
-        return;
-    }
-    painter->fillRect(bounds, colorFromHex(theme.backgroundColorOrWhite()));
+    RenderContext ctx;
+    if (auto *loc = DataLocationSingleton::instance)
+        ctx.customLayersDir = loc->customLayersDir();
+    // Drawn by the painter at the layer's pixel size, so it matches the tiles pixel for pixel.
+    painter->setClipPath(ContinuousCorners::path(rect, m_radius));
+    painter->drawImage(rect, IconPainter::background(theme, (rect.size() * dpr).toSize(), ctx));
 }

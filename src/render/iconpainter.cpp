@@ -167,29 +167,15 @@ void drawPicture(QPainter &p, const QImage &img, const QRect &rect, bool fill)
     p.restore();
 }
 
-// Stands in for "missingTexture" until the artwork has one: a quiet checkerboard.
-QImage checkerboard(const QSize &size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(QColor(0xD9, 0xD9, 0xDE));
-    QPainter p(&img);
-    const int n = 8;
-    const double cw = double(size.width()) / n, ch = double(size.height()) / n;
-    for (int y = 0; y < n; ++y)
-        for (int x = (y % 2); x < n; x += 2)
-            p.fillRect(QRectF(x * cw, y * ch, cw, ch), QColor(0xB8, 0xB8, 0xC0));
-    return img;
-}
-
+// An unknown name (or one that left its folder) shows "missingTexture", which the
+// artwork always has.
 QImage backgroundPicture(const QString &name, const QSize &size, const RenderContext &ctx)
 {
     if (hasArtwork(name))
         return artwork(name, size);
     if (QImage file = PictureFiles::load(ctx.customLayersDir, name); !file.isNull())
         return file;
-    if (QImage missing = artwork(kMissingTexture, size); !missing.isNull())
-        return missing;
-    return checkerboard(size);
+    return artwork(kMissingTexture, size);
 }
 
 void paintBackground(QPainter &p, const QRect &rect, const Theme &theme, const RenderContext &ctx)
@@ -379,9 +365,14 @@ QString numberText(double v) { return QString::number(v, 'g', 10); }
 
 } // namespace
 
-QImage IconPainter::backgroundPicture(const QString &name, const QSize &size, const RenderContext &context)
+QImage IconPainter::background(const Theme &theme, const QSize &size, const RenderContext &context)
 {
-    return ::backgroundPicture(name, size, context);
+    if (size.isEmpty())
+        return {};
+    QImage img = argbLayer(size);
+    QPainter p(&img);
+    paintBackground(p, img.rect(), theme, context);
+    return img;
 }
 
 QImage IconPainter::artworkImage(const QString &name, const QSize &size)
@@ -445,11 +436,7 @@ QImage IconPainter::compose(const Request &req, const RenderContext &ctx)
     case Kind::Tile: {
         const Theme &theme = req.theme;
         const QImage mask = tileMask(tile.size(), req.radius * s);
-        QImage bg = argbLayer(tile.size());
-        {
-            QPainter bp(&bg);
-            paintBackground(bp, bg.rect(), theme, ctx);
-        }
+        QImage bg = IconPainter::background(theme, tile.size(), ctx);
         multiplyAlpha(bg, mask);
         // Only a colour written exactly "FFFFFF" lifts the tile off a white page.
         const bool whiteShadow = !theme.usesBackgroundImage() && !theme.hasStripes()
@@ -487,17 +474,8 @@ QImage IconPainter::compose(const Request &req, const RenderContext &ctx)
         drawLayer(p, glyph);
         if (theme.usesForeground())
             drawPicture(p, artwork(theme.foregroundName.value_or(QString()), tile.size()), tile, true);
-        if (ctx.applyAntiMaskingFrame) {
-            QImage frame = artwork(kFrame, tile.size());
-            if (frame.isNull()) {
-                // Until the artwork has its frame: thin light lines just inside the edges.
-                QPen pen(QColor(255, 255, 255, 110), std::max(1.0, s));
-                p.setPen(pen);
-                p.drawRect(QRectF(tile).adjusted(pen.widthF() / 2, pen.widthF() / 2, -pen.widthF() / 2, -pen.widthF() / 2));
-            } else {
-                drawPicture(p, frame, tile, true);
-            }
-        }
+        if (ctx.applyAntiMaskingFrame)
+            drawPicture(p, artwork(kFrame, tile.size()), tile, true);
         break;
     }
     }

@@ -74,10 +74,12 @@ void clearCache();
 // The theme NonThemedPreview draws its glyph in.
 [[nodiscard]] Theme neutralTheme(bool dark);
 
-// A theme's background picture by name (image asset, imported layer, else the
-// "missingTexture" stand-in) at `size` pixels, and a named artwork (null when unknown),
-// for views that lay out a tile's layers themselves. Safe from any thread.
-[[nodiscard]] QImage backgroundPicture(const QString &name, const QSize &size, const RenderContext &context);
+// For views that lay out a tile's layers themselves; safe from any thread. A theme's
+// background exactly as the tiles and pictures have it, at `size` pixels and not yet
+// rounded: its picture (image asset, imported layer, else "missingTexture") filling the
+// square, its stripes with band edges on whole pixels, or its colour.
+[[nodiscard]] QImage background(const Theme &theme, const QSize &size, const RenderContext &context);
+// A named artwork at `size` pixels; null when unknown.
 [[nodiscard]] QImage artworkImage(const QString &name, const QSize &size);
 
 } // namespace IconPainter

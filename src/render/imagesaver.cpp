@@ -1,4 +1,5 @@
 #include "imagesaver.h"
+#include "plainfilename.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFutureWatcher>
@@ -64,15 +65,9 @@ ImageSaver::~ImageSaver()
     m_pool.waitForDone();
 }
 
-bool ImageSaver::isPlainName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.startsWith(u'.')
-        && name != u".." && !name.contains(QChar(0));
-}
-
 void ImageSaver::writeJPEG(const QImage &image, const QString &name)
 {
-    if (!isPlainName(name)) {
+    if (!PlainFileName::isPlain(name)) {
         const QString error = QStringLiteral("not a plain file name: \"%1\"").arg(name);
         qCWarning(lcImageSaver).noquote() << "Error saving image:" << error;
         // Reported like any other failed write: later, never inside this call.

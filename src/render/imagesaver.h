@@ -23,8 +23,6 @@ public:
     // Waits for the writes started so far (tests, quitting).
     void waitForDone();
 
-    [[nodiscard]] static bool isPlainName(const QString &name);
-
 signals:
     void written(const QString &path);
     void failed(const QString &error);

@@ -1,24 +1,14 @@
 #include "picturefiles.h"
+#include "plainfilename.h"
 #include <QCache>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutex>
 
-bool PictureFiles::isSafeName(const QString &name)
-{
-    if (name.isEmpty() || name.startsWith(u'.') || QDir::isAbsolutePath(name))
-        return false;
-    for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
-
 QString PictureFiles::resolve(const QString &dir, const QString &name)
 {
-    if (dir.isEmpty() || !isSafeName(name))
+    if (dir.isEmpty() || !PlainFileName::isPlain(name))
         return {};
     return QDir(dir).filePath(name);
 }

@@ -7,9 +7,7 @@
 #include <QString>
 
 namespace PictureFiles {
-// No separators, no "..", no leading dot, nothing absolute, no control characters.
-[[nodiscard]] bool isSafeName(const QString &name);
-// dir/name when the name is safe and dir is set; empty otherwise.
+// dir/name when the name is a plain file name (PlainFileName) and dir is set; empty otherwise.
 [[nodiscard]] QString resolve(const QString &dir, const QString &name);
 
 // What identifies one version of a file: its size and modification time.
@@ -21,7 +19,7 @@ struct Stamp {
 };
 [[nodiscard]] Stamp stamp(const QString &path);
 
-// The decoded picture of dir/name, or a null image when the name is unsafe, the file is
+// The decoded picture of dir/name, or a null image when the name is not plain, the file is
 // missing or it is not a picture.
 [[nodiscard]] QImage load(const QString &dir, const QString &name);
 } // namespace PictureFiles

@@ -91,6 +91,34 @@ check 0 'the app "Gadget" uses the unknown symbol "no.such.symbol", so its pictu
 [ "$(pixel "$d/out/02-Gadget.png" 250,250)" = "60 179 113 255" ] || fail "the first Sea Green, without a glyph, is not 3cb371"
 cmp -s "$d/out/01-Phone.png" "$d/out/02-Gadget.png" && fail "a known symbol drew no glyph"
 
+# render and export look a theme up alike: in the saved lists by name and position...
+cat > "$d/data/Documents/favorites.json" <<'JSON'
+[{"id":"5D0F3C7A-2B1E-4C8D-9A6F-0E1D2C3B4A59","title":"Kept","iconColor":"FFFFFF","backgroundColor":"8040C0","imageName":"","backgroundImage":false}]
+JSON
+check 0 '' render --list favorites --index 1 --icon no.such.symbol --system-icon --scale 1 --out "$d/out.png"
+[ "$(pixel "$d/out.png" 250,250)" = "128 64 192 255" ] || fail "render drew another theme than the saved \"Kept\""
+check 0 '' render --theme Kept --icon no.such.symbol --system-icon --scale 1 --out "$d/out.png"
+check 0 '' export --list favorites --index 1 --out "$d/out" --no-record --scale 1
+[ "$(pixel "$d/out/02-Gadget.png" 250,250)" = "128 64 192 255" ] || fail "export drew another theme than the saved \"Kept\""
+check 2 '--index takes a position from 1 to 1 in favorites, not "2"' render --list favorites --index 2 --icon phone.fill --out "$d/out.png"
+check 2 '--index takes a position from 1 to 1 in favorites, not "2"' export --list favorites --index 2 --out "$d/out"
+
+# ...and a hand-written theme file by one rule: the id, title and imageName may be left
+# out or null; a field of the wrong type refuses the file, for both alike.
+# agree EXIT "TEXT ON STDERR" JSON
+agree() {
+  printf '%s\n' "$3" > "$d/t.json"
+  check "$1" "$2" render --theme-json "$d/t.json" --icon no.such.symbol --system-icon --scale 1 --out "$d/out.png"
+  check "$1" "$2" export --theme-json "$d/t.json" --out "$d/out" --no-record --scale 1
+}
+agree 0 '' '{"backgroundColor": "FF6600"}'
+[ "$(pixel "$d/out/02-Gadget.png" 250,250)" = "255 102 0 255" ] || fail "a hand-written theme's colour was not drawn"
+agree 0 '' '{"id": null, "title": null, "imageName": null, "backgroundColor": "FF6600", "futureKey": 1}'
+agree 2 'is not a theme (a field has the wrong type)' '{"backgroundColor": "FF6600", "backgroundImage": "false"}'
+agree 2 'is not a theme (a field has the wrong type)' '{"stripeColorHexes": ["FF0000", 255]}'
+agree 2 'is not a theme (a field has the wrong type)' '{"id": "not-a-uuid"}'
+agree 2 'is not a JSON object' '[{"backgroundColor": "FF6600"}]'
+
 # The catalogue marks shared titles with the position that names each.
 "$app" catalog --data-dir "$d/data" > "$d/catalog.txt" 2> /dev/null
 [ "$(grep -c 'title shared' "$d/catalog.txt")" = 2 ] || fail "catalog marks $(grep -c 'title shared' "$d/catalog.txt") shared titles, not 2"

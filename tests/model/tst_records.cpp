@@ -80,6 +80,55 @@ private slots:
             QVERIFY(!Icon::fromJson(o));
     }
 
+    // Hand-written themes (command-line files, objects built in QML) may leave out the
+    // id, title and imageName; nothing else is forgiven.
+    void looseThemes_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("background"); // backgroundColorOrWhite() when accepted
+        QTest::newRow("empty object") << "{}" << true << "FFFFFF";
+        QTest::newRow("colours only") << R"({"iconColor":"FFFFFF","backgroundColor":"FF6600","shadow":true})" << true << "FF6600";
+        QTest::newRow("null title and imageName") << R"({"title":null,"imageName":null,"backgroundColor":"123456"})" << true << "123456";
+        QTest::newRow("null id") << R"({"id":null,"backgroundColor":"123456"})" << true << "123456";
+        QTest::newRow("complete record") << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","title":"T","imageName":"","backgroundColor":"ABCDEF"})" << true << "ABCDEF";
+        QTest::newRow("unknown keys") << R"({"backgroundColor":"ABCDEF","futureKey":[1]})" << true << "ABCDEF";
+        QTest::newRow("flag as text") << R"({"backgroundImage":"true","imageName":"Marble"})" << false << "";
+        QTest::newRow("colour as number") << R"({"backgroundColor":255})" << false << "";
+        QTest::newRow("stripes not texts") << R"({"stripeColorHexes":[1,2]})" << false << "";
+        QTest::newRow("stripes as one text") << R"({"stripeColorHexes":"FF0000"})" << false << "";
+        QTest::newRow("title not text") << R"({"title":3})" << false << "";
+        QTest::newRow("bad id") << R"({"id":"not-a-uuid"})" << false << "";
+        QTest::newRow("empty id") << R"({"id":""})" << false << "";
+    }
+    void looseThemes()
+    {
+        QFETCH(QString, json);
+        QFETCH(bool, accepted);
+        QFETCH(QString, background);
+        const QJsonObject o = obj(json.toUtf8().constData());
+        const auto t = Theme::fromLooseJson(o);
+        QCOMPARE(bool(t), accepted);
+        QCOMPARE(bool(Theme::fromLooseVariant(o.toVariantMap())), accepted);
+        if (!t)
+            return;
+        QCOMPARE(t->backgroundColorOrWhite(), background);
+        QVERIFY(!t->id.isNull());
+        if (o.value(u"id").isString())
+            QCOMPARE(t->id, QUuid::fromString(o.value(u"id").toString()));
+        // What it reads is a complete record that the saved lists take as it is.
+        QCOMPARE(Theme::fromJson(t->toJson()), t);
+    }
+
+    void looseVariantKeepsATheme()
+    {
+        const Theme full = fullTheme();
+        QCOMPARE(Theme::fromLooseVariant(QVariant::fromValue(full)), full);
+        QCOMPARE(Theme::fromLooseVariant(full.toVariantMap()), full);
+        // Two hand-written themes are two themes.
+        QVERIFY(Theme::fromLooseJson({})->id != Theme::fromLooseJson({})->id);
+    }
+
     void nullAndUnknownKeys()
     {
         const auto t = Theme::fromJson(obj(R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","title":"T","imageName":"",

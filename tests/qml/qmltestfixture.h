@@ -37,7 +37,6 @@ public:
     // Pictures handed to the photo library: { title, width, height, position }.
     Q_INVOKABLE QVariantList addedPictures() const;
     Q_INVOKABLE int photoRequests() const;
-    // Files in the photo library folder of the data folder (the real library's form).
     // Usage signals sent: { name, parameters }.
     Q_INVOKABLE QVariantList sentSignals() const;
     // Forgets the signals, haptics and pictures recorded so far.

@@ -1,4 +1,4 @@
-// Picture names from data resolve only as plain file names, and decoded files follow
+// Picture names from data never reach outside their folder, and decoded files follow
 // changes on disk.
 #include "picturefiles.h"
 #include <QDir>
@@ -19,35 +19,6 @@ class TestPictureFiles : public QObject
     }
 
 private slots:
-    void safeNames_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("safe");
-        QTest::newRow("uuid png") << "9F1C2D3E-0000-4000-8000-000000000001.png" << true;
-        QTest::newRow("plain with dots inside") << "a..b.jpg" << true;
-        QTest::newRow("spaces") << "my icon.png" << true;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("parent") << ".." << false;
-        QTest::newRow("current") << "." << false;
-        QTest::newRow("hidden") << ".secret.png" << false;
-        QTest::newRow("traversal") << "../defaults.json" << false;
-        QTest::newRow("subfolder") << "sub/x.png" << false;
-        QTest::newRow("backslash") << "sub\\x.png" << false;
-        QTest::newRow("absolute") << "/etc/passwd" << false;
-        QTest::newRow("control character") << QString("a\nb.png") << false;
-        QTest::newRow("resource path") << ":/lumora/symbols.json" << false;
-        QTest::newRow("resource lookalike") << ":icon.png" << false;
-    }
-    void safeNames()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, safe);
-        QCOMPARE(PictureFiles::isSafeName(name), safe);
-        QCOMPARE(PictureFiles::resolve(m_dir.path(), name).isEmpty(), !safe);
-        if (safe)
-            QCOMPARE(QFileInfo(PictureFiles::resolve(m_dir.path(), name)).dir().absolutePath(), QDir(m_dir.path()).absolutePath());
-    }
-
     void unsafeNameNeverReadsOutside()
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("inner"));
