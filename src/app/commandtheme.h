@@ -9,6 +9,7 @@
 #include <optional>
 
 class ListOfThemes;
+class QCommandLineParser;
 
 namespace cli {
 
@@ -22,7 +23,7 @@ struct ThemeList {
 
 // The theme the arguments name among `lists`. nullopt with `error` set when none does,
 // or when the title is shared by themes that differ (the error names each of them).
-[[nodiscard]] std::optional<Theme> chosenTheme(const QStringList &args, const QList<ThemeList> &lists, QString *error);
+[[nodiscard]] std::optional<Theme> chosenTheme(const QCommandLineParser &args, const QList<ThemeList> &lists, QString *error);
 
 // "--list SolidThemes --index 12": a theme's position as the options name it (index from 1).
 [[nodiscard]] QString themePosition(const QString &list, qsizetype index);
@@ -31,8 +32,8 @@ struct ThemeList {
 [[nodiscard]] QSet<QString> ambiguousTitles(const QList<ThemeList> &lists);
 
 // --theme, --list, --index and --theme-json.
-[[nodiscard]] QList<CommandRegistry::Option> themeOptions();
+[[nodiscard]] QList<QCommandLineOption> themeOptions();
 // Whether any of them is given.
-[[nodiscard]] bool themeGiven(const QStringList &args);
+[[nodiscard]] bool themeGiven(const QCommandLineParser &args);
 
 } // namespace cli
