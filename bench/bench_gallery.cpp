@@ -111,10 +111,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     AppContext context;
-    if (const QString err = context.startUp({QStringLiteral("--data-dir"), dir.path()}); !err.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(err));
-        return 1;
-    }
+    AppOptions options;
+    options.dataDir = dir.path();
+    context.startUp(options);
     context.createStore();
     context.exposeToQml();
     AppLifecycle lifecycle(context.prefs.get(), context.usageSignals.get(), context.device.get());

@@ -6,19 +6,14 @@
 #include "httpanalyticsclient.h"
 #include <QDir>
 
-QString AppContext::startUp(const QStringList &arguments)
+void AppContext::startUp(const AppOptions &options)
 {
     AppFonts::install();
-    location = DataLocation::fromArguments(arguments);
+    location = DataLocation(options.dataDir.value_or(QString()));
     device = std::make_unique<DeviceProfile>();
-    if (QString err = device->configure(arguments); !err.isEmpty())
-        return err;
+    device->configure(options.device);
     defaults = std::make_unique<UserDefaults>(location.userDefaultsFile());
     prefs = std::make_unique<preferences>(defaults.get());
-    QString photoError;
-    const auto forcedAccess = FolderPhotoLibrary::forcedFromArguments(arguments, &photoError);
-    if (!photoError.isEmpty())
-        return photoError;
     HttpAnalyticsClient::Options analyticsOptions;
     analyticsOptions.endpoint = HttpAnalyticsClient::endpointFromEnvironment();
     analyticsOptions.queueFile = QDir(location.dataDir()).filePath(QStringLiteral("analytics-queue.json"));
@@ -28,9 +23,8 @@ QString AppContext::startUp(const QStringList &arguments)
     hapticsBackend = std::make_unique<RecordingHapticsBackend>();
     haptics = std::make_unique<HapticManager>(defaults.get(), hapticsBackend.get());
     photos = std::make_unique<FolderPhotoLibrary>(
-        location.photoLibraryDir(), QDir(location.dataDir()).filePath(QStringLiteral("photo-access.json")), forcedAccess);
+        location.photoLibraryDir(), QDir(location.dataDir()).filePath(QStringLiteral("photo-access.json")), options.photoAccess);
     opener = std::make_unique<DesktopUrlOpener>();
-    return {};
 }
 
 void AppContext::createStore()

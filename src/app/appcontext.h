@@ -1,6 +1,7 @@
 #pragma once
 // The shared objects of one process, created once in start-up order and handed to QML
 // (or to a command) explicitly.
+#include "appoptions.h"
 #include "datalocation.h"
 #include "datalocationobject.h"
 #include "deviceprofile.h"
@@ -41,8 +42,7 @@ struct AppContext {
 
     // The UI fonts, the preferences, then the analytics configuration; the store comes
     // with the root view.
-    // Returns an error text for bad options, empty when all is well.
-    QString startUp(const QStringList &arguments);
+    void startUp(const AppOptions &options);
     // Creates the saved-lists store (loading the three files), the navigation path, the
     // built-in catalogues and the export controller that works on them.
     void createStore();

@@ -4,6 +4,7 @@
 #include "commandregistry.h"
 #include "commandtheme.h"
 #include "listofthemes.h"
+#include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,11 +12,11 @@
 
 namespace {
 
-int runCatalog(const QStringList &args, AppContext &)
+int runCatalog(const QCommandLineParser &args, AppContext &)
 {
     const ListOfThemes catalogue;
     QByteArray out;
-    if (cli::flag(args, QStringLiteral("--json"))) {
+    if (args.isSet(QStringLiteral("json"))) {
         QJsonObject all;
         for (const ListOfThemes::Category &c : catalogue.categories()) {
             QJsonArray themes;
@@ -42,6 +43,6 @@ int runCatalog(const QStringList &args, AppContext &)
 }
 
 const CommandRegistry::Registration registration(QStringLiteral("catalog"), QStringLiteral("catalog [--json]"),
-                                                 {{QStringLiteral("--json"), false}}, runCatalog);
+                                                 {cli::flag(QStringLiteral("json"))}, runCatalog);
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Headless subcommands (`lumora render …`). Each command file registers itself with a
 // static Registration, so adding a command touches no central list.
+#include "appoptions.h"
+#include <QCommandLineOption>
 #include <QList>
 #include <QSize>
 #include <QStringList>
@@ -8,46 +10,38 @@
 #include <map>
 #include <optional>
 
+class QCommandLineParser;
 struct AppContext;
 
 class CommandRegistry
 {
 public:
-    // args: the arguments after the command name, already checked against the command's
-    // options. Returns the process exit code.
-    using Command = std::function<int(const QStringList &args, AppContext &context)>;
-    // An option a command accepts, "--name value" (or "--name=value") or a bare flag.
-    struct Option {
-        QString name;
-        bool takesValue = true;
-    };
+    // args: the command's options, parsed and checked (its own and the shared device and
+    // data options, which start-up has already applied). Returns the process exit code.
+    using Command = std::function<int(const QCommandLineParser &args, AppContext &context)>;
     struct Entry {
         Command run;
         QString usage;
+        QList<QCommandLineOption> options;
     };
 
     static std::map<QString, Entry> &commands();
 
     struct Registration {
-        // The device and data options every command reads (--data-dir, --scale, …) need
-        // not be listed in `options`.
-        Registration(const QString &name, const QString &usage, const QList<Option> &options, Command run);
+        // The device and data options every command reads (--data-dir, --scale, …) and
+        // --help need not be listed in `options`.
+        Registration(const QString &name, const QString &usage, const QList<QCommandLineOption> &options, Command run);
     };
 };
 
-// Small helpers for parsing "--name value" options.
 namespace cli {
-[[nodiscard]] QString option(const QStringList &args, const QString &name, const QString &fallback = {});
-[[nodiscard]] bool flag(const QStringList &args, const QString &name);
-// Whether the option appears at all, with or without a value.
-[[nodiscard]] bool given(const QStringList &args, const QString &name);
-// An unknown option, a stray argument, a missing value or a repeated option, as an error
-// text; empty when the arguments are well formed.
-[[nodiscard]] QString checkArguments(const QStringList &args, const QList<CommandRegistry::Option> &options);
+// The shared options for a usage text, "[--data-dir DIR] [--device phone|tablet] …",
+// its lines after the first starting with `indent`.
+[[nodiscard]] QString sharedUsage(const QString &indent);
 // A numeric option: a finite number from `min` to `max`, or `fallback` when it is absent.
 // nullopt with `error` set otherwise.
-[[nodiscard]] std::optional<double> number(const QStringList &args, const QString &name, double fallback, double min,
-                                           double max, QString *error);
+[[nodiscard]] std::optional<double> number(const QCommandLineParser &args, const QString &name, double fallback,
+                                           double min, double max, QString *error);
 // An error text when a picture of `pixels` would be larger than `maxSide` pixels a side.
 [[nodiscard]] QString checkPictureSize(const QSizeF &pixels, int maxSide, const QString &advice);
 // "lumora: <message>" on stderr; returns the exit code for a usage error.

@@ -1,6 +1,7 @@
 #include "commandtheme.h"
 #include "appcontext.h"
 #include "listofthemes.h"
+#include <QCommandLineParser>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,17 +103,17 @@ QString themePosition(const QString &list, qsizetype index)
     return QStringLiteral("--list %1 --index %2").arg(list).arg(index);
 }
 
-QList<CommandRegistry::Option> themeOptions()
+QList<QCommandLineOption> themeOptions()
 {
-    return {{QStringLiteral("--theme")}, {QStringLiteral("--list")}, {QStringLiteral("--index")},
-            {QStringLiteral("--theme-json")}};
+    return {valued(QStringLiteral("theme"), QStringLiteral("TITLE")), valued(QStringLiteral("list"), QStringLiteral("LIST")),
+            valued(QStringLiteral("index"), QStringLiteral("N")), valued(QStringLiteral("theme-json"), QStringLiteral("FILE"))};
 }
 
-bool themeGiven(const QStringList &args)
+bool themeGiven(const QCommandLineParser &args)
 {
-    const QList<CommandRegistry::Option> options = themeOptions();
+    const QList<QCommandLineOption> options = themeOptions();
     return std::any_of(options.begin(), options.end(),
-                       [&args](const CommandRegistry::Option &o) { return given(args, o.name); });
+                       [&args](const QCommandLineOption &o) { return args.isSet(o.names().constFirst()); });
 }
 
 QSet<QString> ambiguousTitles(const QList<ThemeList> &lists)
@@ -132,12 +133,12 @@ QSet<QString> ambiguousTitles(const QList<ThemeList> &lists)
     return shared;
 }
 
-std::optional<Theme> chosenTheme(const QStringList &args, const QList<ThemeList> &lists, QString *error)
+std::optional<Theme> chosenTheme(const QCommandLineParser &args, const QList<ThemeList> &lists, QString *error)
 {
-    const QString title = option(args, QStringLiteral("--theme"));
-    const QString listName = option(args, QStringLiteral("--list"));
-    const QString indexText = option(args, QStringLiteral("--index"));
-    const QString file = option(args, QStringLiteral("--theme-json"));
+    const QString title = args.value(QStringLiteral("theme"));
+    const QString listName = args.value(QStringLiteral("list"));
+    const QString indexText = args.value(QStringLiteral("index"));
+    const QString file = args.value(QStringLiteral("theme-json"));
 
     if (!file.isEmpty()) {
         if (!title.isEmpty() || !listName.isEmpty() || !indexText.isEmpty()) {

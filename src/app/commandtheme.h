@@ -9,7 +9,11 @@
 #include <optional>
 
 class ListOfThemes;
+<<<<<<< HEAD
 struct AppContext;
+=======
+class QCommandLineParser;
+>>>>>>> fix-cli
 
 namespace cli {
 
@@ -23,7 +27,7 @@ struct ThemeList {
 
 // The theme the arguments name among `lists`. nullopt with `error` set when none does,
 // or when the title is shared by themes that differ (the error names each of them).
-[[nodiscard]] std::optional<Theme> chosenTheme(const QStringList &args, const QList<ThemeList> &lists, QString *error);
+[[nodiscard]] std::optional<Theme> chosenTheme(const QCommandLineParser &args, const QList<ThemeList> &lists, QString *error);
 
 // The theme a command's arguments name: among the built-in lists, then the user's saved
 // theme lists "favorites" and "wallpaperThemes" (so creates the store), or --theme-json's
@@ -37,8 +41,8 @@ struct ThemeList {
 [[nodiscard]] QSet<QString> ambiguousTitles(const QList<ThemeList> &lists);
 
 // --theme, --list, --index and --theme-json.
-[[nodiscard]] QList<CommandRegistry::Option> themeOptions();
+[[nodiscard]] QList<QCommandLineOption> themeOptions();
 // Whether any of them is given.
-[[nodiscard]] bool themeGiven(const QStringList &args);
+[[nodiscard]] bool themeGiven(const QCommandLineParser &args);
 
 } // namespace cli

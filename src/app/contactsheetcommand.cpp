@@ -5,6 +5,7 @@
 #include "glyphs.h"
 #include "iconpainter.h"
 #include "listofthemes.h"
+#include <QCommandLineParser>
 #include <QImageWriter>
 #include <QPainter>
 #include <QtConcurrent>
@@ -26,12 +27,12 @@ constexpr int columns = 10;
 // most image viewers refuse it.
 constexpr int maxSheetSide = 16384;
 
-int run(const QStringList &args, AppContext &context)
+int run(const QCommandLineParser &args, AppContext &context)
 {
-    const QString out = cli::option(args, QStringLiteral("--out"));
+    const QString out = args.value(QStringLiteral("out"));
     if (out.isEmpty())
         return cli::fail(QStringLiteral("contact-sheet: --out FILE.png is required"));
-    const QString icon = cli::option(args, QStringLiteral("--icon"));
+    const QString icon = args.value(QStringLiteral("icon"));
     // The screens draw no glyph for a symbol they do not know; the sheet matches them.
     if (!icon.isEmpty() && !Glyphs::hasSystemSymbol(icon))
         cli::warn(QStringLiteral("contact-sheet: the symbol \"%1\" is unknown, so the tiles have no glyph").arg(icon));
@@ -113,6 +114,7 @@ int run(const QStringList &args, AppContext &context)
 
 const CommandRegistry::Registration registration(QStringLiteral("contact-sheet"),
                                                  QStringLiteral("contact-sheet --out FILE.png [--icon SYMBOL] [--scale N]"),
-                                                 {{QStringLiteral("--out")}, {QStringLiteral("--icon")}}, run);
+                                                 {cli::valued(QStringLiteral("out"), QStringLiteral("FILE.png")),
+                                                  cli::valued(QStringLiteral("icon"), QStringLiteral("SYMBOL"))}, run);
 
 } // namespace

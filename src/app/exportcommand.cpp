@@ -4,6 +4,11 @@
 #include "commandtheme.h"
 #include "folderphotolibrary.h"
 #include "glyphs.h"
+<<<<<<< HEAD
+=======
+#include "listofthemes.h"
+#include <QCommandLineParser>
+>>>>>>> fix-cli
 #include <QEventLoop>
 #include <cstdio>
 
@@ -19,9 +24,9 @@ void warnUnknownSymbols(const QList<CustomApp> &apps)
     }
 }
 
-int exportTheme(const QStringList &args, AppContext &context)
+int exportTheme(const QCommandLineParser &args, AppContext &context)
 {
-    const QString outDir = cli::option(args, QStringLiteral("--out"));
+    const QString outDir = args.value(QStringLiteral("out"));
     context.createStore();
     QString error;
     const std::optional<Theme> theme = cli::lookUpTheme(args, context, &error);
@@ -46,7 +51,7 @@ int exportTheme(const QStringList &args, AppContext &context)
     s.photos = &library;
     s.renderContext = [&context] { return context.renderContext(); };
     ExportController exporter(std::move(s)); // no opener and no navigation: opens nothing
-    exporter.setRecordTheme(!cli::flag(args, QStringLiteral("--no-record")));
+    exporter.setRecordTheme(!args.isSet(QStringLiteral("no-record")));
     warnUnknownSymbols(context.lists->appList());
 
     QObject::connect(&exporter, &ExportController::progressChanged, [&] {
@@ -71,7 +76,8 @@ const CommandRegistry::Registration reg(
     QStringLiteral("export"),
     QStringLiteral("export (--theme TITLE [--list LIST] | --list LIST --index N | --theme-json FILE) [--data-dir D]\n"
                    "         [--out DIR] [--scale S] [--no-record]"),
-    cli::themeOptions() + QList<CommandRegistry::Option>{{QStringLiteral("--out")}, {QStringLiteral("--no-record"), false}},
+    cli::themeOptions() + QList<QCommandLineOption>{cli::valued(QStringLiteral("out"), QStringLiteral("DIR")),
+                                                    cli::flag(QStringLiteral("no-record"))},
     exportTheme);
 
 } // namespace

@@ -2,15 +2,16 @@
 #include "appcontext.h"
 #include "commandregistry.h"
 #include "iconcatalog.h"
+#include <QCommandLineParser>
 #include <cstdio>
 
 namespace {
 
-int runIcons(const QStringList &args, AppContext &)
+int runIcons(const QCommandLineParser &args, AppContext &)
 {
     const IconCatalog catalogue;
     // The text is taken as given, spaces included: a lone space is a search.
-    const QList<Icon> icons = cli::given(args, QStringLiteral("--search")) ? catalogue.search(cli::option(args, QStringLiteral("--search")))
+    const QList<Icon> icons = args.isSet(QStringLiteral("search")) ? catalogue.search(args.value(QStringLiteral("search")))
                                         : catalogue.allIcons();
     QByteArray out;
     for (const Icon &i : icons)
@@ -20,6 +21,6 @@ int runIcons(const QStringList &args, AppContext &)
 }
 
 const CommandRegistry::Registration registration(QStringLiteral("icons"), QStringLiteral("icons [--search TEXT]"),
-                                                 {{QStringLiteral("--search")}}, runIcons);
+                                                 {cli::valued(QStringLiteral("search"), QStringLiteral("TEXT"))}, runIcons);
 
 } // namespace

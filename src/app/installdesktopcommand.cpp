@@ -1,6 +1,7 @@
 // `lumora install-desktop`: the desktop entry with the "Open Themes" action.
 #include "appcontext.h"
 #include "commandregistry.h"
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
@@ -23,13 +24,14 @@ QString execArgument(const QString &arg)
     return u'"' + quoted + u'"';
 }
 
-int installDesktop(const QStringList &args, AppContext &context)
+int installDesktop(const QCommandLineParser &args, AppContext &context)
 {
-    const QString dir = cli::option(args, QStringLiteral("--dir"),
-                                    QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    const QString dir = args.isSet(QStringLiteral("dir"))
+                            ? args.value(QStringLiteral("dir"))
+                            : QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
     QString command = execArgument(QCoreApplication::applicationFilePath());
     // A launch from a portable data folder keeps using it.
-    if (!cli::option(QCoreApplication::arguments(), QStringLiteral("--data-dir")).isEmpty())
+    if (args.isSet(QStringLiteral("data-dir")))
         command += u" --data-dir "_qs + execArgument(context.location.dataDir());
 
     const QString entry = QStringLiteral(
@@ -58,6 +60,6 @@ int installDesktop(const QStringList &args, AppContext &context)
 
 const CommandRegistry::Registration reg(QStringLiteral("install-desktop"),
                                         QStringLiteral("install-desktop [--dir DIR]"),
-                                        {{QStringLiteral("--dir")}}, installDesktop);
+                                        {cli::valued(QStringLiteral("dir"), QStringLiteral("DIR"))}, installDesktop);
 
 } // namespace

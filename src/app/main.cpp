@@ -4,12 +4,13 @@
 #include "applifecycle.h"
 #include "commandregistry.h"
 #include "instancechannel.h"
-#include <QQuickWindow>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <cstdio>
 #include <unistd.h>
 
@@ -17,34 +18,75 @@
 
 namespace {
 
-void printUsage()
+// The app's own options; the device and data options come with every run.
+const QList<QCommandLineOption> appOnlyOptions{cli::flag(QStringLiteral("self-test")),
+                                               cli::valued(QStringLiteral("action"), QStringLiteral("open-themes"))};
+
+void printUsage(FILE *to)
 {
-    std::fprintf(stderr, "usage: lumora [--data-dir DIR] [--device phone|tablet] [--os-version X.Y]\n"
-                         "              [--appearance light|dark] [--scale N] [--self-test]\n"
-                         "              [--photo-access notDetermined|restricted|denied|authorized|limited]\n"
-                         "              [--action=open-themes]\n"
-                         "       lumora COMMAND [options]\n\ncommands:\n");
+    std::fprintf(to, "usage: lumora %s\n"
+                     "              [--self-test] [--action=open-themes]\n"
+                     "       lumora COMMAND [options]\n\ncommands:\n",
+                 qPrintable(cli::sharedUsage(QStringLiteral("              "))));
     for (const auto &[name, entry] : CommandRegistry::commands())
-        std::fprintf(stderr, "  %s\n", qPrintable(entry.usage));
+        std::fprintf(to, "  %s\n", qPrintable(entry.usage));
+}
+
+void printCommandUsage(FILE *to, const CommandRegistry::Entry &entry)
+{
+    std::fprintf(to, "usage: lumora %s\n       device and data options: %s\n", qPrintable(entry.usage),
+                 qPrintable(cli::sharedUsage(QStringLiteral("         "))));
+}
+
+// Parses the app's or a command's arguments (the program first). nullopt when the run
+// ends here with *exitCode: 0 after --help, 2 after a fault. Needs no display.
+std::optional<AppOptions> parseArguments(QCommandLineParser &parser, const QStringList &arguments,
+                                         const QString &command, int *exitCode)
+{
+    const CommandRegistry::Entry *entry = command.isEmpty() ? nullptr : &CommandRegistry::commands().at(command);
+    const auto usage = [entry](FILE *to) { entry ? printCommandUsage(to, *entry) : printUsage(to); };
+    const QString error = cli::parse(parser, entry ? entry->options : appOnlyOptions, arguments);
+    if (parser.isSet(QStringLiteral("help"))) {
+        usage(stdout);
+        *exitCode = 0;
+        return std::nullopt;
+    }
+    if (!error.isEmpty()) {
+        *exitCode = cli::fail(command.isEmpty() ? error : command + QStringLiteral(": ") + error);
+        usage(stderr);
+        return std::nullopt;
+    }
+    QString invalid;
+    auto options = AppOptions::read(parser, &invalid);
+    if (!options)
+        *exitCode = cli::fail(invalid);
+    return options;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString first = arguments.value(1);
     const bool isCommand = CommandRegistry::commands().count(first) > 0;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
-            printUsage(); // needs no display
-            return 0;
-        }
-    }
     if (!first.isEmpty() && !first.startsWith(u'-') && !isCommand) {
         std::fprintf(stderr, "lumora: unknown command \"%s\"\n", qPrintable(first));
-        printUsage();
+        printUsage(stderr);
         return 2;
     }
+    if (isCommand)
+        arguments.removeAt(1);
+    else
+        first.clear();
+    QCommandLineParser parser;
+    int exitCode = 0;
+    const std::optional<AppOptions> options = parseArguments(parser, arguments, first, &exitCode);
+    if (!options)
+        return exitCode;
+
     // Subcommands never open a window.
     if (isCommand && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -62,16 +104,11 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
-    QStringList args = app.arguments();
-    args.removeFirst();
-
     AppContext context;
-    if (const QString err = context.startUp(args); !err.isEmpty())
-        return cli::fail(err);
+    context.startUp(*options);
 
     if (isCommand) {
-        args.removeFirst();
-        const int rc = CommandRegistry::commands().at(first).run(args, context);
+        const int rc = CommandRegistry::commands().at(first).run(parser, context);
         context.shutDown();
         return rc;
     }
@@ -79,8 +116,10 @@ int main(int argc, char *argv[])
     // A second launch (the "Open Themes" action included) brings the running app forward.
     // The self-test always runs its own instance.
     InstanceChannel instance(context.location.dataDir());
-    if (!args.contains(u"--self-test")) {
-        const QString action = cli::option(args, QStringLiteral("--action"), QStringLiteral("activate"));
+    const bool selfTest = parser.isSet(QStringLiteral("self-test"));
+    if (!selfTest) {
+        const QString action =
+            parser.isSet(QStringLiteral("action")) ? parser.value(QStringLiteral("action")) : QStringLiteral("activate");
         if (instance.forward(action))
             return 0;
         instance.listen();
@@ -89,7 +128,7 @@ int main(int argc, char *argv[])
     context.createStore();
     context.exposeToQml();
     AppLifecycle lifecycle(context.prefs.get(), context.usageSignals.get(), context.device.get());
-    lifecycle.setSelfTest(args.contains(u"--self-test"));
+    lifecycle.setSelfTest(selfTest);
     AppLifecycle::instance = &lifecycle;
 
     QQmlApplicationEngine engine;

@@ -5,6 +5,7 @@
 #include "commandtheme.h"
 #include "glyphs.h"
 #include "iconpainter.h"
+#include <QCommandLineParser>
 #include <QImageWriter>
 
 namespace {
@@ -12,11 +13,11 @@ namespace {
 // Larger pictures take gigabytes and minutes to draw; no use of one needs more.
 constexpr int maxPictureSide = 4096;
 
-int run(const QStringList &args, AppContext &context)
+int run(const QCommandLineParser &args, AppContext &context)
 {
-    const QString out = cli::option(args, QStringLiteral("--out"));
-    const QString icon = cli::option(args, QStringLiteral("--icon"));
-    const QString kindText = cli::option(args, QStringLiteral("--kind"), QStringLiteral("export"));
+    const QString out = args.value(QStringLiteral("out"));
+    const QString icon = args.value(QStringLiteral("icon"));
+    const QString kindText = args.isSet(QStringLiteral("kind")) ? args.value(QStringLiteral("kind")) : QStringLiteral("export");
     if (out.isEmpty())
         return cli::fail(QStringLiteral("render: --out FILE.png is required"));
     if (icon.isEmpty())
@@ -45,7 +46,7 @@ int run(const QStringList &args, AppContext &context)
     // the picture those of the export (glyph 300 of 500).
     const bool isExport = req.kind == IconPainter::Kind::Export;
     QString error;
-    const auto side = cli::number(args, QStringLiteral("--size"), isExport ? IconPainter::exportBackSize : 65.0, 1,
+    const auto side = cli::number(args, QStringLiteral("size"), isExport ? IconPainter::exportBackSize : 65.0, 1,
                                   maxPictureSide, &error);
     if (!side)
         return cli::fail(QStringLiteral("render: ") + error);
@@ -53,7 +54,7 @@ int run(const QStringList &args, AppContext &context)
     req.iconSize = req.side * (isExport ? IconPainter::exportIconSize / IconPainter::exportBackSize : 35.0 / 65.0);
     req.radius = req.side * 20.0 / 65.0;
     req.iconName = icon;
-    req.isSystemIcon = cli::flag(args, QStringLiteral("--system-icon"));
+    req.isSystemIcon = args.isSet(QStringLiteral("system-icon"));
     // A tile's shadows spill past its edges, as on screen; the picture keeps room for them.
     req.margin = IconPainter::shadowMargin(req);
 
@@ -79,11 +80,11 @@ const CommandRegistry::Registration registration(
     QStringLiteral("render (--theme TITLE [--list LIST] | --list LIST --index N | --theme-json FILE) --icon NAME\n"
                    "         [--system-icon] [--kind export|tile|neutral] [--size POINTS] [--scale N] [--data-dir D]\n"
                    "         --out FILE.png"),
-    cli::themeOptions() + QList<CommandRegistry::Option>{{QStringLiteral("--out")},
-                                                         {QStringLiteral("--icon")},
-                                                         {QStringLiteral("--kind")},
-                                                         {QStringLiteral("--size")},
-                                                         {QStringLiteral("--system-icon"), false}},
+    cli::themeOptions() + QList<QCommandLineOption>{cli::valued(QStringLiteral("out"), QStringLiteral("FILE.png")),
+                                                    cli::valued(QStringLiteral("icon"), QStringLiteral("NAME")),
+                                                    cli::valued(QStringLiteral("kind"), QStringLiteral("export|tile|neutral")),
+                                                    cli::valued(QStringLiteral("size"), QStringLiteral("POINTS")),
+                                                    cli::flag(QStringLiteral("system-icon"))},
     run);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "iconitems.h"
 #include "listofthemes.h"
 #include "sharedobjects.h"
+#include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -25,7 +26,7 @@ namespace {
 // What a recipe may prepare: the data on the copy and the screens' properties.
 struct Shot {
     AppContext &context;
-    const QStringList &args;
+    const QCommandLineParser &args;
     QVariantMap properties;      // of the named screen
     QVariantMap belowProperties; // of the screen under it
 };
@@ -41,7 +42,8 @@ QVariantList toVariant(const QList<Theme> &themes)
 // The category named by --category (a gallery title such as "Solid Colors").
 const ListOfThemes::Category *category(const Shot &shot, const QString &fallback)
 {
-    const QString title = cli::option(shot.args, QStringLiteral("--category"), fallback);
+    const QString title =
+        shot.args.isSet(QStringLiteral("category")) ? shot.args.value(QStringLiteral("category")) : fallback;
     for (const ListOfThemes::Category &c : shot.context.themeCatalog->categories()) {
         if (c.title == title || c.name == title)
             return &c;
@@ -197,40 +199,31 @@ bool copyData(const DataLocation &from, const QString &to)
     return true;
 }
 
-QStringList withDataDir(QStringList args, const QString &dir)
+int runScreenshot(const QCommandLineParser &args, AppContext &context)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        if (args.at(i) == u"--data-dir" && i + 1 < args.size()) {
-            args.remove(i, 2);
-            --i;
-        } else if (args.at(i).startsWith(u"--data-dir=")) {
-            args.remove(i);
-            --i;
-        }
-    }
-    return args << QStringLiteral("--data-dir") << dir;
-}
-
-int runScreenshot(const QStringList &args, AppContext &context)
-{
-    const QString name = cli::option(args, QStringLiteral("--screen"));
-    const QString out = cli::option(args, QStringLiteral("--out"));
+    const QString name = args.value(QStringLiteral("screen"));
+    const QString out = args.value(QStringLiteral("out"));
     if (name.isEmpty() || out.isEmpty())
         return cli::fail(QStringLiteral("screenshot needs --screen NAME and --out FILE; screens: %1").arg(recipeNames().join(u", ")));
     const auto recipe = std::find_if(recipes().begin(), recipes().end(), [&](const Recipe &r) { return r.name == name; });
     if (recipe == recipes().end())
         return cli::fail(QStringLiteral("unknown screen \"%1\"; screens: %2").arg(name, recipeNames().join(u", ")));
     QString waitError;
-    const auto waitMs = cli::number(args, QStringLiteral("--wait"), 600, 0, 60000, &waitError);
+    const auto waitMs = cli::number(args, QStringLiteral("wait"), 600, 0, 60000, &waitError);
     if (!waitMs)
         return cli::fail(QStringLiteral("screenshot: ") + waitError);
 
     QTemporaryDir copy;
     if (!copy.isValid() || !copyData(context.location, copy.path()))
         return cli::fail(QStringLiteral("cannot copy the data folder for the screenshot"));
+    // The same device as the command's, on the copy.
+    QString invalid;
+    std::optional<AppOptions> options = AppOptions::read(args, &invalid);
+    if (!options)
+        return cli::fail(invalid);
+    options->dataDir = copy.path();
     AppContext shot;
-    if (const QString err = shot.startUp(withDataDir(args, copy.path())); !err.isEmpty())
-        return cli::fail(err);
+    shot.startUp(*options);
     shot.createStore();
     shot.exposeToQml();
     AppLifecycle lifecycle(shot.prefs.get(), shot.usageSignals.get(), shot.device.get());
@@ -276,10 +269,10 @@ const CommandRegistry::Registration registration(
     QStringLiteral("screenshot"),
     QStringLiteral("screenshot --screen NAME --out FILE [--category TITLE] [--theme TITLE [--list LIST] |\n"
                    "         --list LIST --index N | --theme-json FILE] [--wait MS] [--data-dir D] [device options]"),
-    cli::themeOptions() + QList<CommandRegistry::Option>{{QStringLiteral("--screen")},
-                                                         {QStringLiteral("--out")},
-                                                         {QStringLiteral("--category")},
-                                                         {QStringLiteral("--wait")}},
+    cli::themeOptions() + QList<QCommandLineOption>{cli::valued(QStringLiteral("screen"), QStringLiteral("NAME")),
+                                                    cli::valued(QStringLiteral("out"), QStringLiteral("FILE")),
+                                                    cli::valued(QStringLiteral("category"), QStringLiteral("TITLE")),
+                                                    cli::valued(QStringLiteral("wait"), QStringLiteral("MS"))},
     runScreenshot);
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "datalocation.h"
 #include <QDir>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 DataLocation::DataLocation(const QString &dataDir)
@@ -11,17 +10,6 @@ DataLocation::DataLocation(const QString &dataDir)
     } else {
         m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     }
-}
-
-DataLocation DataLocation::fromArguments(const QStringList &arguments)
-{
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (arguments.at(i) == u"--data-dir" && i + 1 < arguments.size())
-            return DataLocation(arguments.at(i + 1));
-        if (arguments.at(i).startsWith(u"--data-dir="))
-            return DataLocation(arguments.at(i).mid(11));
-    }
-    return DataLocation(QProcessEnvironment::systemEnvironment().value(QStringLiteral("LUMORA_DATA_DIR")));
 }
 
 QString DataLocation::documentsDir() const { return QDir(m_dataDir).filePath(QStringLiteral("Documents")); }

@@ -1,8 +1,11 @@
 #pragma once
 // What the phone platform would tell about the device: idiom, system version,
-// appearance and display scale. Set from the command line or the environment.
+// appearance and display scale. Set from typed options (the command line's).
 #include <QObject>
-#include <QStringList>
+#include <QVersionNumber>
+#include <optional>
+
+struct DeviceOptions;
 
 class DeviceProfile : public QObject
 {
@@ -18,6 +21,9 @@ class DeviceProfile : public QObject
 
 public:
     static constexpr double newestOsVersion = 26.0;
+    enum class Idiom { Phone, Tablet };
+    // Unspecified: what the system reports when it has no preference.
+    enum class Appearance { Light, Dark, Unspecified };
 
     explicit DeviceProfile(QObject *parent = nullptr) : QObject(parent) {}
 
@@ -37,10 +43,7 @@ public:
     void setColorScheme(const QString &scheme);
     void setScale(double s);
 
-    // Reads LUMORA_DEVICE, LUMORA_OS_VERSION, LUMORA_APPEARANCE, LUMORA_SCALE, then the
-    // options --device, --os-version, --appearance, --scale (options win). Returns an
-    // error text for a bad value, empty when all is well.
-    QString configure(const QStringList &arguments);
+    void configure(const DeviceOptions &options);
 
 signals:
     void changed();
@@ -50,4 +53,13 @@ private:
     double m_osVersion = newestOsVersion;
     QString m_colorScheme = QStringLiteral("light");
     double m_scale = 3.0;
+};
+
+// The device a run pretends to be; the defaults are the newest phone at scale 3.
+struct DeviceOptions {
+    DeviceProfile::Idiom idiom = DeviceProfile::Idiom::Phone;
+    QVersionNumber osVersion{26, 0};
+    // nullopt: the system's appearance.
+    std::optional<DeviceProfile::Appearance> appearance;
+    double scale = 3.0;
 };

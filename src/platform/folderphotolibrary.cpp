@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QProcessEnvironment>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -30,30 +29,6 @@ FolderPhotoLibrary::FolderPhotoLibrary(const QString &folder, const QString &acc
         if (s >= 0)
             m_status = AuthorizationStatus(s);
     }
-}
-
-std::optional<PhotoLibrary::AuthorizationStatus> FolderPhotoLibrary::forcedFromArguments(const QStringList &arguments,
-                                                                                         QString *error)
-{
-    QString value;
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (arguments.at(i) == u"--photo-access" && i + 1 < arguments.size())
-            value = arguments.at(i + 1);
-        else if (arguments.at(i).startsWith(u"--photo-access="))
-            value = arguments.at(i).mid(15);
-    }
-    if (value.isEmpty())
-        value = QProcessEnvironment::systemEnvironment().value(QStringLiteral("LUMORA_PHOTO_ACCESS"));
-    if (value.isEmpty())
-        return std::nullopt;
-    const int s = statusFromName(value);
-    if (s < 0) {
-        if (error)
-            *error = QStringLiteral("--photo-access takes notDetermined, restricted, denied, authorized or limited, not \"%1\"")
-                         .arg(value);
-        return std::nullopt;
-    }
-    return AuthorizationStatus(s);
 }
 
 void FolderPhotoLibrary::requestAuthorization()

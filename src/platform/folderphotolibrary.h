@@ -1,9 +1,8 @@
 #pragma once
 // The desktop photo library: a folder of pictures with emulated add-only access. The
-// answer to our prompt is remembered in a small file; a forced state (option or
-// environment) overrides it for tests and demos and is never written back.
+// answer to our prompt is remembered in a small file; a forced state (given at
+// start-up) overrides it for tests and demos and is never written back.
 #include "photolibrary.h"
-#include <QStringList>
 #include <optional>
 
 class FolderPhotoLibrary : public PhotoLibrary
@@ -12,11 +11,6 @@ class FolderPhotoLibrary : public PhotoLibrary
 public:
     FolderPhotoLibrary(const QString &folder, const QString &accessFile,
                        std::optional<AuthorizationStatus> forced = std::nullopt, QObject *parent = nullptr);
-
-    // From --photo-access STATE / --photo-access=STATE, else LUMORA_PHOTO_ACCESS. An
-    // unreadable value is reported in *error.
-    [[nodiscard]] static std::optional<AuthorizationStatus> forcedFromArguments(const QStringList &arguments,
-                                                                               QString *error = nullptr);
 
     [[nodiscard]] AuthorizationStatus authorizationStatus() const override { return m_status; }
     void requestAuthorization() override;

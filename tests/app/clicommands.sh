@@ -48,6 +48,18 @@ check 2 'unknown option --bogus'                                       export --
 check 2 'unknown option --bogus'                                       contact-sheet --out "$d/out.png" --bogus
 check 2 'unknown option --bogus'                                       install-desktop --dir "$d/apps" --bogus
 check 2 'unknown option --bogus'                                       screenshot --screen home --out "$d/out.png" --bogus
+# The app itself parses the same way, before any window: faults exit 2 with the usage.
+check 2 'unknown option --bogus'                                       --bogus
+check 2 'usage: lumora [--data-dir DIR]'                               --bogus
+check 2 '--self-test takes no value'                                   --self-test=yes
+check 2 'unexpected argument "extra"'                                  --self-test extra
+check 2 'unknown command "nosuch"'                                     nosuch
+check 2 '--device takes phone or tablet, not "watch"'                  --device watch
+check 2 '--photo-access takes notDetermined, restricted, denied, authorized or limited, not "maybe"' --photo-access maybe
+check 2 '--data-dir is given twice'                                    catalog --data-dir "$d/other"
+# An empty data folder (an unset variable in a script) must not mean the user's own data.
+rc=0; "$app" catalog --data-dir= > /dev/null 2> "$d/stderr" || rc=$?
+[ "$rc" = 2 ] && grep -qF -- '--data-dir needs a folder' "$d/stderr" || fail "an empty --data-dir was not refused (exit $rc)"
 # Numbers: finite and in range, the option's own and the device's alike.
 check 2 '--size takes a number from 1 to 4096, not "nan"'              "${r[@]}" --size nan
 check 2 '--size takes a number from 1 to 4096, not "inf"'              "${r[@]}" --size inf
@@ -118,6 +130,19 @@ agree 2 'is not a theme (a field has the wrong type)' '{"backgroundColor": "FF66
 agree 2 'is not a theme (a field has the wrong type)' '{"stripeColorHexes": ["FF0000", 255]}'
 agree 2 'is not a theme (a field has the wrong type)' '{"id": "not-a-uuid"}'
 agree 2 'is not a JSON object' '[{"backgroundColor": "FF6600"}]'
+
+# Help goes to stdout with exit 0: the app's lists every command, a command's its options.
+"$app" --help > "$d/help.txt" 2> /dev/null || fail "lumora --help failed"
+for c in catalog contact-sheet export icons install-desktop render screenshot; do
+  grep -q "^  $c" "$d/help.txt" || fail "lumora --help does not list $c"
+done
+"$app" render -h > "$d/help.txt" 2> /dev/null || fail "lumora render -h failed"
+grep -q '^usage: lumora render (--theme TITLE' "$d/help.txt" || fail "render -h does not show its usage"
+grep -q 'device and data options: \[--data-dir DIR\]' "$d/help.txt" || fail "render -h does not show the shared options"
+# LUMORA_DATA_DIR stands in for --data-dir.
+LUMORA_DATA_DIR="$d/data" "$app" export --list SolidThemes --index 12 --out "$d/out" --no-record --scale 1 > /dev/null 2>&1 \
+  || fail "export with LUMORA_DATA_DIR failed"
+[ "$(ls "$d/out" | tr '\n' ' ')" = "01-Phone.png 02-Gadget.png " ] || fail "LUMORA_DATA_DIR was not read: $(ls "$d/out" | tr '\n' ' ')"
 
 # The catalogue marks shared titles with the position that names each.
 "$app" catalog --data-dir "$d/data" > "$d/catalog.txt" 2> /dev/null

@@ -71,31 +71,6 @@ private slots:
         QVERIFY(!QFile::exists(access));
     }
 
-    void forcedFromArguments_data()
-    {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<int>("expected"); // -1: none
-        QTest::addColumn<bool>("error");
-        QTest::newRow("none") << QStringList{} << -1 << false;
-        QTest::newRow("denied") << QStringList{u"--photo-access"_qs, u"denied"_qs} << int(S::Denied) << false;
-        QTest::newRow("equals form") << QStringList{u"--photo-access=limited"_qs} << int(S::Limited) << false;
-        QTest::newRow("dashed") << QStringList{u"--photo-access=not-determined"_qs} << int(S::NotDetermined) << false;
-        QTest::newRow("restricted") << QStringList{u"--photo-access=Restricted"_qs} << int(S::Restricted) << false;
-        QTest::newRow("unknown") << QStringList{u"--photo-access=maybe"_qs} << -1 << true;
-    }
-
-    void forcedFromArguments()
-    {
-        QFETCH(QStringList, args);
-        QFETCH(int, expected);
-        QFETCH(bool, error);
-        qunsetenv("LUMORA_PHOTO_ACCESS");
-        QString err;
-        const auto s = FolderPhotoLibrary::forcedFromArguments(args, &err);
-        QCOMPARE(s ? int(*s) : -1, expected);
-        QCOMPARE(!err.isEmpty(), error);
-    }
-
     // The settings page changes a decided answer, except a restriction.
     void settingsSwitch_data()
     {

@@ -21,8 +21,9 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
     // Objects of the previous file go only after the new ones are in place.
     auto dir = std::make_unique<QTemporaryDir>();
     auto context = std::make_unique<AppContext>();
-    const QString err = context->startUp({QStringLiteral("--data-dir"), dir->path()});
-    Q_ASSERT_X(err.isEmpty(), "QmlTestFixture", qPrintable(err));
+    AppOptions options;
+    options.dataDir = dir->path();
+    context->startUp(options);
 
     auto analytics = std::make_unique<RecordingAnalyticsClient>();
     m_analytics = analytics.get();

@@ -1,0 +1,39 @@
+#pragma once
+// The options every run accepts, the app's and each command's: where the data lives, the
+// device to pretend to be and a forced photo access. Parsed once into typed values that
+// start-up hands to the platform classes.
+#include "deviceprofile.h"
+#include "photolibrary.h"
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QCommandLineParser;
+
+struct AppOptions {
+    // nullopt: the platform's app-data location.
+    std::optional<QString> dataDir;
+    DeviceOptions device;
+    // nullopt: the answer remembered from our prompt.
+    std::optional<PhotoLibrary::AuthorizationStatus> photoAccess;
+
+    // --data-dir, --device, --os-version, --appearance, --scale, --photo-access.
+    [[nodiscard]] static QList<QCommandLineOption> options();
+    // The values of a parser that knows options(); LUMORA_DATA_DIR, LUMORA_DEVICE,
+    // LUMORA_OS_VERSION, LUMORA_APPEARANCE, LUMORA_SCALE and LUMORA_PHOTO_ACCESS stand in
+    // for options not given. nullopt with *error naming the option for a value it cannot use.
+    [[nodiscard]] static std::optional<AppOptions> read(const QCommandLineParser &parser, QString *error);
+};
+
+namespace cli {
+// "--name VALUE" (takes a value) and "--name" (a flag).
+[[nodiscard]] QCommandLineOption valued(const QString &name, const QString &valueName);
+[[nodiscard]] QCommandLineOption flag(const QString &name);
+// Sets `parser` up with `own` options, AppOptions::options() and -h/--help, and parses
+// `arguments` (the program first). Returns the first fault as a message (an unknown
+// option, a stray argument, a missing value, a value for a flag, an option given twice),
+// empty when the arguments are well formed. --help is for the caller to check.
+[[nodiscard]] QString parse(QCommandLineParser &parser, const QList<QCommandLineOption> &own,
+                            const QStringList &arguments);
+} // namespace cli
