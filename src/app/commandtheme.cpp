@@ -89,7 +89,7 @@ QList<ThemeList> catalogueLists(const ListOfThemes &catalogue)
     return lists;
 }
 
-std::optional<Theme> lookUpTheme(const QStringList &args, AppContext &context, QString *error)
+std::optional<Theme> lookUpTheme(const QCommandLineParser &args, AppContext &context, QString *error)
 {
     context.createStore();
     const QList<ThemeList> lists = catalogueLists(*context.themeCatalog)

@@ -9,11 +9,8 @@
 #include <optional>
 
 class ListOfThemes;
-<<<<<<< HEAD
-struct AppContext;
-=======
 class QCommandLineParser;
->>>>>>> fix-cli
+struct AppContext;
 
 namespace cli {
 
@@ -32,7 +29,7 @@ struct ThemeList {
 // The theme a command's arguments name: among the built-in lists, then the user's saved
 // theme lists "favorites" and "wallpaperThemes" (so creates the store), or --theme-json's
 // file. What every command that draws a named theme looks it up with.
-[[nodiscard]] std::optional<Theme> lookUpTheme(const QStringList &args, AppContext &context, QString *error);
+[[nodiscard]] std::optional<Theme> lookUpTheme(const QCommandLineParser &args, AppContext &context, QString *error);
 
 // "--list SolidThemes --index 12": a theme's position as the options name it (index from 1).
 [[nodiscard]] QString themePosition(const QString &list, qsizetype index);

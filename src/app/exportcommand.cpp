@@ -4,11 +4,7 @@
 #include "commandtheme.h"
 #include "folderphotolibrary.h"
 #include "glyphs.h"
-<<<<<<< HEAD
-=======
-#include "listofthemes.h"
 #include <QCommandLineParser>
->>>>>>> fix-cli
 #include <QEventLoop>
 #include <cstdio>
 
