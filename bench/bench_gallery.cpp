@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
     QQuickItem *stack = waitForItem(window, "screenStack");
     if (!stack)
         return 1;
-    const QVariantMap properties{{"categoryName", "Solid Colors"}, {"categoryList", solid}, {"minimumColumnWidth", 83}};
+    const QVariantMap properties{{"categoryName", "Solid Colors"}, {"categoryList", solid}};
     const double compactFirst = openAndTime(window, [&] {
         QVariant page;
         QMetaObject::invokeMethod(stack, "pushScreen", Q_RETURN_ARG(QVariant, page),

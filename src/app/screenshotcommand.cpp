@@ -133,7 +133,7 @@ const std::vector<Recipe> &recipes()
              const auto *c = category(s, QStringLiteral("Duotone"));
              if (!c)
                  return false;
-             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}, {"minimumColumnWidth", 175}};
+             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}};
              return true;
          }},
         {"preview", "DetailedThemeView", "GalleryView",
@@ -164,7 +164,7 @@ const std::vector<Recipe> &recipes()
              const auto *c = category(s, QStringLiteral("Solid Colors"));
              if (!c)
                  return false;
-             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}, {"minimumColumnWidth", 83}};
+             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}};
              return true;
          }},
     };
