@@ -3,7 +3,6 @@
 // Prints the time from navigation to the first frame and the distribution of frame
 // times (cold pass, then warm pass). Not part of the test run.
 #include "appcontext.h"
-#include "applifecycle.h"
 #include "iconitems.h"
 #include "listofthemes.h"
 #include <QElapsedTimer>
@@ -117,8 +116,6 @@ int main(int argc, char *argv[])
     }
     context.createStore();
     context.exposeToQml();
-    AppLifecycle lifecycle(context.prefs.get(), context.usageSignals.get(), context.device.get());
-    AppLifecycle::instance = &lifecycle;
     context.lists->recordInstalledTheme(context.themeCatalog->list(QStringLiteral("FeaturedThemes")).first());
 
     QQmlApplicationEngine engine;

@@ -2,7 +2,6 @@
 // app's QML and shared objects and saves the window as a PNG. It works on a copy of the
 // saved lists and settings, so taking a picture never changes the user's data.
 #include "appcontext.h"
-#include "applifecycle.h"
 #include "commandregistry.h"
 #include "commandtheme.h"
 #include "iconitems.h"
@@ -233,8 +232,6 @@ int runScreenshot(const QStringList &args, AppContext &context)
         return cli::fail(err);
     shot.createStore();
     shot.exposeToQml();
-    AppLifecycle lifecycle(shot.prefs.get(), shot.usageSignals.get(), shot.device.get());
-    AppLifecycle::instance = &lifecycle;
 
     Shot setup{shot, args, {}, {}};
     if (!recipe->prepare(setup))

@@ -2,7 +2,7 @@
 #include "colors.h"
 #include "continuouscorners.h"
 #include "iconpainter.h"
-#include "sharedobjects.h"
+#include "rendersettings.h"
 #include "theme.h"
 #include <QPainter>
 #include <QQuickWindow>
@@ -10,6 +10,12 @@
 TileLayer::TileLayer(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+}
+
+void TileLayer::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    m_settings = RenderSettings::of(this);
 }
 
 void TileLayer::setTheme(const QVariant &theme)
@@ -93,9 +99,7 @@ void TileLayer::paint(QPainter *painter)
         const QRectF rect = bounds.adjusted(m_pictureInset, m_pictureInset, -m_pictureInset, -m_pictureInset);
         if (rect.isEmpty())
             return;
-        RenderContext ctx;
-        if (auto *loc = DataLocationSingleton::instance)
-            ctx.customLayersDir = loc->customLayersDir();
+        const RenderContext ctx = m_settings ? m_settings->context(dpr) : RenderContext();
         painter->setClipPath(ContinuousCorners::path(rect, m_radius));
         drawScaled(painter, IconPainter::backgroundPicture(theme.imageName, (rect.size() * dpr).toSize(), ctx), rect, true);
         return;
