@@ -3,7 +3,6 @@
 // Prints the time from navigation to the first frame and the distribution of frame
 // times (cold pass, then warm pass). Not part of the test run.
 #include "appcontext.h"
-#include "applifecycle.h"
 #include "iconitems.h"
 #include "listofthemes.h"
 #include <QElapsedTimer>
@@ -116,8 +115,6 @@ int main(int argc, char *argv[])
     context.startUp(options);
     context.createStore();
     context.exposeToQml();
-    AppLifecycle lifecycle(context.prefs.get(), context.usageSignals.get(), context.device.get());
-    AppLifecycle::instance = &lifecycle;
     context.lists->recordInstalledTheme(context.themeCatalog->list(QStringLiteral("FeaturedThemes")).first());
 
     QQmlApplicationEngine engine;
@@ -149,7 +146,7 @@ int main(int argc, char *argv[])
     QQuickItem *stack = waitForItem(window, "screenStack");
     if (!stack)
         return 1;
-    const QVariantMap properties{{"categoryName", "Solid Colors"}, {"categoryList", solid}, {"minimumColumnWidth", 83}};
+    const QVariantMap properties{{"categoryName", "Solid Colors"}, {"categoryList", solid}};
     const double compactFirst = openAndTime(window, [&] {
         QVariant page;
         QMetaObject::invokeMethod(stack, "pushScreen", Q_RETURN_ARG(QVariant, page),

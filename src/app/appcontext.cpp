@@ -1,6 +1,5 @@
 #include "appcontext.h"
 #include "appfonts.h"
-#include "applifecycle.h"
 #include "sharedobjects.h"
 #include "folderphotolibrary.h"
 #include "httpanalyticsclient.h"
@@ -14,17 +13,28 @@ void AppContext::startUp(const AppOptions &options)
     device->configure(options.device);
     defaults = std::make_unique<UserDefaults>(location.userDefaultsFile());
     prefs = std::make_unique<preferences>(defaults.get());
+    renderSettings = std::make_unique<RenderSettings>(prefs.get(), device.get(), location);
     HttpAnalyticsClient::Options analyticsOptions;
     analyticsOptions.endpoint = HttpAnalyticsClient::endpointFromEnvironment();
     analyticsOptions.queueFile = QDir(location.dataDir()).filePath(QStringLiteral("analytics-queue.json"));
-    analytics = std::make_unique<HttpAnalyticsClient>(analyticsOptions);
-    usageSignals = std::make_unique<UsageSignals>(prefs.get(), analytics.get(), InfoDictionary());
+    setAnalyticsClient(std::make_unique<HttpAnalyticsClient>(analyticsOptions));
     usageSignals->configureAtStartup();
     hapticsBackend = std::make_unique<RecordingHapticsBackend>();
-    haptics = std::make_unique<HapticManager>(defaults.get(), hapticsBackend.get());
+    haptics = std::make_unique<HapticManager>([store = defaults.get()](const QString &key) { return store->rawValue(key); },
+                                              hapticsBackend.get());
     photos = std::make_unique<FolderPhotoLibrary>(
         location.photoLibraryDir(), QDir(location.dataDir()).filePath(QStringLiteral("photo-access.json")), options.photoAccess);
     opener = std::make_unique<DesktopUrlOpener>();
+}
+
+void AppContext::setAnalyticsClient(std::unique_ptr<AnalyticsClient> client)
+{
+    auto gate = std::make_unique<UsageSignals>([p = prefs.get()] { return p->shareAnalytics(); }, client.get(),
+                                               InfoDictionary());
+    QObject::connect(prefs.get(), &preferences::shareAnalyticsChanged, gate.get(), &UsageSignals::sharingChanged);
+    // The old gate goes before the client it sends to.
+    usageSignals = std::move(gate);
+    analytics = std::move(client);
 }
 
 void AppContext::createStore()
@@ -48,6 +58,8 @@ void AppContext::createStore()
         s.emptyNavigationPath = [nav = navigation.get()] { nav->popToRoot(); };
         exporter = std::make_unique<ExportController>(std::move(s));
     }
+    if (!lifecycle)
+        lifecycle = std::make_unique<AppLifecycle>(prefs.get(), usageSignals.get(), device.get());
 }
 
 void AppContext::shutDown()
@@ -72,20 +84,11 @@ void AppContext::exposeToQml()
     HapticsSingleton::instance = haptics.get();
     LinksSingleton::instance = opener.get();
     PhotosSingleton::instance = photos.get();
+    RenderSettingsSingleton::instance = renderSettings.get();
+    AppSingleton::instance = lifecycle.get();
 }
 
 RenderContext AppContext::renderContext() const
 {
-    RenderContext ctx;
-    ctx.customSymbolsDir = location.customSymbolsDir();
-    ctx.customLayersDir = location.customLayersDir();
-    if (prefs) {
-        ctx.iconSizePercent = prefs->iconSize();
-        ctx.applyAntiMaskingFrame = prefs->applyAntiMaskingFrame();
-    }
-    if (device) {
-        ctx.scale = device->scale();
-        ctx.dark = device->isDark();
-    }
-    return ctx;
+    return renderSettings->context();
 }

@@ -2,6 +2,7 @@
 // The shared objects of one process, created once in start-up order and handed to QML
 // (or to a command) explicitly.
 #include "appoptions.h"
+#include "applifecycle.h"
 #include "datalocation.h"
 #include "datalocationobject.h"
 #include "deviceprofile.h"
@@ -17,6 +18,7 @@
 #include "preferences.h"
 #include "recordinganalyticsclient.h"
 #include "rendercontext.h"
+#include "rendersettings.h"
 #include "userdefaults.h"
 #include "usagesignals.h"
 #include <QStringList>
@@ -27,6 +29,7 @@ struct AppContext {
     std::unique_ptr<DeviceProfile> device;
     std::unique_ptr<UserDefaults> defaults;
     std::unique_ptr<preferences> prefs;
+    std::unique_ptr<RenderSettings> renderSettings;
     std::unique_ptr<AnalyticsClient> analytics;
     std::unique_ptr<UsageSignals> usageSignals;
     std::unique_ptr<jsonLists> lists;
@@ -39,12 +42,17 @@ struct AppContext {
     std::unique_ptr<DataLocationObject> locationObject;
     std::unique_ptr<ListOfThemes> themeCatalog;
     std::unique_ptr<IconCatalog> iconCatalog;
+    std::unique_ptr<AppLifecycle> lifecycle;
 
     // The UI fonts, the preferences, then the analytics configuration; the store comes
     // with the root view.
     void startUp(const AppOptions &options);
+    // Puts the analytics client in place (start-up's, or a recording one in tests) with
+    // the signal gate over it, which follows the shareAnalytics preference.
+    void setAnalyticsClient(std::unique_ptr<AnalyticsClient> client);
     // Creates the saved-lists store (loading the three files), the navigation path, the
-    // built-in catalogues and the export controller that works on them.
+    // built-in catalogues, the export controller that works on them and the root view's
+    // lifecycle.
     void createStore();
     // At quit: lets the analytics client deliver what it still holds (bounded wait).
     void shutDown();

@@ -1,7 +1,6 @@
 // Start-up order: preferences, analytics configuration, the window, the store; or a
 // headless subcommand with the same objects.
 #include "appcontext.h"
-#include "applifecycle.h"
 #include "commandregistry.h"
 #include "instancechannel.h"
 #include <QCommandLineParser>
@@ -126,10 +125,8 @@ int main(int argc, char *argv[])
     }
 
     context.createStore();
+    context.lifecycle->setSelfTest(selfTest);
     context.exposeToQml();
-    AppLifecycle lifecycle(context.prefs.get(), context.usageSignals.get(), context.device.get());
-    lifecycle.setSelfTest(selfTest);
-    AppLifecycle::instance = &lifecycle;
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -2,7 +2,6 @@
 // app's QML and shared objects and saves the window as a PNG. It works on a copy of the
 // saved lists and settings, so taking a picture never changes the user's data.
 #include "appcontext.h"
-#include "applifecycle.h"
 #include "commandregistry.h"
 #include "commandtheme.h"
 #include "iconitems.h"
@@ -135,7 +134,7 @@ const std::vector<Recipe> &recipes()
              const auto *c = category(s, QStringLiteral("Duotone"));
              if (!c)
                  return false;
-             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}, {"minimumColumnWidth", 175}};
+             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}};
              return true;
          }},
         {"preview", "DetailedThemeView", "GalleryView",
@@ -166,7 +165,7 @@ const std::vector<Recipe> &recipes()
              const auto *c = category(s, QStringLiteral("Solid Colors"));
              if (!c)
                  return false;
-             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}, {"minimumColumnWidth", 83}};
+             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}};
              return true;
          }},
     };
@@ -226,8 +225,6 @@ int runScreenshot(const QCommandLineParser &args, AppContext &context)
     shot.startUp(*options);
     shot.createStore();
     shot.exposeToQml();
-    AppLifecycle lifecycle(shot.prefs.get(), shot.usageSignals.get(), shot.device.get());
-    AppLifecycle::instance = &lifecycle;
 
     Shot setup{shot, args, {}, {}};
     if (!recipe->prepare(setup))

@@ -4,20 +4,11 @@
 #include "usagesignals.h"
 #include "useractivity.h"
 #include <QCoreApplication>
-#include <QJSEngine>
-#include <QQmlEngine>
 #include <cstdio>
 
 AppLifecycle::AppLifecycle(preferences *prefs, UsageSignals *signalGate, DeviceProfile *device, QObject *parent)
     : QObject(parent), m_prefs(prefs), m_signals(signalGate), m_device(device)
 {
-}
-
-AppLifecycle *AppLifecycle::create(QQmlEngine *, QJSEngine *)
-{
-    Q_ASSERT_X(instance, "AppLifecycle", "used before it was set");
-    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
-    return instance;
 }
 
 void AppLifecycle::rootAppeared()

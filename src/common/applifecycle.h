@@ -1,7 +1,6 @@
 #pragma once
-// What happens each time the root view comes on screen.
+// What happens each time the root view comes on screen, and the self-test's verdict.
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 class preferences;
 class UsageSignals;
@@ -10,14 +9,9 @@ class DeviceProfile;
 class AppLifecycle : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(App)
-    QML_SINGLETON
 
 public:
     AppLifecycle(preferences *prefs, UsageSignals *signalGate, DeviceProfile *device, QObject *parent = nullptr);
-
-    static inline AppLifecycle *instance = nullptr;
-    static AppLifecycle *create(class QQmlEngine *, class QJSEngine *);
 
     // Raises appLaunchCount, donates the open-themes activity, then sends
     // "ColorSchemeObserved" for a dark or light scheme (through the signal gate).

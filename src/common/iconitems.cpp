@@ -1,6 +1,5 @@
 #include "iconitems.h"
-#include "datalocationobject.h"
-#include "sharedobjects.h"
+#include "rendersettings.h"
 #include <QHash>
 #include <QJSValue>
 #include <QQuickWindow>
@@ -51,15 +50,6 @@ QFuture<QImage> submit(const QByteArray &key, const IconPainter::Request &req, c
 IconItem::IconItem(QQuickItem *parent) : QQuickItem(parent), m_asynchronous(asyncByDefault)
 {
     setFlag(ItemHasContents);
-    if (auto *prefs = PreferencesSingleton::instance) {
-        connect(prefs, &preferences::iconSizeChanged, this, [this] {
-            updateImplicitSize();
-            invalidate();
-        });
-        connect(prefs, &preferences::applyAntiMaskingFrameChanged, this, &IconItem::invalidate);
-    }
-    if (auto *device = DeviceSingleton::instance)
-        connect(device, &DeviceProfile::changed, this, &IconItem::invalidate);
 }
 
 IconItem::~IconItem() = default;
@@ -146,27 +136,14 @@ void IconItem::updateImplicitSize()
     setImplicitSize(side, side);
 }
 
-RenderContext currentRenderContext(double scale)
-{
-    RenderContext ctx;
-    ctx.scale = scale;
-    if (auto *loc = DataLocationSingleton::instance) {
-        ctx.customSymbolsDir = loc->customSymbolsDir();
-        ctx.customLayersDir = loc->customLayersDir();
-    }
-    if (auto *prefs = PreferencesSingleton::instance) {
-        ctx.iconSizePercent = prefs->iconSize();
-        ctx.applyAntiMaskingFrame = prefs->applyAntiMaskingFrame();
-    }
-    if (auto *device = DeviceSingleton::instance)
-        ctx.dark = device->isDark();
-    return ctx;
-}
-
 RenderContext IconItem::renderContext() const
 {
-    return currentRenderContext(m_renderScale > 0 ? m_renderScale
-                                                  : (window() ? window()->effectiveDevicePixelRatio() : 1.0));
+    const double scale = m_renderScale > 0 ? m_renderScale : (window() ? window()->effectiveDevicePixelRatio() : 1.0);
+    if (m_settings)
+        return m_settings->context(scale);
+    RenderContext ctx;
+    ctx.scale = scale;
+    return ctx;
 }
 
 QImage IconItem::grabPicture() const
@@ -185,6 +162,14 @@ void IconItem::invalidate()
 void IconItem::componentComplete()
 {
     QQuickItem::componentComplete();
+    m_settings = RenderSettings::of(this);
+    if (m_settings) {
+        // The glyph's side follows the icon size, so the implicit size may change too.
+        connect(m_settings, &RenderSettings::changed, this, [this] {
+            updateImplicitSize();
+            invalidate();
+        });
+    }
     updateImplicitSize();
     polish();
 }

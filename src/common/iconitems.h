@@ -6,12 +6,11 @@
 #include "iconpainter.h"
 #include <QFutureWatcher>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-// What the painter needs from the shared preferences, device profile and data location
-// (whichever are set), at `scale` pixels per point. The export uses the device's scale.
-[[nodiscard]] RenderContext currentRenderContext(double scale);
+class RenderSettings;
 
 class IconItem : public QQuickItem
 {
@@ -108,6 +107,7 @@ private:
     double m_imageSide = 0.0;
     bool m_imageDirty = false;
     QFutureWatcher<QImage> *m_watcher = nullptr;
+    QPointer<RenderSettings> m_settings;
 };
 
 // The glyph alone, centred; its side follows the iconSize preference.

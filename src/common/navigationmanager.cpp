@@ -24,9 +24,7 @@ QVariantMap Destination::screenProperties() const
         QVariantList themes;
         for (const Theme &t : list)
             themes << t.toVariantMap();
-        // Adaptive columns at least 175 points wide.
-        return {{QStringLiteral("categoryName"), galleryTitle}, {QStringLiteral("categoryList"), themes},
-                {QStringLiteral("minimumColumnWidth"), 175}};
+        return {{QStringLiteral("categoryName"), galleryTitle}, {QStringLiteral("categoryList"), themes}};
     }
     case Gallery:
         return {{QStringLiteral("showXButton"), false}};

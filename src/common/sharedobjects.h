@@ -1,6 +1,7 @@
 #pragma once
 // QML faces of the shared objects created once in main.cpp (or by a test). Each is a
 // singleton whose instance is set before the first engine loads; no hidden globals.
+#include "applifecycle.h"
 #include "datalocationobject.h"
 #include "deviceprofile.h"
 #include "exportcontroller.h"
@@ -12,6 +13,7 @@
 #include "listofthemes.h"
 #include "navigationmanager.h"
 #include "preferences.h"
+#include "rendersettings.h"
 #include "usagesignals.h"
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -109,5 +111,19 @@ struct DataLocationSingleton : SharedInstance<DataLocationObject> {
     Q_GADGET
     QML_FOREIGN(DataLocationObject)
     QML_NAMED_ELEMENT(DataLocation)
+    QML_SINGLETON
+};
+
+struct RenderSettingsSingleton : SharedInstance<RenderSettings> {
+    Q_GADGET
+    QML_FOREIGN(RenderSettings)
+    QML_NAMED_ELEMENT(RenderSettings)
+    QML_SINGLETON
+};
+
+struct AppSingleton : SharedInstance<AppLifecycle> {
+    Q_GADGET
+    QML_FOREIGN(AppLifecycle)
+    QML_NAMED_ELEMENT(App)
     QML_SINGLETON
 };

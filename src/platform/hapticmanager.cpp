@@ -1,5 +1,4 @@
 #include "hapticmanager.h"
-#include "userdefaults.h"
 #include <QLoggingCategory>
 #include <optional>
 
@@ -25,14 +24,14 @@ void RecordingHapticsBackend::play(Feedback feedback)
     qCDebug(lcHaptics).noquote() << "Haptic feedback:" << name(feedback);
 }
 
-HapticManager::HapticManager(UserDefaults *store, HapticsBackend *backend, QObject *parent)
-    : QObject(parent), m_store(store), m_backend(backend)
+HapticManager::HapticManager(StoredValue store, HapticsBackend *backend, QObject *parent)
+    : QObject(parent), m_store(std::move(store)), m_backend(backend)
 {
 }
 
 bool HapticManager::isEnabled() const
 {
-    const QJsonValue v = m_store->rawValue(QStringLiteral("hapticFeedbackEnabled"));
+    const QJsonValue v = m_store(QStringLiteral("hapticFeedbackEnabled"));
     return !(v.isBool() && !v.toBool());
 }
 

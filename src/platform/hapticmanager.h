@@ -3,15 +3,19 @@
 // is read from the user-defaults store at each call, so it agrees with the settings
 // toggle at once.
 #include "hapticsbackend.h"
+#include <QJsonValue>
 #include <QObject>
-
-class UserDefaults;
+#include <functional>
 
 class HapticManager : public QObject
 {
     Q_OBJECT
 public:
-    HapticManager(UserDefaults *store, HapticsBackend *backend, QObject *parent = nullptr);
+    // One entry of the user-defaults store as stored (undefined when absent). The store
+    // lives a layer up; the gate needs nothing else of it.
+    using StoredValue = std::function<QJsonValue(const QString &key)>;
+
+    HapticManager(StoredValue store, HapticsBackend *backend, QObject *parent = nullptr);
 
     // Open unless the store holds the flag false under "hapticFeedbackEnabled"; a missing
     // value or a value of another type counts as enabled.
@@ -28,6 +32,6 @@ public:
     void play(HapticsBackend::Feedback feedback);
 
 private:
-    UserDefaults *m_store;
+    StoredValue m_store;
     HapticsBackend *m_backend;
 };

@@ -1,15 +1,13 @@
 #include "usagesignals.h"
-#include "preferences.h"
-#include "theme.h"
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSignals, "lumora.signals")
 
-UsageSignals::UsageSignals(preferences *prefs, AnalyticsClient *client, InfoDictionary info, QObject *parent)
-    : QObject(parent), m_prefs(prefs), m_client(client), m_info(std::move(info)), m_sharing(prefs->shareAnalytics())
+UsageSignals::UsageSignals(SharingSetting sharing, AnalyticsClient *client, InfoDictionary info, QObject *parent)
+    : QObject(parent), m_sharingSetting(std::move(sharing)), m_client(client), m_info(std::move(info)),
+      m_sharing(m_sharingSetting())
 {
     m_client->setSharingEnabled(m_sharing);
-    connect(m_prefs, &preferences::shareAnalyticsChanged, this, &UsageSignals::shareAnalyticsChanged);
 }
 
 const QStringList &UsageSignals::signalNames()
@@ -38,9 +36,9 @@ const QStringList &UsageSignals::signalNames()
     return names;
 }
 
-void UsageSignals::shareAnalyticsChanged()
+void UsageSignals::sharingChanged()
 {
-    const bool on = m_prefs->shareAnalytics();
+    const bool on = m_sharingSetting();
     if (on == m_sharing)
         return;
     m_sharing = on;
@@ -50,19 +48,12 @@ void UsageSignals::shareAnalyticsChanged()
         reconfigureFromInfoDictionary();
 }
 
-QMap<QString, QString> UsageSignals::themeInstalledParameters(const Theme &theme)
+void UsageSignals::themeInstalled(const InstalledTheme &theme)
 {
-    return {
-        {QStringLiteral("themeTitle"), theme.title},
-        {QStringLiteral("isCustomTheme"), flag(theme.isCustom())},
-        {QStringLiteral("iconColor"), theme.iconColor.value_or(QString())},
-        {QStringLiteral("backgroundColor"), theme.backgroundColor.value_or(QString())},
-    };
-}
-
-void UsageSignals::themeInstalled(const Theme &theme)
-{
-    send(QStringLiteral("ThemeInstalled"), themeInstalledParameters(theme));
+    send(QStringLiteral("ThemeInstalled"), {{QStringLiteral("themeTitle"), theme.title},
+                                            {QStringLiteral("isCustomTheme"), flag(theme.isCustom)},
+                                            {QStringLiteral("iconColor"), theme.iconColor},
+                                            {QStringLiteral("backgroundColor"), theme.backgroundColor}});
 }
 
 void UsageSignals::configureAtStartup(const QProcessEnvironment &env)
@@ -88,7 +79,7 @@ void UsageSignals::reconfigureFromInfoDictionary()
 
 void UsageSignals::send(const QString &name, const QMap<QString, QString> &parameters)
 {
-    if (!m_prefs->shareAnalytics())
+    if (!m_sharingSetting())
         return;
     if (!signalNames().contains(name))
         qCWarning(lcSignals) << "Unknown signal name" << name;

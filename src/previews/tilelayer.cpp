@@ -2,7 +2,7 @@
 #include "continuouscorners.h"
 #include "iconitems.h"
 #include "iconpainter.h"
-#include "sharedobjects.h"
+#include "rendersettings.h"
 #include "theme.h"
 #include <QPainter>
 #include <QQuickWindow>
@@ -10,6 +10,12 @@
 TileLayer::TileLayer(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+}
+
+void TileLayer::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    m_settings = RenderSettings::of(this);
 }
 
 void TileLayer::setTheme(const QVariant &theme)
@@ -81,9 +87,7 @@ void TileLayer::paint(QPainter *painter)
     const QRectF rect = bounds.adjusted(inset, inset, -inset, -inset);
     if (rect.isEmpty())
         return;
-    RenderContext ctx;
-    if (auto *loc = DataLocationSingleton::instance)
-        ctx.customLayersDir = loc->customLayersDir();
+    const RenderContext ctx = m_settings ? m_settings->context(dpr) : RenderContext();
     // Drawn by the painter at the layer's pixel size, so it matches the tiles pixel for pixel.
     painter->setClipPath(ContinuousCorners::path(rect, m_radius));
     painter->drawImage(rect, IconPainter::background(theme, (rect.size() * dpr).toSize(), ctx));

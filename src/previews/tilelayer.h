@@ -2,9 +2,12 @@
 // One layer of an animated band's tile: the theme's background (picture, stripes or
 // colour) or its foreground, clipped to the tile's rounded corners. The glyph between
 // them is the renderer's own item.
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+
+class RenderSettings;
 
 class TileLayer : public QQuickPaintedItem
 {
@@ -38,7 +41,11 @@ signals:
     void pictureInsetChanged();
     void radiusChanged();
 
+protected:
+    void componentComplete() override;
+
 private:
+    QPointer<RenderSettings> m_settings;
     QVariant m_theme;
     Kind m_kind = Background;
     double m_pictureInset = 0;

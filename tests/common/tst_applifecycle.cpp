@@ -33,7 +33,7 @@ private slots:
         preferences prefs(&store);
         prefs.setShareAnalytics(share);
         RecordingAnalyticsClient client;
-        UsageSignals gate(&prefs, &client, InfoDictionary(QJsonObject{}));
+        UsageSignals gate([&prefs] { return prefs.shareAnalytics(); }, &client, InfoDictionary(QJsonObject{}));
         DeviceProfile device;
         device.setColorScheme(scheme);
         AppLifecycle lifecycle(&prefs, &gate, &device);
@@ -50,53 +50,6 @@ private slots:
         }
         lifecycle.rootAppeared();
         QCOMPARE(prefs.appLaunchCount(), 2);
-    }
-
-    void analyticsConfiguration()
-    {
-        QTemporaryDir dir;
-        UserDefaults store(dir.filePath(QStringLiteral("defaults.json")));
-        preferences prefs(&store);
-        RecordingAnalyticsClient client;
-
-        UsageSignals fromEnv(&prefs, &client, InfoDictionary(QJsonObject{}));
-        QProcessEnvironment env;
-        env.insert(UsageSignals::appIdKey, QStringLiteral("env-id"));
-        fromEnv.configureAtStartup(env);
-        QCOMPARE(client.configurations(), QStringList{QStringLiteral("env-id")});
-        fromEnv.reconfigureFromInfoDictionary(); // the dictionary holds no text: nothing
-        QCOMPARE(client.configurations().size(), 1);
-
-        client.clear();
-        UsageSignals fromInfo(&prefs, &client, InfoDictionary(QJsonObject{{UsageSignals::appIdKey, QStringLiteral("info-id")}}));
-        fromInfo.configureAtStartup(QProcessEnvironment());
-        fromInfo.reconfigureFromInfoDictionary();
-        QCOMPARE(client.configurations(), (QStringList{QStringLiteral("info-id"), QStringLiteral("info-id")}));
-
-        client.clear();
-        UsageSignals none(&prefs, &client, InfoDictionary(QJsonObject{{UsageSignals::appIdKey, 42}}));
-        none.configureAtStartup(QProcessEnvironment());
-        none.reconfigureFromInfoDictionary();
-        QVERIFY(!client.isConfigured());
-    }
-
-    void signalValuesAreTexts()
-    {
-        QTemporaryDir dir;
-        UserDefaults store(dir.filePath(QStringLiteral("defaults.json")));
-        preferences prefs(&store);
-        RecordingAnalyticsClient client;
-        UsageSignals gate(&prefs, &client, InfoDictionary(QJsonObject{}));
-        gate.sendSignal(QStringLiteral("compactGallerySettingsChanged"), {{QStringLiteral("isCompact"), true}});
-        gate.sendSignal(QStringLiteral("compactGallerySettingsChanged"), {{QStringLiteral("isCompact"), false}});
-        prefs.setShareAnalytics(false);
-        gate.sendSignal(QStringLiteral("GalleryOpened"));
-        prefs.setShareAnalytics(true);
-        gate.sendSignal(QStringLiteral("GalleryOpened"));
-        QCOMPARE(client.sent().size(), 3);
-        QCOMPARE(client.sent().at(0).parameters.value(QStringLiteral("isCompact")), QStringLiteral("true"));
-        QCOMPARE(client.sent().at(1).parameters.value(QStringLiteral("isCompact")), QStringLiteral("false"));
-        QCOMPARE(client.sent().at(2).name, QStringLiteral("GalleryOpened")); // the dropped one never comes back
     }
 };
 

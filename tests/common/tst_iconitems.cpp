@@ -23,7 +23,7 @@ class TestIconItems : public QObject
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<preferences> m_prefs;
     std::unique_ptr<DeviceProfile> m_device;
-    std::unique_ptr<DataLocationObject> m_location;
+    std::unique_ptr<RenderSettings> m_settings;
 
     // Shows `qml` (an Item tree importing Lumora.Common) and returns the window's pixels.
     QImage show(const QByteArray &qml, QQuickWindow **windowOut = nullptr, std::unique_ptr<QObject> *keep = nullptr)
@@ -72,10 +72,8 @@ private slots:
         m_defaults = std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("defaults.json")));
         m_prefs = std::make_unique<preferences>(m_defaults.get());
         m_device = std::make_unique<DeviceProfile>();
-        m_location = std::make_unique<DataLocationObject>(DataLocation(m_dir.path()));
-        PreferencesSingleton::instance = m_prefs.get();
-        DeviceSingleton::instance = m_device.get();
-        DataLocationSingleton::instance = m_location.get();
+        m_settings = std::make_unique<RenderSettings>(m_prefs.get(), m_device.get(), DataLocation(m_dir.path()));
+        RenderSettingsSingleton::instance = m_settings.get();
     }
 
     void init()

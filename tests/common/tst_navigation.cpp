@@ -40,7 +40,8 @@ private slots:
         const Destination cat = Destination::categoryDetail(QStringLiteral("Solid"), {t});
         QCOMPARE(cat.screenName(), QStringLiteral("AllCategoryView"));
         QCOMPARE(cat.screenProperties().value(QStringLiteral("categoryName")).toString(), QStringLiteral("Solid"));
-        QCOMPARE(cat.screenProperties().value(QStringLiteral("minimumColumnWidth")).toInt(), 175);
+        // The layout (column widths and the like) is the screen's own.
+        QCOMPARE(cat.screenProperties().keys(), (QStringList{QStringLiteral("categoryList"), QStringLiteral("categoryName")}));
         QCOMPARE(Destination::gallery({}).screenProperties().value(QStringLiteral("showXButton")).toBool(), false);
         QCOMPARE(Theme::fromVariant(Destination::themeDetail(t).screenProperties().value(QStringLiteral("theme"))), t);
     }

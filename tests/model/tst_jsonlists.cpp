@@ -211,17 +211,19 @@ private slots:
         QCOMPARE(readFile(docs() + QStringLiteral("/applist.json")), QByteArray("[]"));
     }
 
-    void failedWriteKeepsOldFile()
+    // A write that fails keeps the change in memory, says so in the log and replaces
+    // nothing on disk. A folder where the file must go makes it fail for root too.
+    void failedWriteKeepsChangeInMemory()
     {
         jsonLists store(docs(), defaults());
-        const QByteArray before = readFile(docs() + QStringLiteral("/applist.json"));
-        QFile::setPermissions(docs(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (QFileInfo(docs()).isWritable()) // running as root: permissions do not bind
-            QSKIP("cannot make the folder read-only as this user");
+        const QString file = docs() + QStringLiteral("/applist.json");
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error saving list: ")));
         store.addApp(app(QStringLiteral("X")));
-        QFile::setPermissions(docs(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(store.appList().last().appName, QStringLiteral("X")); // kept in memory
-        QCOMPARE(readFile(docs() + QStringLiteral("/applist.json")), before);
+        QCOMPARE(store.appList().last().appName, QStringLiteral("X"));
+        QVERIFY(QFileInfo(file).isDir());
+        QVERIFY(QFileInfo::exists(file + QStringLiteral("/inside")));
     }
 };
 

@@ -1,8 +1,6 @@
 #include "httpanalyticsclient.h"
 #include "loopbackserver.h"
-#include "preferences.h"
 #include "usagesignals.h"
-#include "userdefaults.h"
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -174,12 +172,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString queueFile = dir.filePath(QStringLiteral("queue.json"));
-        UserDefaults store(dir.filePath(QStringLiteral("defaults.json")));
-        preferences prefs(&store);
-        prefs.setShareAnalytics(false);
+        bool sharing = false;
         LoopbackServer loopback;
         HttpAnalyticsClient client(fastOptions(loopback.url(), queueFile));
-        UsageSignals gate(&prefs, &client, InfoDictionary(QJsonObject{{UsageSignals::appIdKey, QStringLiteral("dict-id")}}));
+        UsageSignals gate([&sharing] { return sharing; }, &client, InfoDictionary(QJsonObject{{UsageSignals::appIdKey, QStringLiteral("dict-id")}}));
         gate.configureAtStartup(QProcessEnvironment());
 
         gate.sendSignal(QStringLiteral("hapticFeedbackToggled"), {{QStringLiteral("isEnabled"), false}});
@@ -188,7 +184,8 @@ private slots:
         QVERIFY(loopback.bodies().isEmpty());
         QVERIFY(!QFile::exists(queueFile));
 
-        prefs.setShareAnalytics(true);
+        sharing = true;
+        gate.sharingChanged();
         QSignalSpy settled(&client, &HttpAnalyticsClient::settled);
         gate.sendSignal(QStringLiteral("hapticFeedbackToggled"), {{QStringLiteral("isEnabled"), true}});
         gate.sendSignal(QStringLiteral("AntiMaskingFrameToggled"), {{QStringLiteral("isEnabled"), false}});

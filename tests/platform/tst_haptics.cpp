@@ -1,9 +1,17 @@
 #include "hapticmanager.h"
-#include "userdefaults.h"
-#include <QTemporaryDir>
+#include <QJsonObject>
 #include <QtTest>
 
 using F = HapticsBackend::Feedback;
+
+namespace {
+// The gate over a store held as its raw JSON entries, as the user-defaults store keeps them.
+struct Fixture {
+    QJsonObject store;
+    RecordingHapticsBackend backend;
+    HapticManager haptics{[this](const QString &key) { return store.value(key); }, &backend};
+};
+} // namespace
 
 class TstHaptics : public QObject
 {
@@ -13,44 +21,38 @@ private slots:
     // Only a stored flag false closes the gate.
     void gate_data()
     {
-        QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+        QTest::addColumn<QJsonValue>("stored"); // undefined: nothing stored
         QTest::addColumn<bool>("open");
-        QTest::newRow("nothing stored") << QVariant() << true;
-        QTest::newRow("flag true") << QVariant(true) << true;
-        QTest::newRow("flag false") << QVariant(false) << false;
-        QTest::newRow("text \"false\"") << QVariant(u"false"_qs) << true;
-        QTest::newRow("number 0") << QVariant(0) << true;
+        QTest::newRow("nothing stored") << QJsonValue(QJsonValue::Undefined) << true;
+        QTest::newRow("flag true") << QJsonValue(true) << true;
+        QTest::newRow("flag false") << QJsonValue(false) << false;
+        QTest::newRow("text \"false\"") << QJsonValue(u"false"_qs) << true;
+        QTest::newRow("number 0") << QJsonValue(0) << true;
     }
 
     void gate()
     {
-        QFETCH(QVariant, stored);
+        QFETCH(QJsonValue, stored);
         QFETCH(bool, open);
-        QTemporaryDir dir;
-        UserDefaults store(dir.filePath(u"defaults.json"_qs));
-        if (stored.isValid())
-            store.setValue(u"hapticFeedbackEnabled"_qs, stored);
-        RecordingHapticsBackend backend;
-        HapticManager haptics(&store, &backend);
-        QCOMPARE(haptics.isEnabled(), open);
-        haptics.impact(u"light"_qs);
-        haptics.notification(u"success"_qs);
-        haptics.selection();
-        QCOMPARE(backend.played().size(), open ? 3 : 0);
+        Fixture f;
+        if (!stored.isUndefined())
+            f.store.insert(u"hapticFeedbackEnabled"_qs, stored);
+        QCOMPARE(f.haptics.isEnabled(), open);
+        f.haptics.impact(u"light"_qs);
+        f.haptics.notification(u"success"_qs);
+        f.haptics.selection();
+        QCOMPARE(f.backend.played().size(), open ? 3 : 0);
     }
 
     // The gate is read at each call, so it follows the store at once.
     void followsTheStoreAtOnce()
     {
-        QTemporaryDir dir;
-        UserDefaults store(dir.filePath(u"defaults.json"_qs));
-        RecordingHapticsBackend backend;
-        HapticManager haptics(&store, &backend);
-        store.setValue(u"hapticFeedbackEnabled"_qs, false);
-        haptics.impact(u"heavy"_qs);
-        store.setValue(u"hapticFeedbackEnabled"_qs, true);
-        haptics.notification(u"success"_qs);
-        QCOMPARE(backend.played(), QList<F>{F::NotificationSuccess});
+        Fixture f;
+        f.store.insert(u"hapticFeedbackEnabled"_qs, false);
+        f.haptics.impact(u"heavy"_qs);
+        f.store.insert(u"hapticFeedbackEnabled"_qs, true);
+        f.haptics.notification(u"success"_qs);
+        QCOMPARE(f.backend.played(), QList<F>{F::NotificationSuccess});
     }
 
     // The button style's seven cases and what each plays; unknown names play nothing.
@@ -72,24 +74,18 @@ private slots:
     {
         QFETCH(QString, style);
         QFETCH(int, feedback);
-        QTemporaryDir dir;
-        UserDefaults store(dir.filePath(u"defaults.json"_qs));
-        RecordingHapticsBackend backend;
-        HapticManager haptics(&store, &backend);
-        haptics.play(style);
-        QCOMPARE(backend.played(), feedback < 0 ? QList<F>{} : QList<F>{F(feedback)});
+        Fixture f;
+        f.haptics.play(style);
+        QCOMPARE(f.backend.played(), feedback < 0 ? QList<F>{} : QList<F>{F(feedback)});
     }
 
     // An impact call does not take a notification kind and the reverse.
     void kindsDoNotMix()
     {
-        QTemporaryDir dir;
-        UserDefaults store(dir.filePath(u"defaults.json"_qs));
-        RecordingHapticsBackend backend;
-        HapticManager haptics(&store, &backend);
-        haptics.impact(u"success"_qs);
-        haptics.notification(u"light"_qs);
-        QVERIFY(backend.played().isEmpty());
+        Fixture f;
+        f.haptics.impact(u"success"_qs);
+        f.haptics.notification(u"light"_qs);
+        QVERIFY(f.backend.played().isEmpty());
     }
 };
 

@@ -10,10 +10,7 @@
 
 QmlTestFixture::QmlTestFixture(QObject *parent) : QObject(parent) {}
 
-QmlTestFixture::~QmlTestFixture()
-{
-    AppLifecycle::instance = nullptr;
-}
+QmlTestFixture::~QmlTestFixture() = default;
 
 void QmlTestFixture::prepare(QQmlEngine *engine)
 {
@@ -27,8 +24,7 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
 
     auto analytics = std::make_unique<RecordingAnalyticsClient>();
     m_analytics = analytics.get();
-    context->usageSignals = std::make_unique<UsageSignals>(context->prefs.get(), analytics.get(), InfoDictionary());
-    context->analytics = std::move(analytics);
+    context->setAnalyticsClient(std::move(analytics));
     auto photos = std::make_unique<RecordingPhotoLibrary>();
     photos->setLocation(context->location.photoLibraryDir());
     m_photos = photos.get();
@@ -39,10 +35,6 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
     context->createStore();
     context->exposeToQml();
 
-    auto lifecycle = std::make_unique<AppLifecycle>(context->prefs.get(), context->usageSignals.get(), context->device.get());
-    AppLifecycle::instance = lifecycle.get();
-
-    m_lifecycle = std::move(lifecycle);
     m_context = std::move(context);
     m_dir = std::move(dir);
     engine->rootContext()->setContextProperty(QStringLiteral("Fixture"), this);

@@ -3,7 +3,6 @@
 // temporary data folder for each test file, a recording photo library, link opener and
 // analytics client, and a few setters for the device and the saved lists.
 #include "appcontext.h"
-#include "applifecycle.h"
 #include <QObject>
 #include <QTemporaryDir>
 #include <QVariantList>
@@ -60,7 +59,6 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<AppLifecycle> m_lifecycle;
     RecordingPhotoLibrary *m_photos = nullptr;
     RecordingUrlOpener *m_opener = nullptr;
     RecordingAnalyticsClient *m_analytics = nullptr;

@@ -194,7 +194,8 @@ void ExportController::complete()
     if (m_recordTheme) {
         m_s.lists->recordInstalledTheme(m_theme);
         if (m_s.usageSignals)
-            m_s.usageSignals->themeInstalled(m_theme);
+            m_s.usageSignals->themeInstalled({m_theme.title, m_theme.isCustom(), m_theme.iconColor.value_or(QString()),
+                                              m_theme.backgroundColor.value_or(QString())});
     }
     if (m_s.prefs->timesViewedThemes() >= 2 && m_s.prefs->returnAfterInstall() && m_s.emptyNavigationPath)
         m_s.emptyNavigationPath();

@@ -21,7 +21,7 @@ struct Fixture {
         : store(dir.filePath(u"defaults.json"_qs)),
           prefs(&store),
           lists(dir.filePath(u"Documents"_qs), dir.filePath(u"no-defaults"_qs)),
-          gate(&prefs, &analytics, InfoDictionary(QJsonObject{}))
+          gate([this] { return prefs.shareAnalytics(); }, &analytics, InfoDictionary(QJsonObject{}))
     {
         const QStringList names{u"Phone"_qs, u"Messages"_qs, u"Mail"_qs, u"Camera"_qs};
         const QStringList icons{u"phone.fill"_qs, u"message.fill"_qs, u"envelope.fill"_qs, u"camera.fill"_qs};
@@ -122,6 +122,40 @@ private slots:
                                          {u"iconColor"_qs, u"FFFFFF"_qs}, {u"backgroundColor"_qs, u"FF6600"_qs}}));
         // Nothing opens "shortcuts://" here, so its store page opened.
         QCOMPARE(f.opener.opened(), QList<QUrl>{QUrl(UrlOpener::shortcutsStorePage)});
+    }
+
+    // "ThemeInstalled" carries the title, the custom flag and the two colours as texts; an
+    // absent colour goes as an empty text.
+    void themeInstalledSignal_data()
+    {
+        QTest::addColumn<QJsonObject>("theme");
+        QTest::addColumn<QString>("isCustom");
+        QTest::addColumn<QString>("iconColor");
+        QTest::addColumn<QString>("backgroundColor");
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QTest::newRow("custom") << QJsonObject{{u"id"_qs, id}, {u"title"_qs, u"Mine"_qs}, {u"imageName"_qs, u""_qs},
+                                               {u"isCustomTheme"_qs, true}, {u"iconColor"_qs, u"112233"_qs},
+                                               {u"backgroundColor"_qs, u"AABBCC"_qs}}
+                                << "true" << "112233" << "AABBCC";
+        QTest::newRow("flag and colours absent") << QJsonObject{{u"id"_qs, id}, {u"title"_qs, u"Mine"_qs}, {u"imageName"_qs, u""_qs}}
+                                                 << "false" << "" << "";
+    }
+
+    void themeInstalledSignal()
+    {
+        QFETCH(QJsonObject, theme);
+        QFETCH(QString, isCustom);
+        QFETCH(QString, iconColor);
+        QFETCH(QString, backgroundColor);
+        const auto t = Theme::fromJson(theme);
+        QVERIFY(t);
+        Fixture f(0);
+        QVERIFY(f.run(*t));
+        QCOMPARE(f.analytics.sent().size(), 1);
+        QCOMPARE(f.analytics.sent().at(0).name, u"ThemeInstalled"_qs);
+        QCOMPARE(f.analytics.sent().at(0).parameters,
+                 (QMap<QString, QString>{{u"themeTitle"_qs, u"Mine"_qs}, {u"isCustomTheme"_qs, isCustom},
+                                         {u"iconColor"_qs, iconColor}, {u"backgroundColor"_qs, backgroundColor}}));
     }
 
     // A picture that fails to save: nothing recorded, sent or opened, and the message

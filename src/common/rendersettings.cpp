@@ -1,0 +1,52 @@
+#include "rendersettings.h"
+#include "deviceprofile.h"
+#include "preferences.h"
+#include <QQmlEngine>
+
+RenderSettings::RenderSettings(preferences *prefs, DeviceProfile *device, DataLocation location, QObject *parent)
+    : QObject(parent), m_prefs(prefs), m_device(device), m_location(std::move(location)), m_dark(device->isDark()),
+      m_scale(device->scale())
+{
+    connect(m_prefs, &preferences::iconSizeChanged, this, &RenderSettings::changed);
+    connect(m_prefs, &preferences::applyAntiMaskingFrameChanged, this, &RenderSettings::changed);
+    connect(m_device, &DeviceProfile::changed, this, &RenderSettings::deviceChanged);
+}
+
+void RenderSettings::deviceChanged()
+{
+    // The device also announces its idiom and system version, which draw nothing.
+    if (m_device->isDark() == m_dark && m_device->scale() == m_scale)
+        return;
+    m_dark = m_device->isDark();
+    m_scale = m_device->scale();
+    emit changed();
+}
+
+RenderContext RenderSettings::context() const
+{
+    return context(m_device->scale());
+}
+
+RenderContext RenderSettings::context(double scale) const
+{
+    RenderContext ctx;
+    ctx.customSymbolsDir = m_location.customSymbolsDir();
+    ctx.customLayersDir = m_location.customLayersDir();
+    ctx.iconSizePercent = m_prefs->iconSize();
+    ctx.applyAntiMaskingFrame = m_prefs->applyAntiMaskingFrame();
+    ctx.scale = scale;
+    ctx.dark = m_device->isDark();
+    return ctx;
+}
+
+RenderSettings *RenderSettings::of(const QObject *item)
+{
+    QQmlEngine *engine = qmlEngine(item);
+    if (!engine)
+        return nullptr;
+    // Looked up once the module is registered, which an item of it guarantees.
+    static int typeId = -1;
+    if (typeId < 0)
+        typeId = qmlTypeId("Lumora.Common", 1, 0, "RenderSettings");
+    return typeId < 0 ? nullptr : engine->singletonInstance<RenderSettings *>(typeId);
+}
