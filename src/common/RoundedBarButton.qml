@@ -23,6 +23,7 @@ Item {
 
     BarLabel {
         id: label
+        objectName: "barLabel"
         anchors.centerIn: parent
         width: Math.max(0, root.width - 20)
         height: parent.height

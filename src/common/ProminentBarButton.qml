@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Lumora.Common
 
-// The guide's main buttons ("Next", "Reapply Theme", "Remove Theme", the save button):
-// from system version 26 a white headline label on a prominent glass capsule; earlier a
-// RoundedBarButton in the prominent style with a clear tint, so only the bar shows.
+// The main buttons of a screen ("Next", "Save Theme to Photos", "Import custom icon", …):
+// from system version 26 a white headline label, with an optional symbol, on a prominent
+// glass capsule; earlier a RoundedBarButton in the prominent style with a clear tint, so
+// only the bar shows.
 ProminentButton {
     id: root
 
     property color barColor: Style.accent
+    property string sfsymbol: ""
     // Glass capsule size; a glassWidth of 0 lets the label and its margin decide.
     property real glassWidth: 300
     property real glassHeight: 55
@@ -20,20 +22,17 @@ ProminentButton {
     implicitHeight: root.glass ? root.glassHeight : 55 + root.barBottomMargin
 
     contentItem: Item {
-        Text {
+        BarLabel {
             id: glassLabel
+            objectName: "glassLabel"
             visible: root.glass
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
-            padding: Style.margin
             text: root.text
-            color: "white"
-            font.pixelSize: Style.headline
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
-            horizontalAlignment: Text.AlignHCenter
+            sfsymbol: root.sfsymbol
         }
         RoundedBarButton {
+            objectName: "roundedBar"
             visible: !root.glass
             anchors.left: parent.left
             anchors.right: parent.right
@@ -41,6 +40,7 @@ ProminentButton {
             anchors.bottomMargin: root.barBottomMargin
             text: root.text
             color: root.barColor
+            sfsymbol: root.sfsymbol
         }
     }
 }
