@@ -78,6 +78,8 @@ ColumnLayout {
         text: qsTr("Import custom icon")
         sfsymbol: "square.and.arrow.down"
         glassHeight: 50
+        barHeight: 50
+        compactLabel: true
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Style.margin
         onClicked: root.openPicker()

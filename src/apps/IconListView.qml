@@ -118,6 +118,8 @@ ScreenPage {
                 text: qsTr("Request additional symbols")
                 sfsymbol: "hand.raised.fill"
                 glassHeight: 50
+                barHeight: 50
+                compactLabel: true
                 Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: Style.margin
                 onClicked: root.requestSymbols()

@@ -14,12 +14,15 @@ ProminentButton {
     // Glass capsule size; a glassWidth of 0 lets the label and its margin decide.
     property real glassWidth: 300
     property real glassHeight: 55
-    // Room left under the bar in the older style.
+    // The bar's height and the room left under it in the older style.
+    property real barHeight: 55
     property real barBottomMargin: 0
+    // The label's compact row (BarLabel), for a longer text on a 300-point button.
+    property bool compactLabel: false
 
     tint: root.glass ? root.barColor : "transparent"
     implicitWidth: root.glass ? (root.glassWidth > 0 ? root.glassWidth : glassLabel.implicitWidth) : 300
-    implicitHeight: root.glass ? root.glassHeight : 55 + root.barBottomMargin
+    implicitHeight: root.glass ? root.glassHeight : root.barHeight + root.barBottomMargin
 
     contentItem: Item {
         BarLabel {
@@ -30,6 +33,7 @@ ProminentButton {
             width: Math.min(implicitWidth, parent.width)
             text: root.text
             sfsymbol: root.sfsymbol
+            compact: root.compactLabel
         }
         RoundedBarButton {
             objectName: "roundedBar"
@@ -38,9 +42,11 @@ ProminentButton {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.barBottomMargin
+            height: root.barHeight
             text: root.text
             color: root.barColor
             sfsymbol: root.sfsymbol
+            compact: root.compactLabel
         }
     }
 }

@@ -10,6 +10,8 @@ Item {
     // Absent: the default foreground colour.
     property color color: Style.label
     property string sfsymbol: ""
+    // The label's compact row (BarLabel).
+    property bool compact: false
 
     implicitWidth: label.implicitWidth + 20
     implicitHeight: 55
@@ -29,5 +31,6 @@ Item {
         height: parent.height
         text: root.text
         sfsymbol: root.sfsymbol
+        compact: root.compact
     }
 }

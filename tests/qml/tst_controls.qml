@@ -41,7 +41,7 @@ Item {
     Component { id: signalSpy; SignalSpy {} }
     Component {
         id: mainButton
-        ProminentBarButton { text: "Import custom icon"; sfsymbol: "square.and.arrow.down"; glassHeight: 50 }
+        ProminentBarButton { text: "Request additional symbols"; sfsymbol: "hand.raised.fill"; glassHeight: 50; barHeight: 50; compactLabel: true }
     }
     Component {
         id: capsuleButton
@@ -98,11 +98,12 @@ Item {
         }
 
         // The main buttons: a glass capsule with symbol and text from version 26, the
-        // rounded bar with the same symbol and text before; either answers a click.
+        // rounded bar with the same symbol and text before, the text whole; either
+        // answers a click.
         function test_mainButtonFollowsTheSystem_data() {
             return [
                 { tag: "26", os: 26, shown: "glassLabel", hidden: "roundedBar", width: 300, height: 50 },
-                { tag: "18", os: 18, shown: "roundedBar", hidden: "glassLabel", width: 300, height: 55 },
+                { tag: "18", os: 18, shown: "roundedBar", hidden: "glassLabel", width: 300, height: 50 },
             ]
         }
         function test_mainButtonFollowsTheSystem(data) {
@@ -115,7 +116,9 @@ Item {
             verify(!findChild(button, data.hidden).visible)
             const label = data.os >= 26 ? shown : findChild(shown, "barLabel")
             verify(label.hasSymbol)
-            compare(label.text, "Import custom icon")
+            compare(label.text, "Request additional symbols")
+            // The compact row fits the whole text on the 300-point button.
+            verify(!findChild(label, "barText").truncated)
             const clicked = signalSpy.createObject(button, { target: button, signalName: "clicked" })
             click(button)
             compare(clicked.count, 1)
