@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Lumora.Common
 
 // The main buttons of a screen ("Next", "Save Theme to Photos", "Import custom icon", …):

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Common
 
 // A full-width bar, 55 points high, with an optional white symbol and a white headline
 // text on a rounded rectangle. It has no action: screens use it as a button's label.
