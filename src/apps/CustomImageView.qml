@@ -72,13 +72,16 @@ ColumnLayout {
         }
     }
 
-    BarButton {
+    ProminentBarButton {
         objectName: "importCustomIcon"
         visible: store.icons.length === 0
         text: qsTr("Import custom icon")
-        symbol: "square.and.arrow.down"
+        sfsymbol: "square.and.arrow.down"
+        glassHeight: 50
+        barHeight: 50
+        compactLabel: true
         Layout.alignment: Qt.AlignHCenter
-        Layout.topMargin: 16
+        Layout.topMargin: Style.margin
         onClicked: root.openPicker()
     }
 
@@ -92,18 +95,20 @@ ColumnLayout {
         Text {
             text: qsTr("Custom")
             color: Style.textColor
-            font.pixelSize: 28
+            font.pixelSize: Style.title
             font.bold: true
         }
         SymbolButton {
             objectName: "customInfo"
             symbol: "info.circle"
+            Accessible.name: qsTr("About custom icons")
             onClicked: root.showAlert("customInfo")
         }
         Item { Layout.fillWidth: true }
         SymbolButton {
             objectName: "addCustomIcon"
             symbol: "plus"
+            Accessible.name: qsTr("Import custom icon")
             onClicked: root.openPicker()
         }
     }
@@ -112,13 +117,14 @@ ColumnLayout {
         id: tiles
         visible: store.icons.length > 0
         model: store.icons
+        minimumColumnWidth: 80
         Layout.fillWidth: true
         Layout.bottomMargin: 40
 
         delegate: Item {
             id: tile
             required property var modelData
-            width: tiles.cellWidth
+            width: tiles.columnWidth
             height: 30 + 2 * 10
             objectName: "custom:" + tile.modelData.iconName
 
@@ -149,12 +155,32 @@ ColumnLayout {
 
     onShowingAnyAlertChanged: root.showingAnyAlert ? alert.open() : alert.close()
 
-    CustomIconAlert {
+    // One alert for the row; its texts and buttons follow the alert type.
+    Alert {
         id: alert
         objectName: "customAlert"
-        alertType: root.alertType
-        message: root.refusalMessage
-        onDeleteConfirmed: root.deleteChosen()
+        title: {
+            switch (root.alertType) {
+            case "delete": return qsTr("Delete Icon?")
+            case "customInfo": return qsTr("Custom Icons")
+            case "noAlpha": return qsTr("Image must be a PNG")
+            case "refused": return qsTr("Image can't be imported")
+            default: return qsTr("Error")
+            }
+        }
+        message: {
+            switch (root.alertType) {
+            case "delete": return qsTr("Are you sure you want to delete this icon?")
+            case "customInfo": return qsTr("Import a png image with a transparent background from your photo library using the plus button. Hold down on icons to delete")
+            case "noAlpha": return qsTr("Image must have a transparent background.")
+            case "refused": return root.refusalMessage
+            default: return ""
+            }
+        }
+        buttons: root.alertType === "delete"
+                 ? [ { text: qsTr("Cancel"), role: "cancel", action: null },
+                     { text: qsTr("Delete"), role: "destructive", action: () => root.deleteChosen() } ]
+                 : [ { text: qsTr("OK"), role: "cancel", action: null } ]
         onClosed: root.showingAnyAlert = false
     }
 }

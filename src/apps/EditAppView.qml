@@ -50,23 +50,30 @@ ScreenPage {
             objectName: "appName"
             text: root.currentAppName
             color: Style.textColor
-            font.pixelSize: 28
+            font.pixelSize: Style.title
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: 16
             Layout.bottomMargin: 16 + 30
         }
-        CapsuleButton {
+        ProminentButton {
             objectName: "doneButton"
             text: qsTr("Done")
+            implicitWidth: 300
+            implicitHeight: 50
+            capsule: true
+            grayWhenDisabled: true
             enabled: root.currentIcon !== ""
             Layout.alignment: Qt.AlignHCenter
             onClicked: root.replace()
         }
-        CapsuleButton {
+        ProminentButton {
             objectName: "removeButton"
             text: qsTr("Remove App")
+            implicitWidth: 300
+            implicitHeight: 50
+            capsule: true
             tint: Style.destructive
             Layout.alignment: Qt.AlignHCenter
             onClicked: root.remove()

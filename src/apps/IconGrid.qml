@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Lumora.Common
 
 // Icons of the library in adaptive columns of at least 80 points.
 AdaptiveGrid {
@@ -9,11 +10,12 @@ AdaptiveGrid {
     property var icons: []
     required property IconSelection selection
 
+    minimumColumnWidth: 80
     model: root.icons
     delegate: Item {
         id: cell
         required property var modelData
-        width: root.cellWidth
+        width: root.columnWidth
         height: tile.implicitHeight
 
         IconListSingleView {

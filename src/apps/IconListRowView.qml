@@ -15,7 +15,7 @@ ColumnLayout {
     Text {
         text: root.rowTitle
         color: Style.textColor
-        font.pixelSize: 28
+        font.pixelSize: Style.title
         font.bold: true
         leftPadding: 15
         Layout.fillWidth: true

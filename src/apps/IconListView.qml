@@ -66,7 +66,7 @@ ScreenPage {
         rightPadding: 16 + 10
         topPadding: 14
         bottomPadding: 14
-        font.pixelSize: 17
+        font.pixelSize: Style.body
         color: Style.textColor
         placeholderTextColor: Style.placeholder
         background: Rectangle {
@@ -107,17 +107,21 @@ ScreenPage {
             }
             CustomImageView {
                 id: custom
+                objectName: "customIcons"
                 visible: !root.searching
                 selection: root.selection
                 Layout.fillWidth: true
             }
-            BarButton {
+            ProminentBarButton {
                 objectName: "requestSymbols"
                 visible: !root.searching
                 text: qsTr("Request additional symbols")
-                symbol: "hand.raised.fill"
+                sfsymbol: "hand.raised.fill"
+                glassHeight: 50
+                barHeight: 50
+                compactLabel: true
                 Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 16
+                Layout.bottomMargin: Style.margin
                 onClicked: root.requestSymbols()
             }
 
@@ -142,14 +146,14 @@ ScreenPage {
         Text {
             text: qsTr("No results")
             color: Style.textColor
-            font.pixelSize: 22
+            font.pixelSize: Style.title2
             font.bold: true
             Layout.alignment: Qt.AlignHCenter
         }
         Text {
             text: qsTr("Try a different term.")
             color: Style.gray
-            font.pixelSize: 17
+            font.pixelSize: Style.body
             Layout.alignment: Qt.AlignHCenter
         }
     }

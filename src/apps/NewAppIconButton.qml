@@ -34,7 +34,7 @@ AbstractButton {
             Text {
                 text: qsTr("Add Icon")
                 color: Style.accent
-                font.pixelSize: 17
+                font.pixelSize: Style.body
             }
         }
         SymbolImage {

@@ -43,7 +43,7 @@ ScreenPage {
             placeholderText: qsTr("App Name")
             text: root.appName
             onTextEdited: root.appName = text
-            font.pixelSize: 28
+            font.pixelSize: Style.title
             font.bold: true
             color: Style.textColor
             placeholderTextColor: Style.placeholder
@@ -53,9 +53,13 @@ ScreenPage {
             Layout.margins: 16
         }
         Item { Layout.fillHeight: true }
-        CapsuleButton {
+        ProminentButton {
             objectName: "doneButton"
             text: qsTr("Done")
+            implicitWidth: 300
+            implicitHeight: 50
+            capsule: true
+            grayWhenDisabled: true
             enabled: root.canAdd
             Layout.alignment: Qt.AlignHCenter
             onClicked: root.add()

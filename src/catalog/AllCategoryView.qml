@@ -15,7 +15,7 @@ ScreenPage {
     property var categoryList: []
     property real minimumColumnWidth: 175
 
-    AdaptiveGrid {
+    AdaptiveGridView {
         id: grid
         objectName: "categoryGrid"
         height: parent.height

@@ -14,7 +14,7 @@ ScreenPage {
     property var categoryList: []
     property real minimumColumnWidth: 83
 
-    AdaptiveGrid {
+    AdaptiveGridView {
         id: grid
         objectName: "categoryGrid"
         height: parent.height

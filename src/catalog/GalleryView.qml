@@ -23,9 +23,9 @@ ScreenPage {
 
     // What the scroll view holds, top to bottom; rows are built as they scroll in.
     readonly property var sections: {
-        const out = [{ kind: "divider" }, { kind: "slim", title: "Featured", themes: GalleryCategories.featured }]
+        const out = [{ kind: "divider" }, { kind: "slim", title: qsTr("Featured"), themes: GalleryCategories.featured }]
         if (root.showsWallpaperRow)
-            out.push({ kind: "slim", title: "Wallpaper-Inspired", themes: JsonLists.wallpaperThemes })
+            out.push({ kind: "slim", title: qsTr("Wallpaper-Inspired"), themes: JsonLists.wallpaperThemes })
         const categories = GalleryCategories.categories
         if (!root.compact) {
             for (const c of categories)

@@ -160,7 +160,7 @@ ScreenPage {
         }
     }
 
-    AdaptiveGrid {
+    AdaptiveGridView {
         id: grid
         objectName: "myThemesGrid"
         height: parent.height

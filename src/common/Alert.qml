@@ -53,26 +53,28 @@ Popup {
         spacing: 0
 
         Label {
+            objectName: "alertTitle"
             Layout.fillWidth: true
             Layout.topMargin: 19
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: root.message.length > 0 ? 2 : 19
             text: root.title
-            font.pixelSize: 17
+            font.pixelSize: Style.headline
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Style.label
         }
         Label {
+            objectName: "alertMessage"
             visible: root.message.length > 0
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: detailsColumn.visible ? 8 : 19
             text: root.message
-            font.pixelSize: 13
+            font.pixelSize: Style.footnote
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Style.label
@@ -113,7 +115,7 @@ Popup {
                         text: button.modelData.text
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: 17
+                        font.pixelSize: Style.body
                         font.weight: button.modelData.role === "cancel" ? Font.DemiBold : Font.Normal
                         color: button.modelData.role === "destructive" ? Style.destructive : Style.accent
                     }

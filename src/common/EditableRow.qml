@@ -66,7 +66,7 @@ Item {
             anchors.centerIn: parent
             text: qsTr("Delete")
             color: Style.onTint
-            font.pixelSize: 17
+            font.pixelSize: Style.body
         }
         TapHandler {
             onTapped: root.deleteRequested(root.index)

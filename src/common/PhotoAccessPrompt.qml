@@ -61,7 +61,7 @@ Popup {
         contentItem: Text {
             text: button.text
             color: Style.accent
-            font.pixelSize: 17
+            font.pixelSize: Style.body
             font.weight: button.font.bold ? Font.DemiBold : Font.Normal
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -80,11 +80,12 @@ Popup {
             implicitWidth: choiceText.implicitWidth + 24
             Text {
                 id: choiceText
+                objectName: "choiceText"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: choice.text
                 color: Style.label
-                font.pixelSize: 17
+                font.pixelSize: Style.body
             }
             Text {
                 anchors.right: parent.right
@@ -92,7 +93,7 @@ Popup {
                 visible: choice.checked
                 text: "\u2713"
                 color: Style.accent
-                font.pixelSize: 17
+                font.pixelSize: Style.body
                 font.weight: Font.DemiBold
             }
         }
@@ -111,9 +112,9 @@ Popup {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.bold: true
-            font.pixelSize: 17
+            font.pixelSize: Style.headline
             color: Style.label
-            text: root.mode === "prompt" ? "\u201cLumora\u201d Would Like to Add to your Photos" : "Lumora"
+            text: root.mode === "prompt" ? qsTr("\u201cLumora\u201d Would Like to Add to your Photos") : qsTr("Lumora")
         }
         Label {
             Layout.fillWidth: true
@@ -123,11 +124,11 @@ Popup {
             Layout.rightMargin: 16
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.pixelSize: 13
+            font.pixelSize: Style.footnote
             color: Style.label
             text: root.mode === "prompt"
-                  ? "Lumora saves your theme\u2019s icons to your photo library, so that you can use them for your home screen."
-                  : (root.restricted ? "Photos access is restricted on this device." : "Allow Photos Access")
+                  ? qsTr("Lumora saves your theme\u2019s icons to your photo library, so that you can use them for your home screen.")
+                  : (root.restricted ? qsTr("Photos access is restricted on this device.") : qsTr("Allow Photos Access"))
         }
 
         // The settings page: the one switch the system offers for add-only access.
@@ -140,13 +141,13 @@ Popup {
             spacing: 4
             AccessChoice {
                 objectName: "accessNone"
-                text: "None"
+                text: qsTr("None")
                 checked: !root.allowed
                 onClicked: Photos.changeAccessInSettings(false)
             }
             AccessChoice {
                 objectName: "accessAddOnly"
-                text: "Add Photos Only"
+                text: qsTr("Add Photos Only")
                 checked: root.allowed
                 onClicked: Photos.changeAccessInSettings(true)
             }
@@ -160,7 +161,7 @@ Popup {
                 objectName: "dontAllowButton"
                 visible: root.mode === "prompt"
                 Layout.preferredWidth: 1
-                text: "Don\u2019t Allow"
+                text: qsTr("Don\u2019t Allow")
                 onClicked: root.answer(false)
             }
             Rectangle { visible: root.mode === "prompt"; implicitWidth: 1; Layout.fillHeight: true; color: Style.separator }
@@ -169,14 +170,14 @@ Popup {
                 visible: root.mode === "prompt"
                 Layout.preferredWidth: 1
                 font.bold: true
-                text: "Allow"
+                text: qsTr("Allow")
                 onClicked: root.answer(true)
             }
             PromptButton {
                 objectName: "doneButton"
                 visible: root.mode === "settings"
                 font.bold: true
-                text: "Done"
+                text: qsTr("Done")
                 onClicked: root.close()
             }
         }

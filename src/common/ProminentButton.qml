@@ -4,22 +4,39 @@ import QtQuick.Controls
 
 // The platform's prominent button: from system version 26 a tinted glass capsule,
 // before it the bordered prominent style (a filled rounded rectangle in the tint).
-// A clear tint leaves only the label's own drawing.
+// A clear tint leaves only the label's own drawing. Without a label of its own it shows
+// `text` in white headline type.
 AbstractButton {
     id: root
 
     property color tint: Style.accent
     readonly property bool glass: Device.usesGlass
+    // A capsule in both styles; the bordered style otherwise rounds its corners by 10.
+    property bool capsule: false
+    // Disabled, the label stays and the fill turns grey at 70%, instead of the whole
+    // button fading.
+    property bool grayWhenDisabled: false
 
     padding: 0
     focusPolicy: Qt.NoFocus
-    opacity: root.enabled ? 1.0 : 0.45
+    opacity: root.enabled || root.grayWhenDisabled ? 1.0 : 0.45
+
+    contentItem: Text {
+        text: root.text
+        color: Style.onTint
+        font.pixelSize: Style.headline
+        font.weight: Font.Medium
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
 
     background: Rectangle {
         objectName: "prominentFill"
-        radius: root.glass ? height / 2 : 10
-        color: root.tint.a === 0 && root.glass ? Style.accent : root.tint
-        opacity: root.pressed ? 0.8 : 1.0
+        readonly property bool grayed: !root.enabled && root.grayWhenDisabled
+        radius: root.glass || root.capsule ? height / 2 : 10
+        color: grayed ? Style.gray : (root.tint.a === 0 && root.glass ? Style.accent : root.tint)
+        opacity: grayed ? 0.7 : (root.pressed ? 0.8 : 1.0)
         border.width: root.glass ? 1 : 0
         border.color: Style.glassRim
 

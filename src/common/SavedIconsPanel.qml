@@ -16,14 +16,19 @@ Alert {
 
     objectName: "savedIconsPanel"
     width: Math.min(300, (parent ? parent.width : 320) - 40)
-    title: "Icons Saved"
-    message: (Exporter.savedCount === 1 ? "1 icon was" : Exporter.savedCount + " icons were")
-             + " saved to your photos" + (root.hasFolder ? ", in this folder:" : ".")
+    title: qsTr("Icons Saved")
+    message: {
+        const n = Exporter.savedCount
+        if (root.hasFolder)
+            return n === 1 ? qsTr("1 icon was saved to your photos, in this folder:")
+                           : qsTr("%1 icons were saved to your photos, in this folder:").arg(n)
+        return n === 1 ? qsTr("1 icon was saved to your photos.") : qsTr("%1 icons were saved to your photos.").arg(n)
+    }
     buttons: root.hasFolder
-             ? [ { text: "Show in Folder", role: "", keepsOpen: true,
+             ? [ { text: qsTr("Show in Folder"), role: "", keepsOpen: true,
                    action: () => root.folderUnavailable = !Exporter.showSavedFolder() },
-                 { text: "Done", role: "cancel", action: () => Exporter.closeSaved() } ]
-             : [ { text: "Done", role: "cancel", action: () => Exporter.closeSaved() } ]
+                 { text: qsTr("Done"), role: "cancel", action: () => Exporter.closeSaved() } ]
+             : [ { text: qsTr("Done"), role: "cancel", action: () => Exporter.closeSaved() } ]
 
     function follow() {
         if (Exporter.showingSaved) {
@@ -52,7 +57,7 @@ Alert {
             selectByMouse: true
             wrapMode: TextEdit.WrapAnywhere
             horizontalAlignment: TextEdit.AlignHCenter
-            font.pixelSize: 13
+            font.pixelSize: Style.footnote
             font.family: "monospace"
             color: Style.label
             selectionColor: Style.accent
@@ -62,8 +67,8 @@ Alert {
             objectName: "savedFolderError"
             visible: root.folderUnavailable
             Layout.fillWidth: true
-            text: "No file manager could open this folder. Open it yourself from the path above."
-            font.pixelSize: 13
+            text: qsTr("No file manager could open this folder. Open it yourself from the path above.")
+            font.pixelSize: Style.footnote
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Style.destructive

@@ -62,6 +62,8 @@ QtObject {
     readonly property real subheadline: 15
     readonly property real footnote: 13
     readonly property real caption: 12
+    // The chevron at the end of a list row, drawn as a text glyph.
+    readonly property real disclosureIndicator: 26
 
     // Standard spacing and margin of stacks and padded views.
     readonly property real spacing: 8

@@ -34,24 +34,24 @@ ScreenPage {
             theme: root.theme
         }
         Item { Layout.fillHeight: true }
-        GuideButton {
+        ProminentBarButton {
             objectName: "reapplyButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: glass ? 300 : root.width - 2 * Style.margin
             glassWidth: 300
             glassHeight: 54
-            text: "Reapply Theme"
+            text: qsTr("Reapply Theme")
             onClicked: Router.push("DetailedThemeView", { customApp: root.customApp, theme: root.theme })
         }
-        GuideButton {
+        ProminentBarButton {
             objectName: "removeButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: glass ? 300 : root.width - 2 * Style.margin
             Layout.bottomMargin: Style.margin
             glassWidth: 300
             glassHeight: 54
-            barColor: Device.isDark ? "#ff453a" : "#ff3b30"
-            text: "Remove Theme"
+            barColor: Style.destructive
+            text: qsTr("Remove Theme")
             onClicked: root.removeTheme()
         }
     }

@@ -10,7 +10,7 @@ ScreenPage {
     id: root
 
     objectName: "DetailedThemeView"
-    title: "Preview"
+    title: qsTr("Preview")
 
     property var customApp: null
     required property var theme
@@ -68,7 +68,7 @@ ScreenPage {
 
     // "Next", over the bottom of the preview: a link to the guide once there are apps,
     // a gray bar that does nothing before.
-    GuideButton {
+    ProminentBarButton {
         id: nextButton
         objectName: "nextButton"
         visible: root.hasApps
@@ -78,7 +78,7 @@ ScreenPage {
         glassWidth: 300
         glassHeight: 55
         barBottomMargin: 10
-        text: "Next"
+        text: qsTr("Next")
         onClicked: root.openGuide()
     }
     RoundedBarButton {
@@ -90,20 +90,20 @@ ScreenPage {
         anchors.leftMargin: Style.margin
         anchors.rightMargin: Style.margin
         anchors.bottomMargin: 10
-        text: "Next"
+        text: qsTr("Next")
         color: Style.gray
     }
 
     Alert {
         id: enjoymentAlert
         objectName: "enjoymentAlert"
-        title: "Are you enjoying Lumora?"
+        title: qsTr("Are you enjoying Lumora?")
         buttons: [
-            { text: "No :(", role: "", action: () => {
+            { text: qsTr("No :("), role: "", action: () => {
                 Signals.sendSignal("AskForFeedback", { feedbackResult: "NotEnjoying" })
                 root.showingNegativeFeedback = !root.showingNegativeFeedback
             } },
-            { text: "Yes :)", role: "", action: () => {
+            { text: qsTr("Yes :)"), role: "", action: () => {
                 // Only a window in the foreground gets the review prompt.
                 if (Qt.application.state === Qt.ApplicationActive)
                     Links.requestReview()
@@ -116,10 +116,10 @@ ScreenPage {
     Alert {
         id: negativeFeedbackAlert
         objectName: "negativeFeedbackAlert"
-        title: "I'm sorry to hear that! Can you spare a minute to let me know how I can improve the app?"
+        title: qsTr("I'm sorry to hear that! Can you spare a minute to let me know how I can improve the app?")
         buttons: [
-            { text: "No", role: "cancel", action: null },
-            { text: "Yes", role: "", action: () => {
+            { text: qsTr("No"), role: "cancel", action: null },
+            { text: qsTr("Yes"), role: "", action: () => {
                 if (Links.canSendMail())
                     root.isShowingMailView = !root.isShowingMailView
             } }
@@ -133,7 +133,7 @@ ScreenPage {
     onIsShowingMailViewChanged: {
         if (!isShowingMailView)
             return
-        root.result = Links.composeMail([root.supportAddress], "Lumora Feedback") ? "sent" : "failed"
+        root.result = Links.composeMail([root.supportAddress], qsTr("Lumora Feedback")) ? "sent" : "failed"
         root.isShowingMailView = false
     }
 }

@@ -27,14 +27,14 @@ Item {
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
 
-    GuideButton {
+    ProminentBarButton {
         id: button
         objectName: "saveButton"
         anchors.fill: parent
         // On the glass style the label keeps its own size with the default margin.
         glassWidth: 0
         glassHeight: Style.headline + 4 + 2 * Style.margin
-        text: "Save Theme to Photos"
+        text: qsTr("Save Theme to Photos")
         enabled: !Exporter.busy
         opacity: 1
         onClicked: root.save()
@@ -62,7 +62,7 @@ Item {
         Text {
             objectName: "saveProgressText"
             anchors.centerIn: parent
-            text: "Saving icons\u2026 " + Exporter.done + " of " + Exporter.total
+            text: qsTr("Saving icons\u2026 %1 of %2").arg(Exporter.done).arg(Exporter.total)
             color: Style.textColor
             font.pixelSize: Style.headline
             font.weight: Font.DemiBold
@@ -72,20 +72,20 @@ Item {
     Alert {
         id: permissionAlert
         objectName: "photosAccessAlert"
-        title: "Photos Access Required"
-        message: "Lumora needs access to save to your photos library to save theme icons. Please enable photos access in the Settings app to download themes."
+        title: qsTr("Photos Access Required")
+        message: qsTr("Lumora needs access to save to your photos library to save theme icons. Please enable photos access in the Settings app to download themes.")
         buttons: [
-            { text: "Cancel", role: "cancel", action: () => Exporter.acknowledge() },
-            { text: "Open Settings", role: "", action: () => Exporter.openSettings() }
+            { text: qsTr("Cancel"), role: "cancel", action: () => Exporter.acknowledge() },
+            { text: qsTr("Open Settings"), role: "", action: () => Exporter.openSettings() }
         ]
     }
 
     Alert {
         id: failureAlert
         objectName: "saveFailedAlert"
-        title: "Icons Not Saved"
+        title: qsTr("Icons Not Saved")
         message: Exporter.errorMessage
-        buttons: [ { text: "OK", role: "cancel", action: () => Exporter.acknowledge() } ]
+        buttons: [ { text: qsTr("OK"), role: "cancel", action: () => Exporter.acknowledge() } ]
     }
 
     Connections {

@@ -10,7 +10,7 @@ ScreenPage {
     id: root
 
     objectName: "SaveShortcutView"
-    title: "How to Install Theme"
+    title: qsTr("How to Install Theme")
 
     required property var customApp
     required property var theme

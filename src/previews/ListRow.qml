@@ -33,7 +33,7 @@ AbstractButton {
             anchors.rightMargin: Style.margin
             anchors.verticalCenter: parent.verticalCenter
             text: "\u203A"
-            font.pixelSize: 26
+            font.pixelSize: Style.disclosureIndicator
             font.weight: Font.Medium
             color: Style.tertiaryLabel
             opacity: root.enabled ? 1 : 0.4

@@ -5,7 +5,9 @@ import Lumora.Catalog
 import Lumora.Guide
 import Lumora.Apps
 
-// Registers every screen with the router, by name.
+// Every screen name in one place: the screens the router opens, registered with it by the
+// name that links and the navigation path use, and the names that links already use for
+// screens still to be built.
 QtObject {
     id: root
 
@@ -21,17 +23,39 @@ QtObject {
     property Component newAppView: Component { NewAppView {} }
     property Component editAppView: Component { EditAppView {} }
 
+    readonly property var screens: ({
+        "NoThemesView": root.noThemesView,
+        "MyThemesGalleryView": root.myThemesGalleryView,
+        "DetailedThemeView": root.detailedThemeView,
+        "DetailedMyThemeView": root.detailedMyThemeView,
+        "SaveShortcutView": root.saveShortcutView,
+        "GalleryView": root.galleryView,
+        "AllCategoryView": root.allCategoryView,
+        "CompactCategoryDetailView": root.compactCategoryDetailView,
+        "IconListView": root.iconListView,
+        "NewAppView": root.newAppView,
+        "EditAppView": root.editAppView
+    })
+
+    // Until one of these is registered, the links to it stay disabled (Router.has) and
+    // pushing it does nothing. Whoever builds one moves it up into `screens`.
+    readonly property var notYetBuilt: [
+        "CustomThemeView",          // the theme editor
+        "BackgroundListView",       // the editor's pickers
+        "ForegroundImageListView",
+        "SymbolImageListView",
+        "WallpaperSettingsView",    // the wallpaper import
+        "SettingsView",             // the settings and their pages
+        "SettingsGeneralView",
+        "AppSettingsView",
+        "IconSizeView",
+        "AboutView",
+        "IntroductionSlidesView",   // the onboarding
+        "VireoPromotionView"        // the promotion sheet
+    ]
+
     Component.onCompleted: {
-        Router.register("NoThemesView", root.noThemesView)
-        Router.register("MyThemesGalleryView", root.myThemesGalleryView)
-        Router.register("DetailedThemeView", root.detailedThemeView)
-        Router.register("DetailedMyThemeView", root.detailedMyThemeView)
-        Router.register("SaveShortcutView", root.saveShortcutView)
-        Router.register("GalleryView", root.galleryView)
-        Router.register("AllCategoryView", root.allCategoryView)
-        Router.register("CompactCategoryDetailView", root.compactCategoryDetailView)
-        Router.register("IconListView", root.iconListView)
-        Router.register("NewAppView", root.newAppView)
-        Router.register("EditAppView", root.editAppView)
+        for (const name of Object.keys(root.screens))
+            Router.register(name, root.screens[name])
     }
 }

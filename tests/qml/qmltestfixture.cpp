@@ -3,6 +3,9 @@
 #include "recordingphotolibrary.h"
 #include "sharedobjects.h"
 #include "urlopener.h"
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlContext>
@@ -180,4 +183,19 @@ void QmlTestFixture::clearFavorites()
     const QList<Theme> themes = lists->favoritesList();
     for (const Theme &t : themes)
         lists->removeTheme(t.id);
+}
+
+QVariantList QmlTestFixture::sourceFiles(const QStringList &nameFilters) const
+{
+    const QDir root(QStringLiteral(LUMORA_SOURCE_DIR));
+    QVariantList out;
+    QDirIterator it(root.path(), nameFilters, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        out << QVariantMap{{QStringLiteral("path"), root.relativeFilePath(file.fileName())},
+                           {QStringLiteral("text"), QString::fromUtf8(file.readAll())}};
+    }
+    return out;
 }

@@ -55,6 +55,9 @@ public:
     Q_INVOKABLE QStringList hapticsPlayed() const;
     // Replaces the wallpaper-inspired themes (records as JSON objects).
     Q_INVOKABLE void setWallpaperThemes(const QVariantList &themes);
+    // The app's own source files whose names match `nameFilters` ("*.qml", …), for tests
+    // that check what the code names: { path (relative to the sources), text }.
+    Q_INVOKABLE QVariantList sourceFiles(const QStringList &nameFilters) const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -4,7 +4,8 @@ import QtTest
 import Lumora.Common
 import Lumora.Apps
 import Lumora.Shell
-import "contrast.js" as Contrast
+import "support"
+import "support/contrast.js" as Contrast
 
 // The new-app and edit-app screens: when "Done" works, what each button does to the app
 // list (apps are matched by name) and what the icon well shows.
@@ -21,10 +22,9 @@ Item {
         initialItem: Item {}
     }
 
-    TestCase {
+    AppTestCase {
         id: testCase
         name: "AppEditing"
-        when: windowShown
 
         function init() {
             Fixture.setApps(0)
@@ -34,11 +34,6 @@ Item {
             Fixture.setAppearance("light")
         }
 
-        function open(name, properties) {
-            const screen = Router.push(name, properties ?? {})
-            tryCompare(stack, "busy", false)
-            return screen
-        }
         function names() { return JsonLists.appList.map(a => a.appName) }
         function add(name, icon, system, large) {
             JsonLists.addApp(name, icon, system, large ?? false)
@@ -225,14 +220,7 @@ Item {
             tryCompare(reference.symbol, "ready", true)
             waitForRendering(screen)
             // One grab of the window; the two squares must match pixel for pixel.
-            const window = grabImage(testCase.parent)
-            const at = glyph.mapToItem(null, 0, 0)
-            let differing = 0
-            for (let y = 0; y < 60; ++y)
-                for (let x = 0; x < 60; ++x)
-                    if (!Qt.colorEqual(window.pixel(at.x + x, at.y + y), window.pixel(reference.x + x, reference.y + y)))
-                        ++differing
-            compare(differing, 0)
+            compare(differingPixels(grabImage(testCase.parent), glyph.mapToItem(null, 0, 0), reference, 60), 0)
         }
     }
 }

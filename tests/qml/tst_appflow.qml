@@ -5,6 +5,7 @@ import Lumora.Common
 import Lumora.Apps
 import Lumora.Previews
 import Lumora.Shell
+import "support"
 
 // A user's road through the app list: add an app with an icon they import, see it in
 // the list, delete that icon in the library, and see the list fall back to the
@@ -45,10 +46,9 @@ Item {
         }
     }
 
-    TestCase {
+    AppTestCase {
         id: testCase
         name: "AppFlow"
-        when: windowShown
 
         function settle() {
             tryCompare(stack, "busy", false)
@@ -58,16 +58,8 @@ Item {
             const flick = findChild(library, "iconScroller").contentItem
             flick.contentY = Math.max(0, flick.contentHeight - flick.height)
             wait(50)
-            const store = findChild(library, "imagePicker").parent.viewModel
+            const store = findChild(library, "customIcons").viewModel
             return findChild(library, "custom:" + store.icons[0].iconName)
-        }
-        function differingPixels(window, a, b, side) {
-            let n = 0
-            for (let y = 0; y < side; ++y)
-                for (let x = 0; x < side; ++x)
-                    if (!Qt.colorEqual(window.pixel(a.x + x, a.y + y), window.pixel(b.x + x, b.y + y)))
-                        ++n
-            return n
         }
 
         function test_addWithImportedIconThenDeleteIt() {
@@ -86,7 +78,7 @@ Item {
             const picker = findChild(library, "imagePicker")
             picker.image = Qt.resolvedUrl("data/logo.png")
             picker.closed()
-            const iconName = picker.parent.viewModel.icons[0].iconName
+            const iconName = findChild(library, "customIcons").viewModel.icons[0].iconName
             mouseClick(customTile(library))
             settle()
             compare(stack.currentItem, newApp)
@@ -124,9 +116,9 @@ Item {
             mouseRelease(held, held.width / 2, held.height / 2, Qt.LeftButton, Qt.NoModifier, 700)
             const alert = findChild(library, "customAlert")
             tryCompare(alert, "opened", true)
-            mouseClick(findChild(alert, "alertDelete"))
+            click(alertButton(alert, "Delete"))
             tryCompare(alert, "visible", false)
-            compare(findChild(library, "imagePicker").parent.viewModel.icons.length, 0)
+            compare(findChild(library, "customIcons").viewModel.icons.length, 0)
             Router.back()
             settle()
             compare(stack.currentItem, edit)

@@ -4,10 +4,12 @@ import QtTest
 import Lumora.Common
 import Lumora.Catalog
 import Lumora.Shell
-import "contrast.js" as Contrast
+import "support"
+import "support/contrast.js" as Contrast
 
-// The shared bar buttons and the haptic button style, the split button's two parts and
-// the first-run screen's room rule.
+// The shared bar buttons and the haptic button style, the prominent buttons' variants, the
+// adaptive grids' column rule, the split button's two parts and the first-run screen's
+// room rule.
 Item {
     id: root
     width: 393
@@ -36,10 +38,38 @@ Item {
         }
     }
     Component { id: accessPrompt; PhotoAccessPrompt {} }
+    Component { id: signalSpy; SignalSpy {} }
+    Component {
+        id: mainButton
+        ProminentBarButton { text: "Request additional symbols"; sfsymbol: "hand.raised.fill"; glassHeight: 50; barHeight: 50; compactLabel: true }
+    }
+    Component {
+        id: capsuleButton
+        ProminentButton { text: "Done"; implicitWidth: 300; implicitHeight: 50; capsule: true }
+    }
+    Component {
+        id: eagerGrid
+        AdaptiveGrid {
+            model: 7
+            delegate: Rectangle { width: 20; height: 20; color: "red" }
+        }
+    }
+    Component {
+        id: lazyGrid
+        Item {
+            property alias grid: grid
+            AdaptiveGridView {
+                id: grid
+                height: parent.height
+                model: 7
+                itemHeight: 20
+                delegate: Rectangle { width: 20; height: 20; color: "red" }
+            }
+        }
+    }
 
-    TestCase {
+    AppTestCase {
         name: "Controls"
-        when: windowShown
 
         function init() {
             Fixture.clearRecords()
@@ -62,9 +92,105 @@ Item {
         function test_barButton(data) {
             const button = createTemporaryObject(barButton, root, { text: "Save Theme to Photos", sfsymbol: data.symbol, width: data.width })
             compare(button.height, 55)
-            const label = button.children[1]
+            const label = findChild(button, "barLabel")
             compare(label.width, data.labelWidth)
             compare(label.hasSymbol, data.showsSymbol)
+        }
+
+        // The main buttons: a glass capsule with symbol and text from version 26, the
+        // rounded bar with the same symbol and text before, the text whole; either
+        // answers a click.
+        function test_mainButtonFollowsTheSystem_data() {
+            return [
+                { tag: "26", os: 26, shown: "glassLabel", hidden: "roundedBar", width: 300, height: 50 },
+                { tag: "18", os: 18, shown: "roundedBar", hidden: "glassLabel", width: 300, height: 50 },
+            ]
+        }
+        function test_mainButtonFollowsTheSystem(data) {
+            Fixture.setDevice("phone", data.os)
+            const button = createTemporaryObject(mainButton, root)
+            compare(button.width, data.width)
+            compare(button.height, data.height)
+            const shown = findChild(button, data.shown)
+            verify(onScreen(shown))
+            verify(!findChild(button, data.hidden).visible)
+            const label = data.os >= 26 ? shown : findChild(shown, "barLabel")
+            verify(label.hasSymbol)
+            compare(label.text, "Request additional symbols")
+            // The compact row fits the whole text on the 300-point button.
+            verify(!findChild(label, "barText").truncated)
+            const clicked = signalSpy.createObject(button, { target: button, signalName: "clicked" })
+            click(button)
+            compare(clicked.count, 1)
+        }
+
+        // A capsule stays a capsule on older systems too; disabled, it either fades whole
+        // or keeps its label on a grey fill at 70%.
+        function test_capsuleVariants_data() {
+            return [
+                { tag: "26, enabled", os: 26, enabled: true, gray: false, opacity: 1, fill: "accent", fillOpacity: 1 },
+                { tag: "18, enabled", os: 18, enabled: true, gray: false, opacity: 1, fill: "accent", fillOpacity: 1 },
+                { tag: "18, disabled, faded", os: 18, enabled: false, gray: false, opacity: 0.45, fill: "accent", fillOpacity: 1 },
+                { tag: "18, disabled, grey", os: 18, enabled: false, gray: true, opacity: 1, fill: "gray", fillOpacity: 0.7 },
+                { tag: "26, disabled, grey", os: 26, enabled: false, gray: true, opacity: 1, fill: "gray", fillOpacity: 0.7 },
+            ]
+        }
+        function test_capsuleVariants(data) {
+            Fixture.setDevice("phone", data.os)
+            const button = createTemporaryObject(capsuleButton, root, { enabled: data.enabled, grayWhenDisabled: data.gray })
+            const fill = findChild(button, "prominentFill")
+            compare(fill.radius, button.height / 2)
+            fuzzyCompare(button.opacity, data.opacity, 0.001)
+            fuzzyCompare(fill.opacity, data.fillOpacity, 0.001)
+            verify(Qt.colorEqual(fill.color, data.fill === "gray" ? Style.gray : Style.accent))
+            compare(button.contentItem.text, "Done")
+            const clicked = signalSpy.createObject(button, { target: button, signalName: "clicked" })
+            mouseClick(button)
+            compare(clicked.count, data.enabled ? 1 : 0)
+        }
+
+        // One column rule for both grids: as many columns of the minimum width as fit with
+        // the spacing between them, at least one, sharing the width.
+        function test_adaptiveColumns_data() {
+            const rows = []
+            for (const kind of ["eager", "lazy"]) {
+                rows.push({ tag: kind + ", one exact column", kind: kind, width: 80, minimum: 80, columns: 1, columnWidth: 80 },
+                          { tag: kind + ", just short of two", kind: kind, width: 167, minimum: 80, columns: 1, columnWidth: 167 },
+                          { tag: kind + ", two exact", kind: kind, width: 168, minimum: 80, columns: 2, columnWidth: 80 },
+                          { tag: kind + ", phone, default minimum", kind: kind, width: 361, minimum: undefined, columns: 4, columnWidth: 84.25 },
+                          { tag: kind + ", narrower than the minimum", kind: kind, width: 50, minimum: 80, columns: 1, columnWidth: 50 },
+                          { tag: kind + ", cards on a tablet", kind: kind, width: 788, minimum: 175, columns: 4, columnWidth: 191 })
+            }
+            return rows
+        }
+        function test_adaptiveColumns(data) {
+            const props = data.minimum === undefined ? {} : { minimumColumnWidth: data.minimum }
+            let grid
+            if (data.kind === "eager") {
+                grid = createTemporaryObject(eagerGrid, root, Object.assign({ width: data.width }, props))
+            } else {
+                // The lazy grid takes its parent's width less its margins.
+                const holder = createTemporaryObject(lazyGrid, root, { width: data.width + 2 * Style.margin, height: 400 })
+                grid = holder.grid
+                for (const key in props)
+                    grid[key] = props[key]
+            }
+            compare(grid.minimumColumnWidth, data.minimum ?? 80)
+            compare(grid.columns, data.columns)
+            fuzzyCompare(grid.columnWidth, data.columnWidth, 0.001)
+            if (data.kind === "eager") {
+                // The second item sits one column further on, or on the next line.
+                waitForItemPolished(grid)
+                const items = findAll(grid, item => item.color !== undefined && item.width === 20)
+                compare(items.length, 7)
+                if (data.columns > 1)
+                    compare(items[1].y, items[0].y)
+                else
+                    verify(items[1].y > items[0].y)
+            } else {
+                tryCompare(grid, "count", 7)
+                compare(grid.width, data.columns * (data.columnWidth + Style.spacing))
+            }
         }
 
         function test_hapticAtTouchDownOnly_data() {
@@ -190,7 +316,7 @@ Item {
             if (data.mode === "settings") {
                 // The page's choices are readable too.
                 const choice = findChild(prompt.contentItem, "accessAddOnly")
-                verify(Contrast.ratio(choice.contentItem.children[0].color, surface) >= 7)
+                verify(Contrast.ratio(findChild(choice, "choiceText").color, surface) >= 7)
                 mouseClick(choice)
                 compare(Photos.authorizationStatus, Photos.Authorized)
             }

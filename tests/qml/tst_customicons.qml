@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Lumora.Common
 import Lumora.Apps
+import "support"
 
 // The custom icons row: importing pictures through the picker (good, opaque and hostile
 // ones), the alerts, picking a tile and deleting one by holding it.
@@ -27,16 +28,16 @@ Item {
             property alias row: row
             CustomImageView {
                 id: row
+                objectName: "customIcons"
                 width: parent.width
                 selection: chosen
             }
         }
     }
 
-    TestCase {
+    AppTestCase {
         id: testCase
         name: "CustomIcons"
-        when: windowShown
 
         property var row: null
 
@@ -46,11 +47,7 @@ Item {
             stack.push(rowPage, {}, StackView.Immediate)
             testCase.row = stack.currentItem.row
             // A clean folder for every test.
-            const store = testCase.row.viewModel
-            for (const icon of store.icons)
-                store.deleteIcon(icon.iconName)
-            store.loadIcons()
-            compare(store.icons.length, 0)
+            emptyCustomIcons(stack.currentItem)
         }
         function cleanup() {
             findChild(testCase.row, "customAlert").close()
@@ -114,9 +111,12 @@ Item {
             tryCompare(alert(), "opened", true)
             compare(testCase.row.alertType, data.alert)
             compare(alert().title, data.title)
-            compare(findChild(alert(), "alertMessage").text, data.message)
+            compare(alertMessage(alert()).text, data.message)
             verify(findChild(testCase.row, "importCustomIcon").visible)
-            mouseClick(findChild(alert(), "alertOK"))
+            // One button, the shared alert's look.
+            compare(alert().buttons.length, 1)
+            verify(Qt.colorEqual(alert().background.color, Style.alertBackground))
+            click(alertButton(alert(), "OK"))
             tryCompare(alert(), "visible", false)
             compare(testCase.row.showingAnyAlert, false)
         }
@@ -132,10 +132,13 @@ Item {
             mouseClick(findChild(testCase.row, "customInfo"))
             tryCompare(alert(), "opened", true)
             compare(alert().title, "Custom Icons")
-            compare(findChild(alert(), "alertMessage").text,
+            compare(alertMessage(alert()).text,
                     "Import a png image with a transparent background from your photo library using the plus button. Hold down on icons to delete")
-            verify(findChild(alert(), "alertOK").visible)
-            verify(!findChild(alert(), "alertDelete").visible)
+            verify(onScreen(alertButton(alert(), "OK")))
+            verify(!alertButton(alert(), "Delete"))
+            click(alertButton(alert(), "OK"))
+            waitGone(alert())
+            compare(testCase.row.viewModel.icons.length, 1)
         }
 
         function test_tapPicksTheIconAndCloses() {
@@ -162,10 +165,10 @@ Item {
             mouseRelease(t, t.width / 2, t.height / 2, Qt.LeftButton, Qt.NoModifier, 700)
             tryCompare(alert(), "opened", true)
             compare(alert().title, "Delete Icon?")
-            compare(findChild(alert(), "alertMessage").text, "Are you sure you want to delete this icon?")
+            compare(alertMessage(alert()).text, "Are you sure you want to delete this icon?")
             // Holding is not a tap: nothing was picked and the screen stays.
             compare(stack.depth, 2)
-            mouseClick(findChild(alert(), data.confirm ? "alertDelete" : "alertCancel"))
+            click(alertButton(alert(), data.confirm ? "Delete" : "Cancel"))
             tryCompare(alert(), "visible", false)
             compare(testCase.row.viewModel.icons.length, data.left)
             // The selection keeps the name either way.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Lumora.Common
 import Lumora.Shell
+import "support"
 
 // The gallery: its rows, the wallpaper row's rules, the compact layout, the links out,
 // its signal and its close button.
@@ -20,28 +21,16 @@ Item {
         initialItem: Item {}
     }
 
-    TestCase {
+    AppTestCase {
         id: testCase
         name: "Gallery"
-        when: windowShown
 
-        function open(properties) {
+        function openGallery(properties) {
             const page = stack.push(Router.component("GalleryView"), properties ?? {}, StackView.Immediate)
             verify(page)
             return page
         }
         function sections(page, kind) { return page.sections.filter(s => s.kind === kind) }
-        // Every item below `item` that the predicate accepts, depth first.
-        function findAll(item, accept) {
-            const out = []
-            for (let i = 0; i < item.children.length; ++i) {
-                const child = item.children[i]
-                if (accept(child))
-                    out.push(child)
-                out.push(...findAll(child, accept))
-            }
-            return out
-        }
 
         function init() {
             Fixture.clearRecords()
@@ -70,7 +59,7 @@ Item {
             Preferences.customWallpaper = data.wallpaper
             Preferences.hideWallpaperThemes = data.hide
             Fixture.setWallpaperThemes(Catalog.themes("GradientThemes").slice(0, data.themes))
-            const page = open()
+            const page = openGallery()
             const slim = sections(page, "slim").map(s => s.title)
             compare(slim, data.shown ? ["Featured", "Wallpaper-Inspired"] : ["Featured"])
             // Nothing else takes its place: the categories follow the featured row.
@@ -80,14 +69,14 @@ Item {
         function test_wallpaperRowFollowsTheSetting() {
             Preferences.customWallpaper = "customWallpaper.jpg"
             Fixture.setWallpaperThemes(Catalog.themes("GradientThemes").slice(0, 5))
-            const page = open()
+            const page = openGallery()
             compare(sections(page, "slim").length, 2)
             Preferences.hideWallpaperThemes = true
             compare(sections(page, "slim").length, 1)
         }
 
         function test_rows() {
-            const page = open()
+            const page = openGallery()
             compare(sections(page, "row").map(s => s.title), [
                 "Duotone", "Hand-Drawn", "Floral", "Abstract", "Nature", "Retro Waves",
                 "Dark Mode", "Gradients", "Glitter", "Stripes", "Solid Colors", "Pride"
@@ -110,7 +99,7 @@ Item {
         function test_compactLayout(data) {
             root.width = data.width
             Preferences.compactGallery = true
-            const page = open()
+            const page = openGallery()
             compare(sections(page, "row").length, 0)
             compare(sections(page, "categoriesHeader").length, 1)
             compare(page.compactColumns, data.columns)
@@ -120,7 +109,7 @@ Item {
         }
 
         function test_layoutFollowsTheSetting() {
-            const page = open()
+            const page = openGallery()
             compare(sections(page, "row").length, 12)
             Preferences.compactGallery = true
             compare(sections(page, "row").length, 0)
@@ -128,7 +117,7 @@ Item {
 
         function test_compactCategoryOpensAllSolidThemes() {
             Preferences.compactGallery = true
-            const page = open()
+            const page = openGallery()
             const list = findChild(page, "galleryList")
             // "Solid Colors" is the eleventh category: scroll until its card is built.
             let card = null
@@ -148,7 +137,7 @@ Item {
         }
 
         function test_seeAllPushesTheWholeCategory() {
-            const page = open()
+            const page = openGallery()
             const list = findChild(page, "galleryList")
             let duotone = null
             tryVerify(() => (duotone = findAll(list.contentItem, c => c.objectName === "seeAll" && c.parent.gallerytitle === "Duotone")[0] ?? null) !== null)
@@ -181,7 +170,7 @@ Item {
         function test_closeButton(data) {
             Fixture.setDevice("phone", data.os)
             let closed = 0
-            const page = open({ showXButton: data.x, dismiss: function () { closed += 1 } })
+            const page = openGallery({ showXButton: data.x, dismiss: function () { closed += 1 } })
             const button = findChild(page, "closeButton")
             compare(button.visible, data.x)
             compare(button.contentItem.name, data.symbol)

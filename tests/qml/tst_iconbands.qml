@@ -2,13 +2,13 @@ import QtQuick
 import QtTest
 import Lumora.Common
 import Lumora.Previews
+import "support"
 
 // The animated bands: tile size from the height offered, the slide's distance and speed,
 // six copies per band, and the fixed themes of the empty My Themes screen.
-TestCase {
+AppTestCase {
     id: testCase
     name: "IconBands"
-    when: windowShown
     // Screens made here are parented to the test case, so it must be shown.
     visible: true
     width: 393
@@ -45,7 +45,7 @@ TestCase {
             compare(bands.bands[i].length, data.tiles)
             verify(band.running)
             // Six copies of the content keep the band filled while it moves.
-            compare(band.children[0].children.length - 1, 6)
+            compare(findAll(band, item => item.sourceComponent === band.content).length, 6)
         }
     }
 

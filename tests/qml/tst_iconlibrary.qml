@@ -4,6 +4,7 @@ import QtTest
 import Lumora.Common
 import Lumora.Apps
 import Lumora.Shell
+import "support"
 
 // The icon library as a user meets it: the rows, search, picking an icon and the
 // request button.
@@ -25,10 +26,9 @@ Item {
         id: selection
     }
 
-    TestCase {
+    AppTestCase {
         id: testCase
         name: "IconLibrary"
-        when: windowShown
 
         property var library: null
 
@@ -54,13 +54,7 @@ Item {
         }
         function shownIcons(gridName) {
             const grid = findChild(testCase.library, gridName)
-            const names = []
-            for (let i = 0; i < grid.children.length; ++i) {
-                const tile = grid.children[i].children[0]
-                if (tile && tile.iconName !== undefined)
-                    names.push(tile.iconName)
-            }
-            return names
+            return findAll(grid, item => item.objectName.startsWith("icon:")).map(tile => tile.iconName)
         }
 
         function test_rowsThenCustomRowThenRequestButton() {
@@ -150,7 +144,7 @@ Item {
         }
 
         function test_requestButtonOpensOurForm() {
-            findChild(testCase.library, "requestSymbols").clicked()
+            click(scrollTo(testCase.library, "requestSymbols"))
             compare(Fixture.openedUrls(), [testCase.library.symbolRequestForm.toString()])
             compare(testCase.library.showSafari, false)
         }

@@ -2,14 +2,14 @@ import QtQuick
 import QtTest
 import Lumora.Common
 import Lumora.Shell
+import "support"
 
 // The road a new user walks: the first-run screen, "Get Started" to the gallery for new
 // users (while there is no introduction screen), a theme, its preview, the install guide, "Save Theme to Photos" with the
 // photo prompt, and My Themes showing the theme, with its pictures in the library.
-TestCase {
+AppTestCase {
     id: testCase
     name: "Road"
-    when: windowShown
     // Screens made here are parented to the test case, so it must be shown.
     visible: true
     width: 393
@@ -24,16 +24,6 @@ TestCase {
             height: 852
         }
     }
-    function currentScreen() {
-        return Router.currentStack ? Router.currentStack.currentItem : null
-    }
-
-    function waitForScreen(name) {
-        tryVerify(() => currentScreen() && currentScreen().objectName === name && !Router.currentStack.busy, 5000,
-                  "screen " + name)
-        return currentScreen()
-    }
-
     function test_road() {
         Fixture.clearFavorites()
         Fixture.setApps(3)

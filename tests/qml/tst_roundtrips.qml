@@ -2,14 +2,14 @@ import QtQuick
 import QtTest
 import Lumora.Common
 import Lumora.Shell
+import "support"
 
 // The whole app, driven by clicks and keys at the controls' places: every screen that is
 // covered and uncovered again must still show its toolbar, the new-user gallery must
 // close after a preview, and themes must install one after another without a restart.
-TestCase {
+AppTestCase {
     id: testCase
     name: "RoundTrips"
-    when: windowShown
     visible: true
     width: 393
     height: 852
@@ -40,46 +40,17 @@ TestCase {
         Navigation.popToRoot()
     }
 
-    function currentScreen() {
-        return Router.currentStack ? Router.currentStack.currentItem : null
-    }
-    // The screen is on top and has come to rest (pushes slide in, covers slide up).
-    function waitForScreen(name) {
-        tryVerify(() => {
-            const s = currentScreen()
-            if (!s || s.objectName !== name || Router.currentStack.busy || !s.onScreen)
-                return false
-            const p = s.mapToItem(null, 0, 0)
-            return Math.abs(p.x) < 1 && Math.abs(p.y) < 1
-        }, 5000, "screen " + name)
-        return currentScreen()
-    }
-    // What a user can see: shown, not see-through, its middle inside the window.
-    function onScreen(item) {
-        if (!item || !item.visible || item.width <= 0 || item.height <= 0 || item.opacity <= 0)
-            return false
-        const p = item.mapToItem(null, item.width / 2, item.height / 2)
-        return p.x >= 0 && p.y >= 0 && p.x <= testCase.width && p.y <= testCase.height
-    }
-    function click(parent, name) {
-        const item = findChild(parent, name)
-        verify(item, name + " exists")
-        tryVerify(() => onScreen(item), 3000, name + " on screen")
-        verify(item.enabled, name + " enabled")
-        mouseClick(item)
-        return item
-    }
     function expectToolbar(screen, names) {
         for (const name of names)
             tryVerify(() => onScreen(findChild(screen, name)), 3000, name + " on screen on " + screen.objectName)
     }
     function expectMyThemesToolbar() {
-        const page = waitForScreen("MyThemesGalleryView")
+        const page = waitForScreenAtRest("MyThemesGalleryView")
         expectToolbar(page, ["settingsLink", "addMenuButton", "filterMenuButton"])
         return page
     }
     function goBack() {
-        click(currentScreen(), "backControl")
+        clickNamed(currentScreen(), "backControl")
     }
     // A tile of the gallery's first row, once the row is built.
     function rowTile(gallery, index) {
@@ -91,21 +62,21 @@ TestCase {
     }
     function firstRowTile(gallery) { return rowTile(gallery, 0) }
     function openGalleryFromMenu(page) {
-        click(page, "addMenuButton")
+        clickNamed(page, "addMenuButton")
         const entry = findChild(page, "galleryEntry")
         tryVerify(() => onScreen(entry), 3000, "menu open")
         mouseClick(entry)
-        return waitForScreen("GalleryView")
+        return waitForScreenAtRest("GalleryView")
     }
     // Gallery → a theme → "Next" → "Save Theme to Photos"; returns the theme saved.
     function installFromGallery(gallery, pick) {
         const tile = rowTile(gallery, pick)
         const theme = tile.theme
         mouseClick(tile)
-        const preview = waitForScreen("DetailedThemeView")
-        click(preview, "nextButton")
-        const guide = waitForScreen("SaveShortcutView")
-        click(guide, "saveButton")
+        const preview = waitForScreenAtRest("DetailedThemeView")
+        clickNamed(preview, "nextButton")
+        const guide = waitForScreenAtRest("SaveShortcutView")
+        clickNamed(guide, "saveButton")
         tryCompare(Exporter, "busy", false, 10000)
         return theme
     }
@@ -117,23 +88,23 @@ TestCase {
         let page = expectMyThemesToolbar()
 
         // An installed theme and back.
-        click(page, "myThemeCell")
-        waitForScreen("DetailedMyThemeView")
+        clickNamed(page, "myThemeCell")
+        waitForScreenAtRest("DetailedMyThemeView")
         goBack()
         page = expectMyThemesToolbar()
 
         // The gallery, a preview, back twice.
         const gallery = openGalleryFromMenu(page)
         mouseClick(firstRowTile(gallery))
-        waitForScreen("DetailedThemeView")
+        waitForScreenAtRest("DetailedThemeView")
         goBack()
-        waitForScreen("GalleryView")
+        waitForScreenAtRest("GalleryView")
         goBack()
         page = expectMyThemesToolbar()
 
         // "Remove Theme" closes the screen.
-        click(page, "myThemeCell")
-        click(waitForScreen("DetailedMyThemeView"), "removeButton")
+        clickNamed(page, "myThemeCell")
+        clickNamed(waitForScreenAtRest("DetailedMyThemeView"), "removeButton")
         page = expectMyThemesToolbar()
         compare(JsonLists.favoritesList.length, 1)
         compare(Navigation.depth, 0)
@@ -175,18 +146,18 @@ TestCase {
     }
     function test_newUserGalleryCloses(data) {
         const root = createTemporaryObject(app, testCase)
-        click(root, "NoFavoritesButton")
-        let gallery = waitForScreen("GalleryView")
+        clickNamed(root, "NoFavoritesButton")
+        let gallery = waitForScreenAtRest("GalleryView")
         expectToolbar(gallery, ["closeButton"])
         mouseClick(firstRowTile(gallery))
-        waitForScreen("DetailedThemeView")
+        waitForScreenAtRest("DetailedThemeView")
         goBack()
-        gallery = waitForScreen("GalleryView")
+        gallery = waitForScreenAtRest("GalleryView")
         expectToolbar(gallery, ["closeButton"])
         if (data.key)
             keyClick(Qt.Key_Escape)
         else
-            click(gallery, "closeButton")
+            clickNamed(gallery, "closeButton")
         tryVerify(() => currentScreen() && findChild(root, "NoThemesView") && !onScreen(gallery), 3000, "cover closed")
         verify(onScreen(findChild(root, "NoFavoritesButton")))
     }
@@ -197,11 +168,11 @@ TestCase {
     function test_firstInstallCountsOnlyRealViews() {
         Preferences.timesViewedThemes = 0
         const root = createTemporaryObject(app, testCase)
-        click(root, "NoFavoritesButton")
-        const theme = installFromGallery(waitForScreen("GalleryView"), 0)
+        clickNamed(root, "NoFavoritesButton")
+        const theme = installFromGallery(waitForScreenAtRest("GalleryView"), 0)
         // The save saw one view, so the path stays.
         compare(Navigation.depth, 1)
-        const preview = waitForScreen("DetailedThemeView")
+        const preview = waitForScreenAtRest("DetailedThemeView")
         compare(Router.currentStack.coverLevel, 0)
         compare(preview.theme.title, theme.title)
         tryCompare(Preferences, "timesViewedThemes", 2)
@@ -217,12 +188,12 @@ TestCase {
         createTemporaryObject(app, testCase)
         const gallery = openGalleryFromMenu(expectMyThemesToolbar())
         mouseClick(firstRowTile(gallery))
-        let preview = waitForScreen("DetailedThemeView")
+        let preview = waitForScreenAtRest("DetailedThemeView")
         expectToolbar(preview, ["remixLink", "backControl"])
-        click(preview, "addAppRow")
-        waitForScreen("NewAppView")
+        clickNamed(preview, "addAppRow")
+        waitForScreenAtRest("NewAppView")
         goBack()
-        preview = waitForScreen("DetailedThemeView")
+        preview = waitForScreenAtRest("DetailedThemeView")
         expectToolbar(preview, ["remixLink", "backControl"])
     }
 

@@ -3,14 +3,14 @@ import QtTest
 import Lumora.Common
 import Lumora.Guide
 import Lumora.Shell
+import "support"
 
 // "Save Theme to Photos": refused access brings up "Photos Access Required" with its two
 // buttons; allowed access saves one picture per app and shows progress meanwhile; then
 // the Shortcuts app, its store page, or where no handler opens either, the saved icons.
-TestCase {
+AppTestCase {
     id: testCase
     name: "SaveButton"
-    when: windowShown
     // Screens made here are parented to the test case, so it must be shown.
     visible: true
     width: 393
@@ -113,12 +113,6 @@ TestCase {
         compare(Math.round(view.height - bottom), 5)
     }
 
-    function settled(stack, name) {
-        tryVerify(() => !stack.busy && stack.currentItem && stack.currentItem.objectName === name, 5000,
-                  "showing " + name)
-        return stack.currentItem
-    }
-
     function test_afterSaving_data() {
         return [
             { tag: "Shortcuts app", schemes: ["shortcuts", "https", "file"], returnAfterInstall: true,
@@ -140,8 +134,8 @@ TestCase {
         const root = createTemporaryObject(app, testCase)
         const stack = Router.currentStack
         Navigation.pushThemeDetail(Catalog.themes("FeaturedThemes")[1])
-        mouseClick(findChild(settled(stack, "DetailedThemeView"), "nextButton"))
-        const guidePage = settled(stack, "SaveShortcutView")
+        mouseClick(findChild(waitForStack(stack, "DetailedThemeView"), "nextButton"))
+        const guidePage = waitForStack(stack, "SaveShortcutView")
         const panel = findChild(root, "savedIconsPanel")
         const openedBefore = Fixture.openedUrls().length
 
@@ -151,7 +145,7 @@ TestCase {
         const emptied = data.returnAfterInstall
         tryCompare(stack, "depth", emptied ? 1 : 3)
         if (emptied)
-            settled(stack, "MyThemesGalleryView")
+            waitForStack(stack, "MyThemesGalleryView")
         let opened = Fixture.openedUrls().slice(openedBefore)
 
         if (data.opened !== "") {
@@ -191,8 +185,8 @@ TestCase {
         const button = findChild(guidePage, "saveButton")
         verify(button.visible && button.enabled)
         mouseClick(findChild(guidePage, "backControl"))
-        mouseClick(findChild(settled(stack, "DetailedThemeView"), "nextButton"))
-        const again = settled(stack, "SaveShortcutView")
+        mouseClick(findChild(waitForStack(stack, "DetailedThemeView"), "nextButton"))
+        const again = waitForStack(stack, "SaveShortcutView")
         verify(findChild(again, "saveButton").enabled)
         verify(!panel.visible)
     }
