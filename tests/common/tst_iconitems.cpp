@@ -74,6 +74,8 @@ private slots:
         m_device = std::make_unique<DeviceProfile>();
         m_settings = std::make_unique<RenderSettings>(m_prefs.get(), m_device.get(), DataLocation(m_dir.path()));
         RenderSettingsSingleton::instance = m_settings.get();
+        // The style follows the device's appearance.
+        DeviceSingleton::instance = m_device.get();
     }
 
     void init()
