@@ -33,7 +33,7 @@ ColumnLayout {
     // Runs when the picker closes, picked or not.
     function importPicked() {
         root.showingImagePicker = false
-        if (root.inputImage.toString() !== "") {
+        if (String(root.inputImage) !== "") {
             const answer = store.importPicture(root.inputImage)
             if (answer.alert !== "") {
                 root.refusalMessage = answer.message ?? ""
@@ -54,7 +54,7 @@ ColumnLayout {
     // Spans the library's width even while only the import button shows: a layout is
     // otherwise no wider than its widest fixed child, and that button would sit flush
     // left instead of on the centre line of the request button below.
-    Layout.maximumWidth: Number.POSITIVE_INFINITY
+    Layout.maximumWidth: Infinity
 
     ImageViewModel {
         id: store

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Common
 import QtQuick.Controls
@@ -58,7 +59,7 @@ Page {
 
     function goBack() {
         const view = root.StackView.view
-        if (view && view.goBack)
+        if (view instanceof NavigationStack)
             view.goBack()
         else if (view)
             view.pop()
