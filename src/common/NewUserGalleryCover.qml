@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Common
 
@@ -12,11 +11,12 @@ FullScreenCover {
 
     content: Component {
         NavigationStack {
+            id: stack
             anchors.fill: parent
             navigation: Navigation
             coverLevel: 1
             rootName: "GalleryView"
-            onEscapedAtRoot: root.dismissRequested()
+            onEscapedAtRoot: stack.rootProperties.dismiss()
             rootProperties: ({ showXButton: true, dismiss: function () { root.dismissRequested() } })
         }
     }

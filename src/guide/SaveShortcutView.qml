@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -37,32 +36,33 @@ ScreenPage {
 
             Repeater {
                 model: root.steps
-                delegate: Loader {
+                // Both kinds are built and one shows: a step's kind never changes.
+                delegate: Item {
                     id: step
                     required property var modelData
                     required property int index
                     Layout.fillWidth: true
-                    Layout.topMargin: modelData.small ? 16 : 0
-                    Layout.bottomMargin: modelData.small ? 16 + 15 : 0
-                    sourceComponent: modelData.small ? smallStep : largeStep
+                    Layout.topMargin: step.modelData.small ? 16 : 0
+                    Layout.bottomMargin: step.modelData.small ? 16 + 15 : 0
+                    implicitHeight: step.modelData.small ? smallStep.implicitHeight : largeStep.implicitHeight
 
-                    Component {
+                    SmallInstruction {
                         id: smallStep
-                        SmallInstruction {
-                            objectName: "step" + step.index
-                            text: step.modelData.text
-                            sfImageName: step.modelData.symbol
-                            sfImageColor: Style.accent
-                        }
+                        objectName: step.modelData.small ? "step" + step.index : ""
+                        width: step.width
+                        visible: step.modelData.small
+                        text: step.modelData.text
+                        sfImageName: step.modelData.symbol
+                        sfImageColor: Style.accent
                     }
-                    Component {
+                    Instruction {
                         id: largeStep
-                        Instruction {
-                            objectName: "step" + step.index
-                            text: step.modelData.text
-                            imageName: step.modelData.symbol
-                            imageColor: Device.isDark ? "#30d158" : "#34c759"
-                        }
+                        objectName: step.modelData.small ? "" : "step" + step.index
+                        width: step.width
+                        visible: !step.modelData.small
+                        text: step.modelData.text
+                        imageName: step.modelData.symbol
+                        imageColor: Device.isDark ? "#30d158" : "#34c759"
                     }
                 }
             }

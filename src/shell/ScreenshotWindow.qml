@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Lumora.Common
@@ -25,21 +24,32 @@ ApplicationWindow {
         active: root.screenName === ""
         sourceComponent: ContentView {}
     }
-    Loader {
-        anchors.fill: parent
-        // Once the registry has filled the router.
-        active: root.screenName !== "" && Router.has(root.screenName)
-                && (root.belowName === "" || Router.has(root.belowName))
-        sourceComponent: NavigationStack {
-            id: stack
+    // One screen by name, once the registry has filled the router. Built in a function so
+    // that the stack gets its root before it completes.
+    readonly property bool screenReady: root.screenName !== "" && Router.has(root.screenName)
+                                        && (root.belowName === "" || Router.has(root.belowName))
+    onScreenReadyChanged: if (root.screenReady) root.showScreen()
+    Component.onCompleted: if (root.screenReady) root.showScreen()
+
+    Component {
+        id: screenStack
+        NavigationStack {
             objectName: "screenStack"
+            anchors.fill: parent
             navigation: Navigation
-            rootName: root.belowName !== "" ? root.belowName : root.screenName
-            rootProperties: root.belowName !== "" ? root.belowProperties : root.screenProperties
-            Component.onCompleted: {
-                if (root.belowName !== "")
-                    stack.push(Router.component(root.screenName), root.screenProperties, StackView.Immediate)
-            }
         }
+    }
+
+    function showScreen() {
+        const below = root.belowName !== ""
+        const stack = screenStack.createObject(root.contentItem, {
+            rootName: below ? root.belowName : root.screenName,
+            rootProperties: below ? root.belowProperties : root.screenProperties
+        })
+        if (below)
+            root.pushAbove(stack)
+    }
+    function pushAbove(stack: NavigationStack) {
+        stack.push(Router.component(root.screenName), root.screenProperties, StackView.Immediate)
     }
 }

@@ -13,6 +13,13 @@
 
 QmlTestFixture::QmlTestFixture(QObject *parent) : QObject(parent) {}
 
+QmlTestFixture *FixtureSingleton::create(QQmlEngine *, QJSEngine *)
+{
+    Q_ASSERT_X(instance, "QmlTestFixture", "used before the runner prepared it");
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
+}
+
 QmlTestFixture::~QmlTestFixture() = default;
 
 void QmlTestFixture::prepare(QQmlEngine *engine)
@@ -40,7 +47,7 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
 
     m_context = std::move(context);
     m_dir = std::move(dir);
-    engine->rootContext()->setContextProperty(QStringLiteral("Fixture"), this);
+    FixtureSingleton::instance = this;
 }
 
 QString QmlTestFixture::dataDir() const

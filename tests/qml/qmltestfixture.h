@@ -6,12 +6,14 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 class RecordingPhotoLibrary;
 class RecordingUrlOpener;
 class RecordingAnalyticsClient;
-class QQmlEngine;
 
 class QmlTestFixture : public QObject
 {
@@ -65,4 +67,15 @@ private:
     RecordingPhotoLibrary *m_photos = nullptr;
     RecordingUrlOpener *m_opener = nullptr;
     RecordingAnalyticsClient *m_analytics = nullptr;
+};
+
+// The QML face: the fixture the runner prepared for the engine being loaded.
+struct FixtureSingleton {
+    Q_GADGET
+    QML_FOREIGN(QmlTestFixture)
+    QML_NAMED_ELEMENT(Fixture)
+    QML_SINGLETON
+public:
+    static inline QmlTestFixture *instance = nullptr;
+    static QmlTestFixture *create(QQmlEngine *, QJSEngine *);
 };

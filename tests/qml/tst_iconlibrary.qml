@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Lumora.Testing
 import Lumora.Common
 import Lumora.Apps
 import Lumora.Shell

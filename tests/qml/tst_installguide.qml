@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Lumora.Testing
 import Lumora.Common
 import Lumora.Guide
 
