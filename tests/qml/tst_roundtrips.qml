@@ -24,7 +24,7 @@ TestCase {
         }
     }
 
-    readonly property var solid: Catalog.themes("SolidThemes")
+    readonly property var solid: Catalog.model("SolidThemes").toList()
 
     function init() {
         Fixture.clearFavorites()
@@ -135,7 +135,7 @@ TestCase {
         click(page, "myThemeCell")
         click(waitForScreen("DetailedMyThemeView"), "removeButton")
         page = expectMyThemesToolbar()
-        compare(JsonLists.favoritesList.length, 1)
+        compare(JsonLists.favoritesList.count, 1)
         compare(Navigation.depth, 0)
     }
 
@@ -161,7 +161,7 @@ TestCase {
             // Viewed often enough: the save returns to My Themes, which shows the theme first.
             page = expectMyThemesToolbar()
             compare(Navigation.depth, 0)
-            compare(JsonLists.favoritesList[JsonLists.favoritesList.length - 1].title, theme.title)
+            compare(JsonLists.favoritesList.get(JsonLists.favoritesList.count - 1).title, theme.title)
             tryCompare(findChild(page, "myThemesGrid"), "count", 2 + pick)
         }
         compare(Fixture.sentSignals().filter(s => s.name === "ThemeInstalled").length, 2)
