@@ -6,24 +6,26 @@ import Lumora.Common
 AdaptiveGrid {
     id: root
 
-    // Icon records as JSON objects.
-    property var icons: []
+    // A list of library icons (a row, or the search results).
+    property var icons: null
     required property IconSelection selection
 
     minimumColumnWidth: 80
     model: root.icons
     delegate: Item {
         id: cell
-        required property var modelData
+        required property string iconName
+        required property string displayName
+        required property bool isSystemIcon
         width: root.columnWidth
         height: tile.implicitHeight
 
         IconListSingleView {
             id: tile
             anchors.horizontalCenter: parent.horizontalCenter
-            iconName: cell.modelData.iconName
-            displayName: cell.modelData.displayName
-            isSystemIcon: cell.modelData.isSystemIcon
+            iconName: cell.iconName
+            displayName: cell.displayName
+            isSystemIcon: cell.isSystemIcon
             selection: root.selection
         }
     }

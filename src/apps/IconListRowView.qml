@@ -6,14 +6,14 @@ import Lumora.Common
 ColumnLayout {
     id: root
 
-    required property var iconArray
-    required property string rowTitle
+    required property IconListModel icons
+    required property string title
     required property IconSelection selection
 
     spacing: 8
 
     Text {
-        text: root.rowTitle
+        text: root.title
         color: Style.textColor
         font.pixelSize: Style.title
         font.bold: true
@@ -21,7 +21,7 @@ ColumnLayout {
         Layout.fillWidth: true
     }
     IconGrid {
-        icons: root.iconArray
+        icons: root.icons
         selection: root.selection
         Layout.fillWidth: true
         Layout.bottomMargin: 16

@@ -16,18 +16,19 @@ ScreenPage {
     property IconSelection selection: IconSelection {}
     property string searchText: ""
     property bool showSafari: false
-    property var allIcons: []
 
     readonly property bool searching: root.searchText !== ""
-    readonly property var results: root.searching ? IconLibrary.searchVariant(root.searchText) : []
+    readonly property IconSearchModel results: IconSearchModel {
+        sourceModel: IconLibrary.allIcons
+        text: root.searchText
+    }
     // Our own page with the symbol-request form.
     readonly property url symbolRequestForm: "https://example.org/lumora/request-a-symbol"
 
     // Each time the library comes on screen.
     function appear() {
         IconLibrary.rebuild()
-        root.allIcons = IconLibrary.allIconsVariant()
-        console.debug("Total # of icons: " + root.allIcons.length)
+        console.debug("Total # of icons: " + IconLibrary.allIcons.count)
     }
     function requestSymbols() {
         root.showSafari = !root.showSafari
@@ -96,11 +97,8 @@ ScreenPage {
 
             // Browse mode.
             Repeater {
-                model: root.searching ? [] : IconLibrary.sections
+                model: root.searching ? null : IconLibrary.sections
                 delegate: IconListRowView {
-                    required property var modelData
-                    iconArray: modelData.icons
-                    rowTitle: modelData.title
                     selection: root.selection
                     Layout.fillWidth: true
                 }
@@ -128,8 +126,8 @@ ScreenPage {
             // Search mode.
             IconGrid {
                 objectName: "searchResults"
-                visible: root.searching && root.results.length > 0
-                icons: root.results
+                visible: root.searching && root.results.count > 0
+                icons: root.searching ? root.results : null
                 selection: root.selection
                 Layout.fillWidth: true
             }
@@ -138,7 +136,7 @@ ScreenPage {
 
     ColumnLayout {
         objectName: "noResults"
-        visible: root.searching && root.results.length === 0
+        visible: root.searching && root.results.count === 0
         anchors.centerIn: parent
         width: parent.width - 40
         spacing: 4

@@ -28,7 +28,7 @@ Item {
             height: 200
             opacity: card.pressed ? 0.7 : 1.0
             onClicked: Router.push("CompactCategoryDetailView", {
-                categoryName: card.modelData.title, categoryList: card.modelData.themes, minimumColumnWidth: 83
+                categoryName: card.modelData.title, categoryList: card.modelData.themes.toList(), minimumColumnWidth: 83
             })
             contentItem: CardWithShadow {
                 shadowRadius: 7

@@ -3,7 +3,7 @@ import QtQuick
 import Lumora.Common
 
 // The gallery's categories in display order, with their themes from the catalogue. The
-// catalogue never changes, so the lists are read once.
+// catalogue never changes, so the lists are looked up once.
 QtObject {
     id: root
 
@@ -15,11 +15,9 @@ QtObject {
         ["Stripes", "StripedThemes"], ["Solid Colors", "SolidThemes"], ["Pride", "PrideThemes"]
     ]
 
-    function themes(listName) { return Catalog.themes(listName) }
-
-    readonly property var featured: root.themes("FeaturedThemes")
-    // [{ title, themes }] in display order.
-    readonly property var categories: root.order.map(entry => ({ title: entry[0], themes: root.themes(entry[1]) }))
+    readonly property ThemeListModel featured: Catalog.model("FeaturedThemes")
+    // [{ title, themes: ThemeListModel }] in display order.
+    readonly property var categories: root.order.map(entry => ({ title: entry[0], themes: Catalog.model(entry[1]) }))
 
     function category(title) {
         return root.categories.find(c => c.title === title) ?? null

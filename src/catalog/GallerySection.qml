@@ -34,7 +34,7 @@ Item {
     }
     Component {
         id: slimRow
-        SlimGalleryRow { gallerytitle: root.modelData.title; gallerylist: root.modelData.themes }
+        GalleryRow { slim: true; gallerytitle: root.modelData.title; gallerylist: root.modelData.themes }
     }
     Component {
         id: galleryRow

@@ -16,7 +16,7 @@ ScreenPage {
     property var dismiss: null
 
     readonly property bool showsWallpaperRow: Preferences.customWallpaper !== ""
-                                              && JsonLists.wallpaperThemes.length > 0
+                                              && JsonLists.wallpaperThemes.count > 0
                                               && !Preferences.hideWallpaperThemes
     readonly property bool compact: Preferences.compactGallery
     readonly property int compactColumns: Math.max(1, Math.floor((root.width - 20 + Style.spacing) / (175 + Style.spacing)))

@@ -14,40 +14,28 @@ ScreenPage {
 
     // "allThemes" or "customThemes".
     property string filterMode: "allThemes"
-    // Built once at creation (the grid starts with it), then rebuilt by the events below.
-    property var filteredThemes: root.mostRecent()
     property bool showVireoPromotion: false
     readonly property int shownLimit: 50
-
     // The most recently installed themes (the list keeps installation order, oldest
     // first), newest first; for "customThemes" only those made in the editor.
-    function mostRecent() {
-        const favorites = JsonLists.favoritesList
-        const out = []
-        for (let i = favorites.length - 1; i >= 0 && out.length < root.shownLimit; --i) {
-            if (root.filterMode === "customThemes" && favorites[i].isCustomTheme !== true)
-                continue
-            out.push(favorites[i])
-        }
-        return out
+    readonly property ThemeFilterModel shownThemes: ThemeFilterModel {
+        sourceModel: JsonLists.favoritesList
+        newestFirst: true
+        limit: root.shownLimit
+        filter: root.filterMode === "customThemes" ? ThemeFilterModel.CustomThemes : ThemeFilterModel.AllThemes
     }
-    function rebuild() { root.filteredThemes = root.mostRecent() }
 
     function offerPromotion() {
-        if (Preferences.appLaunchCount > 1 && JsonLists.favoritesList.length > 0 && !Preferences.hasShownVireoPromotion)
+        if (Preferences.appLaunchCount > 1 && JsonLists.favoritesList.count > 0 && !Preferences.hasShownVireoPromotion)
             root.showVireoPromotion = true
     }
-    onAppeared: {
-        root.rebuild()
-        root.offerPromotion()
-    }
+    onAppeared: root.offerPromotion()
 
     function setFilter(mode) {
         if (mode === root.filterMode)
             return
         root.filterMode = mode
         Haptics.play("selection")
-        root.rebuild()
         Signals.sendSignal("ThemeFilterSet", { filterType: mode })
     }
 
@@ -55,11 +43,6 @@ ScreenPage {
     function promotionAnswered() {
         Preferences.hasShownVireoPromotion = true
         Signals.sendSignal("VireoPromotionShown", {})
-    }
-
-    Connections {
-        target: JsonLists
-        function onFavoritesListChanged() { root.rebuild() }
     }
 
     leadingItems: [
@@ -139,7 +122,7 @@ ScreenPage {
         y: root.titleInset
         width: parent.width
         height: 600
-        visible: root.filteredThemes.length === 0
+        visible: root.shownThemes.count === 0
         Column {
             objectName: "emptyState"
             anchors.centerIn: parent
@@ -167,10 +150,10 @@ ScreenPage {
         minimumColumnWidth: 165
         itemHeight: 200 + 20
         topMargin: Style.margin + root.titleInset
-        model: root.filteredThemes
+        model: root.shownThemes
         delegate: Item {
             id: cell
-            required property var modelData
+            required property var theme
             width: grid.cellWidth
             height: grid.cellHeight
             AbstractButton {
@@ -184,10 +167,10 @@ ScreenPage {
                 opacity: pressed ? 0.7 : 1.0
                 onClicked: {
                     Haptics.play("medium")
-                    Navigation.pushDetailedMyTheme(cell.modelData)
+                    Navigation.pushDetailedMyTheme(cell.theme)
                 }
                 contentItem: CardWithShadow {
-                    ThumbnailPreview { theme: cell.modelData }
+                    ThumbnailPreview { theme: cell.theme }
                 }
             }
         }

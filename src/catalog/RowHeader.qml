@@ -8,7 +8,7 @@ RowLayout {
     id: root
 
     property string gallerytitle
-    property var gallerylist: []
+    property ThemeListModel gallerylist
 
     spacing: Style.spacing
 
@@ -36,6 +36,6 @@ RowLayout {
             opacity: parent.pressed ? 0.5 : (parent.enabled ? 1 : 0.4)
             font.pixelSize: Style.body
         }
-        onClicked: Navigation.pushCategoryDetail(root.gallerytitle, root.gallerylist)
+        onClicked: Navigation.pushCategoryDetail(root.gallerytitle, root.gallerylist.toList())
     }
 }

@@ -6,7 +6,7 @@ import Lumora.Common
 // until the preview screen is there.
 AbstractButton {
     id: root
-    property var theme: ({})
+    required property var theme
     padding: 0
     background: null
     focusPolicy: Qt.NoFocus

@@ -19,7 +19,7 @@ ScreenPage {
     property bool isShowingMailView: false
     property var result: null
 
-    readonly property bool hasApps: JsonLists.appList.length > 0
+    readonly property bool hasApps: JsonLists.appList.count > 0
     readonly property var promptCounts: [3, 20, 70]
     readonly property string supportAddress: "support@lumora.app"
 

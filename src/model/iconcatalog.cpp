@@ -7,15 +7,6 @@ namespace {
 Icon symbol(const QString &name, const QString &displayName) { return Icon{QUuid::createUuid(), name, displayName, true}; }
 Icon asset(const QString &name, const QString &displayName) { return Icon{QUuid::createUuid(), name, displayName, false}; }
 
-QVariantList toVariants(const QList<Icon> &icons)
-{
-    QVariantList out;
-    out.reserve(icons.size());
-    for (const Icon &i : icons)
-        out << i.toJson().toVariantMap();
-    return out;
-}
-
 } // namespace
 
 QList<IconCatalog::Section> IconCatalog::build()
@@ -230,14 +221,21 @@ QList<IconCatalog::Section> IconCatalog::build()
     // clang-format on
 }
 
-IconCatalog::IconCatalog(QObject *parent) : QObject(parent), m_sections(build()) {}
+IconCatalog::IconCatalog(QObject *parent) : QObject(parent), m_sections(build())
+{
+    publish();
+}
+
+bool IconCatalog::nameMatches(const QString &displayName, const QString &text)
+{
+    return displayName.toLower().contains(text.toLower());
+}
 
 QList<Icon> IconCatalog::search(const QList<Icon> &icons, const QString &text)
 {
-    const QString needle = text.toLower();
     QList<Icon> found;
     for (const Icon &i : icons)
-        if (i.displayName.toLower().contains(needle))
+        if (nameMatches(i.displayName, text))
             found << i;
     return found;
 }
@@ -258,20 +256,15 @@ int IconCatalog::count() const
     return int(n);
 }
 
-QVariantList IconCatalog::allIconsVariant() const { return toVariants(allIcons()); }
-
-QVariantList IconCatalog::searchVariant(const QString &text) const { return toVariants(search(text)); }
-
 void IconCatalog::rebuild()
 {
     m_sections = build();
+    publish();
     emit rebuilt();
 }
 
-QVariantList IconCatalog::sectionsVariant() const
+void IconCatalog::publish()
 {
-    QVariantList out;
-    for (const Section &s : m_sections)
-        out << QVariantMap{{u"name"_s, s.name}, {u"title"_s, s.title}, {u"icons"_s, toVariants(s.icons)}};
-    return out;
+    m_sectionsModel->setRows(m_sections);
+    m_allIconsModel->setIcons(allIcons());
 }

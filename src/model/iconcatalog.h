@@ -2,23 +2,22 @@
 // The built-in icon library: ten titled rows of system symbols and asset images, and the
 // search over their display names. Each build makes fresh identifiers.
 #include "icon.h"
+#include "iconlistmodel.h"
+#include "iconsectionmodel.h"
 #include <QList>
 #include <QObject>
-#include <QVariantList>
 
 class IconCatalog : public QObject
 {
     Q_OBJECT
-    // [{name, title, icons: [Icon JSON objects]}] in row order.
-    Q_PROPERTY(QVariantList sections READ sectionsVariant NOTIFY rebuilt)
+    // The rows in order, each with its icons.
+    Q_PROPERTY(IconSectionModel *sections READ sectionsModel CONSTANT)
+    // Every icon, rows concatenated: what the search looks through.
+    Q_PROPERTY(IconListModel *allIcons READ allIconsModel CONSTANT)
     Q_PROPERTY(int count READ count CONSTANT)
 
 public:
-    struct Section {
-        QString name;  // `CommunicationIcons`
-        QString title; // "Communication"
-        QList<Icon> icons;
-    };
+    using Section = IconSectionModel::Row;
 
     explicit IconCatalog(QObject *parent = nullptr);
 
@@ -27,6 +26,7 @@ public:
     // Lower-case substring of displayName; the text is neither trimmed nor tokenised, so
     // a single space finds every name of two words or more. Catalogue order.
     [[nodiscard]] static QList<Icon> search(const QList<Icon> &icons, const QString &text);
+    [[nodiscard]] static bool nameMatches(const QString &displayName, const QString &text);
 
     [[nodiscard]] const QList<Section> &sections() const { return m_sections; }
     // The rows concatenated in order.
@@ -34,9 +34,9 @@ public:
     [[nodiscard]] QList<Icon> search(const QString &text) const { return search(allIcons(), text); }
     [[nodiscard]] int count() const;
 
-    // QML faces: icons as their JSON objects.
-    Q_INVOKABLE [[nodiscard]] QVariantList allIconsVariant() const;
-    Q_INVOKABLE [[nodiscard]] QVariantList searchVariant(const QString &text) const;
+    [[nodiscard]] IconSectionModel *sectionsModel() const { return m_sectionsModel; }
+    [[nodiscard]] IconListModel *allIconsModel() const { return m_allIconsModel; }
+
     // Makes the rows again with new identifiers (the library screen does this when it opens).
     Q_INVOKABLE void rebuild();
 
@@ -44,6 +44,9 @@ signals:
     void rebuilt();
 
 private:
-    [[nodiscard]] QVariantList sectionsVariant() const;
+    void publish();
+
     QList<Section> m_sections;
+    IconSectionModel *m_sectionsModel = new IconSectionModel(this);
+    IconListModel *m_allIconsModel = new IconListModel(this);
 };

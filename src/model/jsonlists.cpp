@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSaveFile>
-#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcLists, "lumora.lists")
 
@@ -73,9 +72,9 @@ jsonLists::jsonLists(const QString &documentsDir, const QString &defaultsDir, QO
     QDir().mkpath(m_documentsDir);
     const auto readDef = [this](const QString &n) { return readDefault(n); };
     const auto aside = [this](const QString &n) { setAsideFile(QDir(m_documentsDir).filePath(n + QStringLiteral(".json"))); };
-    m_favorites = loadRecords<Theme>(*this, favoritesFile, readDef, aside);
-    m_apps = loadRecords<CustomApp>(*this, appListFile, readDef, aside);
-    m_wallpaper = loadRecords<Theme>(*this, wallpaperThemesFile, readDef, aside);
+    m_favorites->setThemes(loadRecords<Theme>(*this, favoritesFile, readDef, aside));
+    m_apps->setApps(loadRecords<CustomApp>(*this, appListFile, readDef, aside));
+    m_wallpaper->setThemes(loadRecords<Theme>(*this, wallpaperThemesFile, readDef, aside));
 }
 
 QString jsonLists::idText() const
@@ -139,23 +138,23 @@ bool jsonLists::saveList(const QJsonArray &list, const QString &name) const
     return true;
 }
 
-void jsonLists::saveFavorites() { saveList(encodeRecords(m_favorites), favoritesFile); }
-void jsonLists::saveApps() { saveList(encodeRecords(m_apps), appListFile); }
-void jsonLists::saveWallpaper() { saveList(encodeRecords(m_wallpaper), wallpaperThemesFile); }
+void jsonLists::saveFavorites() { saveList(encodeRecords(favoritesList()), favoritesFile); }
+void jsonLists::saveApps() { saveList(encodeRecords(appList()), appListFile); }
+void jsonLists::saveWallpaper() { saveList(encodeRecords(wallpaperThemes()), wallpaperThemesFile); }
 
 void jsonLists::recordInstalledTheme(const Theme &theme)
 {
-    m_favorites.removeIf([&](const Theme &t) {
+    m_favorites->removeIf([&](const Theme &t) {
         return t.title == theme.title && t.imageName == theme.imageName && t.backgroundColor == theme.backgroundColor;
     });
-    m_favorites.append(theme);
+    m_favorites->append(theme);
     emit favoritesListChanged();
     saveFavorites();
 }
 
 void jsonLists::removeTheme(const QUuid &themeId)
 {
-    m_favorites.removeIf([&](const Theme &t) { return t.id == themeId; });
+    m_favorites->removeIf([&](const Theme &t) { return t.id == themeId; });
     emit favoritesListChanged();
     saveFavorites();
 }
@@ -164,65 +163,46 @@ void jsonLists::addApp(const CustomApp &app)
 {
     CustomApp fresh = app;
     fresh.id = QUuid::createUuid();
-    m_apps.append(fresh);
+    m_apps->append(fresh);
     emit appListChanged();
     saveApps();
 }
 
 void jsonLists::replaceApp(const QString &appName, const CustomApp &edited)
 {
-    m_apps.removeIf([&](const CustomApp &a) { return a.appName == appName; });
+    // The edited app goes to the end of the list, under a fresh identifier.
+    m_apps->removeIf([&](const CustomApp &a) { return a.appName == appName; });
     CustomApp fresh = edited;
     fresh.id = QUuid::createUuid();
-    m_apps.append(fresh);
+    m_apps->append(fresh);
     emit appListChanged();
     saveApps();
 }
 
 void jsonLists::deleteApp(const QString &appName)
 {
-    m_apps.removeIf([&](const CustomApp &a) { return a.appName == appName; });
+    m_apps->removeIf([&](const CustomApp &a) { return a.appName == appName; });
     emit appListChanged();
     saveApps();
 }
 
-void jsonLists::deleteApps(QList<int> offsets)
+void jsonLists::deleteApps(const QList<int> &offsets)
 {
-    std::sort(offsets.begin(), offsets.end(), std::greater<>());
-    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-    for (int i : offsets)
-        if (i >= 0 && i < m_apps.size())
-            m_apps.removeAt(i);
+    m_apps->removeAt(offsets);
     emit appListChanged();
     saveApps();
 }
 
-void jsonLists::moveApps(QList<int> offsets, int destination)
+void jsonLists::moveApps(const QList<int> &offsets, int destination)
 {
-    // Standard list move: destination is an index in the list before the move.
-    std::sort(offsets.begin(), offsets.end());
-    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-    offsets.removeIf([&](int i) { return i < 0 || i >= m_apps.size(); });
-    destination = std::clamp(destination, 0, int(m_apps.size()));
-    QList<CustomApp> moved;
-    int before = 0;
-    for (int i : offsets) {
-        moved.append(m_apps.at(i));
-        if (i < destination)
-            ++before;
-    }
-    for (auto it = offsets.crbegin(); it != offsets.crend(); ++it)
-        m_apps.removeAt(*it);
-    const int insertAt = destination - before;
-    for (int k = 0; k < moved.size(); ++k)
-        m_apps.insert(insertAt + k, moved.at(k));
+    m_apps->move(offsets, destination);
     emit appListChanged();
     saveApps();
 }
 
 void jsonLists::replaceWallpaperThemes(const QList<Theme> &themes)
 {
-    m_wallpaper = themes;
+    m_wallpaper->setThemes(themes);
     emit wallpaperThemesChanged();
     saveWallpaper();
 }
@@ -263,30 +243,6 @@ QList<int> toOffsets(const QVariantList &l)
 
 void jsonLists::deleteAppsAt(const QVariantList &offsets) { deleteApps(toOffsets(offsets)); }
 void jsonLists::moveAppsAt(const QVariantList &offsets, int destination) { moveApps(toOffsets(offsets), destination); }
-
-QVariantList jsonLists::favoritesVariant() const
-{
-    QVariantList out;
-    for (const Theme &t : m_favorites)
-        out << t.toVariantMap();
-    return out;
-}
-
-QVariantList jsonLists::appsVariant() const
-{
-    QVariantList out;
-    for (const CustomApp &a : m_apps)
-        out << a.toVariantMap();
-    return out;
-}
-
-QVariantList jsonLists::wallpaperVariant() const
-{
-    QVariantList out;
-    for (const Theme &t : m_wallpaper)
-        out << t.toVariantMap();
-    return out;
-}
 
 size_t qHash(const jsonLists &store, size_t seed) noexcept
 {

@@ -1,7 +1,9 @@
 #pragma once
 // The one store of the user's three saved lists; every change writes the whole file at once.
+#include "applistmodel.h"
 #include "customapp.h"
 #include "theme.h"
+#include "themelistmodel.h"
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
@@ -12,9 +14,10 @@ class jsonLists : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString id READ idText CONSTANT)
-    Q_PROPERTY(QVariantList favoritesList READ favoritesVariant NOTIFY favoritesListChanged)
-    Q_PROPERTY(QVariantList appList READ appsVariant NOTIFY appListChanged)
-    Q_PROPERTY(QVariantList wallpaperThemes READ wallpaperVariant NOTIFY wallpaperThemesChanged)
+    // The lists for views; each model follows its list row by row.
+    Q_PROPERTY(ThemeListModel *favoritesList READ favoritesModel CONSTANT)
+    Q_PROPERTY(AppListModel *appList READ appsModel CONSTANT)
+    Q_PROPERTY(ThemeListModel *wallpaperThemes READ wallpaperModel CONSTANT)
 
 public:
     static inline const QString favoritesFile = QStringLiteral("favorites");
@@ -28,9 +31,12 @@ public:
 
     [[nodiscard]] QUuid id() const { return m_id; }
     [[nodiscard]] QString idText() const;
-    [[nodiscard]] const QList<Theme> &favoritesList() const { return m_favorites; }
-    [[nodiscard]] const QList<CustomApp> &appList() const { return m_apps; }
-    [[nodiscard]] const QList<Theme> &wallpaperThemes() const { return m_wallpaper; }
+    [[nodiscard]] const QList<Theme> &favoritesList() const { return m_favorites->themes(); }
+    [[nodiscard]] const QList<CustomApp> &appList() const { return m_apps->apps(); }
+    [[nodiscard]] const QList<Theme> &wallpaperThemes() const { return m_wallpaper->themes(); }
+    [[nodiscard]] ThemeListModel *favoritesModel() const { return m_favorites; }
+    [[nodiscard]] AppListModel *appsModel() const { return m_apps; }
+    [[nodiscard]] ThemeListModel *wallpaperModel() const { return m_wallpaper; }
     [[nodiscard]] QString documentsDir() const { return m_documentsDir; }
 
     // Reads the named list (copying the default on first use); an unreadable file is moved
@@ -45,8 +51,8 @@ public:
     void addApp(const CustomApp &app);
     void replaceApp(const QString &appName, const CustomApp &edited);
     void deleteApp(const QString &appName);
-    void deleteApps(QList<int> offsets);
-    void moveApps(QList<int> offsets, int destination);
+    void deleteApps(const QList<int> &offsets);
+    void moveApps(const QList<int> &offsets, int destination);
     void replaceWallpaperThemes(const QList<Theme> &themes);
 
     // QML faces of the same operations (records as their JSON objects).
@@ -62,14 +68,12 @@ public:
     friend bool operator==(const jsonLists &a, const jsonLists &b) { return a.m_id == b.m_id; }
 
 signals:
+    // One notice per change of a whole list, for C++ observers; views follow the models.
     void favoritesListChanged();
     void appListChanged();
     void wallpaperThemesChanged();
 
 private:
-    [[nodiscard]] QVariantList favoritesVariant() const;
-    [[nodiscard]] QVariantList appsVariant() const;
-    [[nodiscard]] QVariantList wallpaperVariant() const;
     [[nodiscard]] QJsonArray readDefault(const QString &name) const;
     void saveFavorites();
     void saveApps();
@@ -78,9 +82,9 @@ private:
     QUuid m_id = QUuid::createUuid();
     QString m_documentsDir;
     QString m_defaultsDir;
-    QList<Theme> m_favorites;
-    QList<CustomApp> m_apps;
-    QList<Theme> m_wallpaper;
+    ThemeListModel *m_favorites = new ThemeListModel(this);
+    AppListModel *m_apps = new AppListModel(this);
+    ThemeListModel *m_wallpaper = new ThemeListModel(this);
 };
 
 size_t qHash(const jsonLists &store, size_t seed = 0) noexcept;

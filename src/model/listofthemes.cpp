@@ -319,7 +319,11 @@ QList<ListOfThemes::Category> buildCatalogue()
 
 } // namespace
 
-ListOfThemes::ListOfThemes(QObject *parent) : QObject(parent), m_categories(buildCatalogue()) {}
+ListOfThemes::ListOfThemes(QObject *parent) : QObject(parent), m_categories(buildCatalogue())
+{
+    for (const Category &c : std::as_const(m_categories))
+        m_models.insert(c.name, new ThemeListModel(c.themes, this));
+}
 
 const QList<Theme> &ListOfThemes::list(const QString &name) const
 {
@@ -366,12 +370,9 @@ std::optional<Theme> ListOfThemes::find(const QString &title, const QString &lis
     return std::nullopt;
 }
 
-QVariantList ListOfThemes::themes(const QString &listName) const
+ThemeListModel *ListOfThemes::model(const QString &listName) const
 {
-    QVariantList out;
-    for (const Theme &t : list(listName))
-        out << t.toVariantMap();
-    return out;
+    return m_models.value(listName, m_noList);
 }
 
 QString ListOfThemes::titleOf(const QString &listName) const
@@ -406,12 +407,4 @@ QStringList ListOfThemes::pictureNames() const
         }
     }
     return names;
-}
-
-QVariantList ListOfThemes::allThemesVariant() const
-{
-    QVariantList out;
-    for (const Theme &t : allThemes())
-        out << t.toVariantMap();
-    return out;
 }

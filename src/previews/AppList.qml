@@ -13,10 +13,10 @@ ListView {
     required property var theme
     required property bool showMockup
 
-    readonly property var apps: JsonLists.appList
+    readonly property AppListModel apps: JsonLists.appList
     // The mock home screen shows only with apps, when asked for, not hidden in the
     // settings, and never on a tablet.
-    readonly property bool showsMock: apps.length > 0 && showMockup && !Preferences.hideMockupPreview && !Device.isTablet
+    readonly property bool showsMock: apps.count > 0 && showMockup && !Preferences.hideMockupPreview && !Device.isTablet
     // The row being dragged by its grip (-1: none) and where it would land.
     property int draggedIndex: -1
     property int dropIndex: -1
@@ -80,7 +80,8 @@ ListView {
     // file at once.
     delegate: EditableRow {
         id: editable
-        required property var modelData
+        required property string appName
+        required property var customApp
         width: ListView.view.width
         count: root.count
         draggedIndex: root.draggedIndex
@@ -101,14 +102,14 @@ ListView {
 
         ListRow {
             id: row
-            objectName: "appRow:" + editable.modelData.appName
+            objectName: "appRow:" + editable.appName
             width: editable.width
             enabled: Router.has("EditAppView")
-            onClicked: Router.push("EditAppView", { customApp: editable.modelData })
+            onClicked: Router.push("EditAppView", { customApp: editable.customApp })
             label: Component {
                 CustomAppRow {
                     themePreview: root.themePreview
-                    customApp: editable.modelData
+                    customApp: editable.customApp
                     theme: root.theme
                     fixedSize: 36
                     fixedBackground: 65
@@ -121,6 +122,6 @@ ListView {
     footer: Item {
         objectName: "appListSpacer"
         width: ListView.view ? ListView.view.width : 0
-        height: root.apps.length >= 4 ? 80 : 0
+        height: root.apps.count >= 4 ? 80 : 0
     }
 }

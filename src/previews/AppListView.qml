@@ -12,7 +12,7 @@ Item {
 
     // Offered for catalogue and wallpaper themes (isCustomTheme present and false),
     // never for the user's own themes, and only when there are apps to show.
-    readonly property bool showsRemix: JsonLists.appList.length > 0 && root.showMockup
+    readonly property bool showsRemix: JsonLists.appList.count > 0 && root.showMockup
                                        && root.theme.isCustomTheme === false
     readonly property alias list: appList
 

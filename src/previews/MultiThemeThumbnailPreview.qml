@@ -1,9 +1,10 @@
 import QtQuick
+import Lumora.Common
 
 // A category as a card: nine tiles in nine of its themes, the category's title below.
 ThemeCard {
     id: root
-    property var categoryList: []
+    property ThemeListModel categoryList
     property string categoryTitle
     property var customApp: null
 

@@ -12,8 +12,7 @@ Item {
     property bool testMode: false
 
     readonly property int maxApps: 11
-    readonly property var shownApps: root.testMode ? [] : JsonLists.appList.slice(0, root.maxApps)
-    readonly property int shownCount: root.testMode ? root.maxApps : root.shownApps.length
+    readonly property int shownCount: root.testMode ? root.maxApps : Math.min(JsonLists.appList.count, root.maxApps)
     // Adaptive columns at least 50 wide, as many as fit, default spacing.
     readonly property real spacing: Style.spacing
     readonly property real gridWidth: width - 2 * 34
@@ -53,36 +52,46 @@ Item {
         columnSpacing: root.spacing
         rowSpacing: root.spacing
 
+        // In test mode: translucent squares where the apps would be.
         Repeater {
-            model: root.testMode ? root.maxApps : root.shownApps
+            model: root.testMode ? root.maxApps : 0
             delegate: Item {
-                id: cell
-                required property int index
-                required property var modelData
                 width: root.cellWidth
                 height: 46 + 2 * 5
-
                 Rectangle {
-                    visible: root.testMode
                     anchors.centerIn: parent
                     width: 46
                     height: 46
                     radius: 12
                     color: Qt.rgba(1, 1, 1, 0.45)
                 }
+            }
+        }
+        // The first apps of the list; the grid leaves out the hidden rest.
+        Repeater {
+            objectName: "mockupApps"
+            model: root.testMode ? null : JsonLists.appList
+            delegate: Item {
+                id: cell
+                required property int index
+                required property string iconName
+                required property bool isSystemIcon
+                visible: cell.index < root.maxApps
+                width: root.cellWidth
+                height: 46 + 2 * 5
+
                 ThemedIconPreview {
                     objectName: "mockupTile"
-                    visible: !root.testMode
                     anchors.centerIn: parent
                     theme: root.theme
-                    iconName: root.testMode ? "" : cell.modelData.iconName
-                    isSystemIcon: root.testMode ? true : cell.modelData.isSystemIcon
+                    iconName: cell.iconName
+                    isSystemIcon: cell.isSystemIcon
                     glyphSize: 26
                     size: 46
                     radius: 12
                 }
                 GlassOverlay {
-                    visible: !root.testMode && Device.usesGlass
+                    visible: Device.usesGlass
                     anchors.centerIn: parent
                     width: 46
                     height: 46

@@ -7,7 +7,7 @@ import Lumora.Catalog
 Item {
     id: root
 
-    readonly property bool hasThemes: JsonLists.favoritesList.length > 0
+    readonly property bool hasThemes: JsonLists.favoritesList.count > 0
 
     onHasThemesChanged: App.rootScreen = hasThemes ? "MyThemesGalleryView" : "NoThemesView"
     Component.onCompleted: App.rootScreen = hasThemes ? "MyThemesGalleryView" : "NoThemesView"

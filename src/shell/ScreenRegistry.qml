@@ -18,7 +18,7 @@ QtObject {
     property Component saveShortcutView: Component { SaveShortcutView {} }
     property Component galleryView: Component { GalleryView {} }
     property Component allCategoryView: Component { AllCategoryView {} }
-    property Component compactCategoryDetailView: Component { CompactCategoryDetailView {} }
+    property Component compactCategoryDetailView: Component { AllCategoryView { compact: true } }
     property Component iconListView: Component { IconListView {} }
     property Component newAppView: Component { NewAppView {} }
     property Component editAppView: Component { EditAppView {} }

@@ -5,16 +5,14 @@ import Lumora.Common
 // Sample properties for screens that need a theme or a list to show.
 QtObject {
     function sampleTheme() {
-        const apps = JsonLists.favoritesList
-        if (apps.length > 0)
-            return apps[0]
+        if (JsonLists.favoritesList.count > 0)
+            return JsonLists.favoritesList.get(0)
         return { id: "00000000-0000-4000-8000-000000000001", title: "Sample", iconColor: "FFFFFF",
                  backgroundColor: "2F6FED", imageName: "", backgroundImage: false }
     }
     function sampleApp() {
-        const apps = JsonLists.appList
-        if (apps.length > 0)
-            return apps[0]
+        if (JsonLists.appList.count > 0)
+            return JsonLists.appList.get(0)
         return { id: "00000000-0000-4000-8000-000000000002", iconName: "", appName: "", isSystemIcon: true,
                  isExtraLarge: false }
     }
@@ -29,8 +27,8 @@ QtObject {
         case "CompactCategoryDetailView":
             return { categoryName: "Sample", categoryList: [sampleTheme()] }
         case "EditAppView":
-            return { customApp: JsonLists.appList[0]
-                     ?? { id: "00000000-0000-4000-8000-000000000002", iconName: "phone.fill",
+            return { customApp: JsonLists.appList.count > 0 ? JsonLists.appList.get(0)
+                     : { id: "00000000-0000-4000-8000-000000000002", iconName: "phone.fill",
                           isSystemIcon: true, appName: "Phone" } }
         default:
             return {}

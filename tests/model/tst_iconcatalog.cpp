@@ -1,5 +1,7 @@
 // The icon library's catalogue: rows, kinds, display names and the search.
 #include "iconcatalog.h"
+#include "iconsearchmodel.h"
+#include <QAbstractItemModelTester>
 #include <QSet>
 #include <QtTest>
 
@@ -127,7 +129,16 @@ private slots:
         QFETCH(QStringList, expected);
         const IconCatalog c;
         QCOMPARE(names(c.search(text)), expected);
-        QCOMPARE(c.searchVariant(text).size(), expected.size());
+        // The screen's search: a filter over every icon, in library order.
+        IconSearchModel results;
+        QAbstractItemModelTester tester(&results, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        results.setSourceModel(c.allIconsModel());
+        results.setText(text);
+        QStringList shown;
+        for (int row = 0; row < results.rowCount(); ++row)
+            shown << results.index(row, 0).data(IconListModel::IconNameRole).toString();
+        QCOMPARE(shown, expected);
+        QCOMPARE(results.count(), expected.size());
     }
 
     void singleSpaceFindsMultiWordNames()
@@ -152,10 +163,36 @@ private slots:
             QVERIFY(before[i].id != after[i].id);
             QCOMPARE(after[i].iconName, before[i].iconName);
         }
-        const QVariantList sections = c.property("sections").toList();
-        QCOMPARE(sections.size(), 10);
-        QCOMPARE(sections.first().toMap().value(u"title"_s).toString(), u"Communication"_s);
-        QCOMPARE(sections.first().toMap().value(u"icons"_s).toList().size(), 21);
+    }
+
+    // The rows' models follow a rebuild, keeping their places; the search follows too.
+    void modelsFollowRebuild()
+    {
+        IconCatalog c;
+        IconSectionModel *sections = c.sectionsModel();
+        QAbstractItemModelTester sectionTester(sections, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(sections->rowCount(), 10);
+        const QModelIndex first = sections->index(0);
+        QCOMPARE(first.data(IconSectionModel::TitleRole).toString(), u"Communication"_s);
+        auto *icons = qobject_cast<IconListModel *>(first.data(IconSectionModel::IconsRole).value<QObject *>());
+        QVERIFY(icons);
+        QAbstractItemModelTester iconTester(icons, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(icons->rowCount(), 21);
+        const QString idBefore = icons->index(0).data(IconListModel::IconIdRole).toString();
+
+        IconSearchModel results;
+        QAbstractItemModelTester searchTester(&results, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        results.setSourceModel(c.allIconsModel());
+        results.setText(u"storm"_s);
+        QCOMPARE(results.count(), 4);
+
+        c.rebuild();
+        QCOMPARE(sections->rowCount(), 10);
+        QCOMPARE(sections->index(0).data(IconSectionModel::IconsRole).value<QObject *>(), icons);
+        QCOMPARE(icons->rowCount(), 21);
+        QVERIFY(icons->index(0).data(IconListModel::IconIdRole).toString() != idBefore);
+        QCOMPARE(results.count(), 4);
+        QCOMPARE(c.allIconsModel()->count(), c.count());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "jsonlists.h"
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -42,6 +43,27 @@ QStringList names(const QList<CustomApp> &apps)
     return out;
 }
 
+// What a view of the list reads, row by row.
+QStringList rowNames(const QAbstractItemModel *model, int role)
+{
+    QStringList out;
+    for (int row = 0; row < model->rowCount(); ++row)
+        out << model->index(row, 0).data(role).toString();
+    return out;
+}
+
+// A model under watch while the store changes its list: the tester checks every signal
+// and the spy counts resets, which only a reload may cause.
+struct Watched {
+    QAbstractItemModelTester tester;
+    QSignalSpy resets;
+    explicit Watched(QAbstractItemModel *model)
+        : tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest),
+          resets(model, &QAbstractItemModel::modelReset)
+    {
+    }
+};
+
 } // namespace
 
 class TstJsonLists : public QObject
@@ -73,11 +95,14 @@ private slots:
     {
         {
             jsonLists store(docs(), defaults());
+            Watched apps(store.appsModel());
             store.deleteApps({0, 1, 2, 3, 4, 5});
             for (const char *n : {"A", "B", "C", "D"})
                 store.addApp(app(QString::fromLatin1(n)));
             store.moveApps({0}, 4);
             store.recordInstalledTheme(theme("Marble", "marble", std::nullopt));
+            QCOMPARE(rowNames(store.appsModel(), AppListModel::AppNameRole), QStringList({"B", "C", "D", "A"}));
+            QCOMPARE(apps.resets.count(), 0);
         }
         jsonLists again(docs(), defaults());
         QCOMPARE(names(again.appList()), QStringList({"B", "C", "D", "A"}));
@@ -99,6 +124,7 @@ private slots:
     void recordInstalledThemeKeepsOneEntry()
     {
         jsonLists store(docs(), defaults());
+        Watched favorites(store.favoritesModel());
         QSignalSpy spy(&store, &jsonLists::favoritesListChanged);
         const Theme first = theme("Sea Green", "", QStringLiteral("2E8B57"));
         const Theme other = theme("Sea Green", "", QStringLiteral("20B2AA")); // same title, other colour
@@ -118,6 +144,10 @@ private slots:
         QCOMPARE(store.favoritesList().at(1), again);
         QCOMPARE(store.favoritesList().at(2), plainAgain);
         QCOMPARE(spy.count(), 5);
+        QCOMPARE(rowNames(store.favoritesModel(), ThemeListModel::ThemeIdRole),
+                 QStringList({other.id.toString(QUuid::WithoutBraces).toUpper(), again.id.toString(QUuid::WithoutBraces).toUpper(),
+                              plainAgain.id.toString(QUuid::WithoutBraces).toUpper()}));
+        QCOMPARE(favorites.resets.count(), 0);
     }
 
     void removeThemeMatchesById()
@@ -134,6 +164,7 @@ private slots:
     void editAndDeleteByName()
     {
         jsonLists store(docs(), defaults());
+        Watched apps(store.appsModel());
         store.deleteApps({0, 1, 2, 3, 4, 5});
         for (const char *n : {"A", "Twin", "B", "Twin", "C"})
             store.addApp(app(QString::fromLatin1(n)));
@@ -152,6 +183,8 @@ private slots:
         store.addApp(app(QStringLiteral("Dup")));
         store.deleteApp(QStringLiteral("Dup"));
         QCOMPARE(names(store.appList()), QStringList({"A", "C", "B2", "Single"}));
+        QCOMPARE(rowNames(store.appsModel(), AppListModel::AppNameRole), names(store.appList()));
+        QCOMPARE(apps.resets.count(), 0);
     }
 
     void moveSemantics_data()
@@ -176,8 +209,26 @@ private slots:
         store.deleteApps({0, 1, 2, 3, 4, 5});
         for (const char *n : {"A", "B", "C", "D", "E"})
             store.addApp(app(QString::fromLatin1(n)));
+        Watched apps(store.appsModel());
+        QSignalSpy moves(store.appsModel(), &QAbstractItemModel::rowsMoved);
         store.moveApps(offsets, destination);
         QCOMPARE(names(store.appList()), expected);
+        // Views follow row by row: what they read matches the list, without a reset.
+        QCOMPARE(rowNames(store.appsModel(), AppListModel::AppNameRole), expected);
+        QCOMPARE(apps.resets.count(), 0);
+        QCOMPARE(moves.isEmpty(), expected == QStringList({"A", "B", "C", "D", "E"}));
+    }
+
+    // Replacing the wallpaper themes is a reload of that list: one reset, nothing else.
+    void wallpaperReplaceResets()
+    {
+        jsonLists store(docs(), defaults());
+        Watched wallpaper(store.wallpaperModel());
+        store.replaceWallpaperThemes({theme("One", "", QStringLiteral("111111")), theme("Two", "", std::nullopt)});
+        QCOMPARE(wallpaper.resets.count(), 1);
+        QCOMPARE(rowNames(store.wallpaperModel(), ThemeListModel::TitleRole), QStringList({"One", "Two"}));
+        QCOMPARE(store.wallpaperModel()->get(1).value(QStringLiteral("title")).toString(), QStringLiteral("Two"));
+        QVERIFY(store.wallpaperModel()->get(2).isEmpty());
     }
 
     void unreadableFileKeptAside_data()

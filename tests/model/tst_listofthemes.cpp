@@ -69,7 +69,10 @@ private slots:
         QCOMPARE(themes.size(), count);
         QCOMPARE(themes.first().title, first);
         QCOMPARE(themes.last().title, last);
-        QCOMPARE(c.themes(list).size(), count);
+        const ThemeListModel *model = c.model(list);
+        QCOMPARE(model->count(), count);
+        QCOMPARE(model->data(model->index(count - 1), ThemeListModel::TitleRole).toString(), last);
+        QCOMPARE(c.model(list), model); // one model per list, not one per read
     }
 
     // Whole records, compared as JSON without the identifier.
@@ -237,11 +240,10 @@ private slots:
         QCOMPARE(ahoy.value(u"stripeColorHexes"_s).toList().size(), 7);
         QVERIFY(c.themeNamed(u"No such theme"_s).isEmpty());
         // A theme read back from its QML form is the same record.
-        const auto back = Theme::fromVariant(c.themes(u"PrideThemes"_s).at(4));
+        const auto back = Theme::fromVariant(c.model(u"PrideThemes"_s)->get(4));
         QVERIFY(back);
         QCOMPARE(*back, c.list(u"PrideThemes"_s).at(4));
-        QCOMPARE(c.property("solidThemes").toList().size(), 97);
-        QCOMPARE(c.property("allThemes").toList().size(), 261);
+        QCOMPARE(c.model(u"NoSuchThemes"_s)->count(), 0);
     }
 
     void pictureNamesAreDistinctAndComplete()

@@ -35,10 +35,16 @@ Item {
             Fixture.setAppearance("light")
         }
 
-        function names() { return JsonLists.appList.map(a => a.appName) }
+        function apps() {
+            const out = []
+            for (let i = 0; i < JsonLists.appList.count; ++i)
+                out.push(JsonLists.appList.get(i))
+            return out
+        }
+        function names() { return apps().map(a => a.appName) }
         function add(name, icon, system, large) {
             JsonLists.addApp(name, icon, system, large ?? false)
-            return JsonLists.appList[JsonLists.appList.length - 1]
+            return JsonLists.appList.get(JsonLists.appList.count - 1)
         }
 
         function test_newAppDoneNeedsNameAndIcon_data() {
@@ -63,13 +69,13 @@ Item {
             compare(done.enabled, data.enabled)
             mouseClick(done)
             if (!data.enabled) {
-                compare(JsonLists.appList.length, 0)
+                compare(JsonLists.appList.count, 0)
                 compare(stack.currentItem, screen)
                 return
             }
             tryCompare(stack, "depth", 1)
-            compare(JsonLists.appList.length, 1)
-            const app = JsonLists.appList[0]
+            compare(JsonLists.appList.count, 1)
+            const app = JsonLists.appList.get(0)
             compare(app.appName, data.name)
             compare(app.iconName, data.icon)
             compare(app.isSystemIcon, true)
@@ -117,8 +123,8 @@ Item {
                 tryCompare(stack, "depth", 1)
             }
             compare(names(), ["Phone", "Mail", "Mail"])
-            compare(JsonLists.appList[2].isSystemIcon, false)
-            verify(JsonLists.appList[1].id !== JsonLists.appList[2].id)
+            compare(JsonLists.appList.get(2).isSystemIcon, false)
+            verify(JsonLists.appList.get(1).id !== JsonLists.appList.get(2).id)
         }
 
         function test_editByName_data() {
@@ -147,7 +153,7 @@ Item {
             tryCompare(stack, "depth", 1)
             compare(names(), data.after)
             if (data.button === "doneButton") {
-                const edited = JsonLists.appList[2]
+                const edited = JsonLists.appList.get(2)
                 compare(edited.iconName, data.icon || "envelope.fill")
                 compare(edited.isSystemIcon, data.icon === "")
                 verify(edited.id !== first.id)
@@ -165,7 +171,7 @@ Item {
             const screen = open("EditAppView", { customApp: data.app })
             mouseClick(findChild(screen, "doneButton"))
             tryCompare(stack, "depth", 1)
-            compare(JsonLists.appList[0].isExtraLarge, data.large)
+            compare(JsonLists.appList.get(0).isExtraLarge, data.large)
         }
 
         function test_editDoneNeedsAnIcon() {
@@ -176,13 +182,13 @@ Item {
             verify(!done.enabled)
             mouseClick(done)
             compare(stack.currentItem, screen)
-            compare(JsonLists.appList[0].id, app.id)
+            compare(JsonLists.appList.get(0).id, app.id)
         }
 
         function test_leavingWithoutDoneChangesNothing() {
             const app = add("Phone", "phone.fill", true)
             add("Mail", "envelope.fill", true)
-            const before = JSON.stringify(JsonLists.appList)
+            const before = JSON.stringify(apps())
             const screen = open("EditAppView", { customApp: app })
             mouseClick(findChild(screen, "iconWell"))
             tryCompare(stack, "busy", false)
@@ -192,7 +198,7 @@ Item {
             compare(screen.currentIcon, "video.fill")
             Router.back()
             tryCompare(stack, "depth", 1)
-            compare(JSON.stringify(JsonLists.appList), before)
+            compare(JSON.stringify(apps()), before)
         }
 
         // The fallback symbol on the well's colour.

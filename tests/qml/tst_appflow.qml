@@ -93,8 +93,8 @@ Item {
             mouseClick(findChild(newApp, "doneButton"))
             settle()
             compare(stack.depth, 1)
-            compare(JsonLists.appList.length, 1)
-            compare(JsonLists.appList[0].iconName, iconName)
+            compare(JsonLists.appList.count, 1)
+            compare(JsonLists.appList.get(0).iconName, iconName)
 
             // The list shows the imported picture, not the fallback.
             const row = findChild(appList, "appRow:Mine")
@@ -127,8 +127,8 @@ Item {
             settle()
 
             // The app keeps its icon name; the list draws the fallback symbol.
-            compare(JsonLists.appList.length, 1)
-            compare(JsonLists.appList[0].iconName, iconName)
+            compare(JsonLists.appList.count, 1)
+            compare(JsonLists.appList.get(0).iconName, iconName)
             tryCompare(tile, "ready", true)
             compare(differingPixels(grabImage(testCase.parent), tile.mapToItem(null, 0, 0), reference, 65), 0)
         }

@@ -103,7 +103,7 @@ TestCase {
         const view = createTemporaryObject(listView, testCase)
         const mock = findChild(view.list.headerItem, "topHalfMockup")
         compare(mock.shownCount, data.tiles)
-        compare(mock.shownApps[0].appName, "App 1")
+        compare(findChild(mock, "mockupTile").iconName, "phone.fill") // App 1's icon comes first
         compare(view.list.count, data.apps)
         const rows = rowsOf(view)
         verify(findChild(rows[data.apps - 1], "appRow:App " + data.apps))
@@ -287,7 +287,10 @@ TestCase {
     }
 
     function names() {
-        return JsonLists.appList.map(app => app.appName)
+        const out = []
+        for (let i = 0; i < JsonLists.appList.count; ++i)
+            out.push(JsonLists.appList.get(i).appName)
+        return out
     }
 
     // A long swipe on a row deletes that app, and the saved list follows.

@@ -45,7 +45,7 @@ AppTestCase {
 
     function start(installed) {
         if (installed)
-            JsonLists.recordInstalledTheme(Catalog.themes("FeaturedThemes")[0])
+            JsonLists.recordInstalledTheme(Catalog.model("FeaturedThemes").get(0))
         testCase.root = createTemporaryObject(app, testCase)
         verify(testCase.root)
         if (installed)
@@ -191,7 +191,7 @@ AppTestCase {
         start(true)
         // The third preview asks whether the user enjoys the app.
         Preferences.timesViewedThemes = 2
-        const preview = open("DetailedThemeView", { theme: Catalog.themes("FeaturedThemes")[1] })
+        const preview = open("DetailedThemeView", { theme: Catalog.model("FeaturedThemes").get(1) })
         const enjoyment = findChild(preview, "enjoymentAlert")
         waitShown(enjoyment)
         click(alertButton(enjoyment, "No :("))
@@ -205,7 +205,7 @@ AppTestCase {
 
     function test_installGuidePromptAndAlert() {
         start(true)
-        const preview = open("DetailedThemeView", { theme: Catalog.themes("FeaturedThemes")[1] })
+        const preview = open("DetailedThemeView", { theme: Catalog.model("FeaturedThemes").get(1) })
         click(findChild(preview, "nextButton"))
         const guide = waitForScreen("SaveShortcutView")
         // Undecided access: the guide asks at once; the user refuses.

@@ -59,7 +59,7 @@ Item {
         function test_wallpaperRow(data) {
             Preferences.customWallpaper = data.wallpaper
             Preferences.hideWallpaperThemes = data.hide
-            Fixture.setWallpaperThemes(Catalog.themes("GradientThemes").slice(0, data.themes))
+            Fixture.setWallpaperThemes(Catalog.model("GradientThemes").toList().slice(0, data.themes))
             const page = openGallery()
             const slim = sections(page, "slim").map(s => s.title)
             compare(slim, data.shown ? ["Featured", "Wallpaper-Inspired"] : ["Featured"])
@@ -69,7 +69,7 @@ Item {
 
         function test_wallpaperRowFollowsTheSetting() {
             Preferences.customWallpaper = "customWallpaper.jpg"
-            Fixture.setWallpaperThemes(Catalog.themes("GradientThemes").slice(0, 5))
+            Fixture.setWallpaperThemes(Catalog.model("GradientThemes").toList().slice(0, 5))
             const page = openGallery()
             compare(sections(page, "slim").length, 2)
             Preferences.hideWallpaperThemes = true
@@ -147,7 +147,7 @@ Item {
             compare(Navigation.screenAt(0), "AllCategoryView")
             const detail = stack.currentItem
             compare(detail.title, "Duotone")
-            compare(findChild(detail, "categoryGrid").count, Catalog.themes("DuotoneThemes").length)
+            compare(findChild(detail, "categoryGrid").count, Catalog.model("DuotoneThemes").count)
         }
 
         function test_galleryOpened_data() {

@@ -59,7 +59,7 @@ Item {
         }
 
         function test_rowsThenCustomRowThenRequestButton() {
-            compare(testCase.library.allIcons.length, 184)
+            compare(IconLibrary.allIcons.count, 184)
             compare(Router.currentStack.depth, 2)
             verify(findChild(testCase.library, "icon:message.fill").visible)
             verify(findChild(testCase.library, "icon:tree.fill"))

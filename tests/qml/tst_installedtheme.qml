@@ -34,7 +34,7 @@ TestCase {
         JsonLists.recordInstalledTheme({ id: "00000000-0000-4000-8000-0000000000dd", title: "Sand", iconColor: "000000",
                                          backgroundColor: "E9E0CE", imageName: "", backgroundImage: false,
                                          isCustomTheme: false })
-        return JsonLists.favoritesList[0]
+        return JsonLists.favoritesList.get(0)
     }
 
     function init() {
@@ -51,7 +51,7 @@ TestCase {
         compare(page.objectName, "DetailedMyThemeView")
         compare(findChild(page, "animatedIconsFlow").height, 300)
         mouseClick(findChild(page, "removeButton"))
-        compare(JsonLists.favoritesList.map(t => t.title), ["Sand"])
+        compare(JsonLists.favoritesList.toList().map(t => t.title), ["Sand"])
         tryCompare(Navigation, "depth", 0)
     }
 

@@ -25,7 +25,7 @@ Item {
         name: "MyThemes"
         when: windowShown
 
-        readonly property var solid: Catalog.themes("SolidThemes")
+        readonly property var solid: Catalog.model("SolidThemes").toList()
 
         function install(n, customEvery) {
             for (let i = 0; i < n; ++i) {
@@ -40,7 +40,25 @@ Item {
             verify(page)
             return page
         }
-        function titles(page) { return page.filteredThemes.map(t => t.title) }
+        // What the grid holds, top to bottom.
+        function titles(page) {
+            const shown = []
+            for (let i = 0; i < page.shownThemes.count; ++i)
+                shown.push(page.shownThemes.get(i).title)
+            compare(findChild(page, "myThemesGrid").count, shown.length)
+            return shown
+        }
+        // Picks an entry of the filter menu with the mouse, as the user does.
+        function chooseFilter(page, entry) {
+            tryCompare(stack, "busy", false)
+            const button = findChild(page, "filterMenuButton")
+            waitForRendering(button)
+            mouseClick(button)
+            const menu = findChild(page, "filterMenu")
+            tryCompare(menu, "opened", true)
+            mouseClick(findChild(menu, entry))
+            tryCompare(menu, "visible", false)
+        }
 
         function init() {
             Fixture.clearFavorites()
@@ -65,11 +83,10 @@ Item {
         function test_newestFirst(data) {
             install(data.count, 0)
             const page = open()
-            compare(page.filteredThemes.length, data.shown)
-            compare(page.filteredThemes[0].title, solid[data.first].title)
-            compare(page.filteredThemes[data.shown - 1].title, solid[data.last].title)
-            const grid = findChild(page, "myThemesGrid")
-            compare(grid.count, data.shown)
+            const shown = titles(page)
+            compare(shown.length, data.shown)
+            compare(shown[0], solid[data.first].title)
+            compare(shown[data.shown - 1], solid[data.last].title)
         }
 
         function test_filterCustom() {
@@ -77,11 +94,12 @@ Item {
             const page = open()
             const empty = findChild(page, "emptyState")
             verify(!empty.visible)
-            page.setFilter("customThemes")
-            compare(page.filteredThemes.length, 0)
+            chooseFilter(page, "filterCustom")
+            compare(titles(page), [])
             verify(empty.visible)
-            compare(Fixture.hapticsPlayed(), ["selection changed"])
-            page.setFilter("allThemes")
+            // The menu button's tap, then the choice.
+            compare(Fixture.hapticsPlayed(), ["impact light", "selection changed"])
+            chooseFilter(page, "filterAll")
             compare(titles(page), [solid[3].title, solid[2].title, solid[1].title, solid[0].title])
             verify(!empty.visible)
             compare(Fixture.sentSignals(), [
@@ -102,10 +120,11 @@ Item {
             // Every third theme of sixty is custom: 20 of them, newest first.
             install(60, 3)
             const page = open()
-            page.setFilter("customThemes")
-            compare(page.filteredThemes.length, 20)
-            compare(page.filteredThemes[0].title, solid[57].title)
-            compare(page.filteredThemes[19].title, solid[0].title)
+            chooseFilter(page, "filterCustom")
+            const shown = titles(page)
+            compare(shown.length, 20)
+            compare(shown[0], solid[57].title)
+            compare(shown[19], solid[0].title)
         }
 
         function test_listChangesWhileShown_data() {
@@ -121,7 +140,8 @@ Item {
             page.setFilter(data.filter)
             const t = Object.assign({}, solid[10], { title: "Fresh", isCustomTheme: data.custom })
             JsonLists.recordInstalledTheme(t)
-            compare(page.filteredThemes.length > 0 ? page.filteredThemes[0].title : "", data.top)
+            const shown = titles(page)
+            compare(shown.length > 0 ? shown[0] : "", data.top)
         }
 
         function test_reappearingKeepsTheFilter() {

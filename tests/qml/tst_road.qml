@@ -35,7 +35,7 @@ AppTestCase {
 
         const root = createTemporaryObject(app, testCase)
         verify(findChild(root, "NoThemesView"))
-        compare(JsonLists.favoritesList.length, 0)
+        compare(JsonLists.favoritesList.count, 0)
 
         const getStarted = findChild(root, "NoFavoritesButton")
         verify(getStarted.enabled)
@@ -81,8 +81,8 @@ AppTestCase {
         compare(installed[0].parameters.themeTitle, theme.title)
 
         // My Themes replaces the first-run screen and shows the theme.
-        compare(JsonLists.favoritesList.length, 1)
-        compare(JsonLists.favoritesList[0].title, theme.title)
+        compare(JsonLists.favoritesList.count, 1)
+        compare(JsonLists.favoritesList.get(0).title, theme.title)
         tryVerify(() => findChild(root, "MyThemesGalleryView") !== null)
         const grid = findChild(root, "myThemesGrid")
         tryCompare(grid, "count", 1)

@@ -31,18 +31,18 @@ Item {
 
         function test_firstThemeAndLastRemoval() {
             tryVerify(() => shown() === "NoThemesView")
-            const theme = Catalog.themes("FeaturedThemes")[0]
+            const theme = Catalog.model("FeaturedThemes").get(0)
             JsonLists.recordInstalledTheme(theme)
             tryVerify(() => shown() === "MyThemesGalleryView")
-            JsonLists.removeTheme(JsonLists.favoritesList[0].id)
+            JsonLists.removeTheme(JsonLists.favoritesList.get(0).id)
             tryVerify(() => shown() === "NoThemesView")
         }
 
         function test_newStackShowsThePathItFinds() {
             tryVerify(() => shown() === "NoThemesView")
             // The gallery opened for new users pushed a theme's category on the shared path.
-            Navigation.pushCategoryDetail("Duotone", Catalog.themes("DuotoneThemes"))
-            JsonLists.recordInstalledTheme(Catalog.themes("FeaturedThemes")[1])
+            Navigation.pushCategoryDetail("Duotone", Catalog.model("DuotoneThemes").toList())
+            JsonLists.recordInstalledTheme(Catalog.model("FeaturedThemes").get(1))
             tryVerify(() => shown() === "MyThemesGalleryView")
             const stack = Router.currentStack
             tryCompare(stack, "depth", 2)

@@ -25,7 +25,7 @@ AppTestCase {
         }
     }
 
-    readonly property var solid: Catalog.themes("SolidThemes")
+    readonly property var solid: Catalog.model("SolidThemes").toList()
 
     function init() {
         Fixture.clearFavorites()
@@ -107,7 +107,7 @@ AppTestCase {
         clickNamed(page, "myThemeCell")
         clickNamed(waitForScreenAtRest("DetailedMyThemeView"), "removeButton")
         page = expectMyThemesToolbar()
-        compare(JsonLists.favoritesList.length, 1)
+        compare(JsonLists.favoritesList.count, 1)
         compare(Navigation.depth, 0)
     }
 
@@ -133,7 +133,7 @@ AppTestCase {
             // Viewed often enough: the save returns to My Themes, which shows the theme first.
             page = expectMyThemesToolbar()
             compare(Navigation.depth, 0)
-            compare(JsonLists.favoritesList[JsonLists.favoritesList.length - 1].title, theme.title)
+            compare(JsonLists.favoritesList.get(JsonLists.favoritesList.count - 1).title, theme.title)
             tryCompare(findChild(page, "myThemesGrid"), "count", 2 + pick)
         }
         compare(Fixture.sentSignals().filter(s => s.name === "ThemeInstalled").length, 2)

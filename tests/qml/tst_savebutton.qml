@@ -77,7 +77,7 @@ AppTestCase {
         compare(Fixture.openedUrls().slice(opened), data.settings ? ["app-settings:"] : [])
         // Nothing saved, nothing recorded.
         compare(Fixture.addedPictures().length, 0)
-        compare(JsonLists.favoritesList.length, 0)
+        compare(JsonLists.favoritesList.count, 0)
         compare(Exporter.state, Exporter.Idle)
     }
 
@@ -94,8 +94,8 @@ AppTestCase {
         verify(sawProgress)
         verify(!progress.visible)
         compare(Fixture.addedPictures().length, 3)
-        compare(JsonLists.favoritesList.length, 1)
-        compare(JsonLists.favoritesList[0].title, "Ocean")
+        compare(JsonLists.favoritesList.count, 1)
+        compare(JsonLists.favoritesList.get(0).title, "Ocean")
     }
 
     function test_saveButtonStyle_data() {
@@ -131,10 +131,10 @@ AppTestCase {
         Preferences.returnAfterInstall = data.returnAfterInstall
         Preferences.timesViewedThemes = 5
         // An installed theme already, so the root is My Themes with its stack.
-        JsonLists.recordInstalledTheme(Catalog.themes("FeaturedThemes")[0])
+        JsonLists.recordInstalledTheme(Catalog.model("FeaturedThemes").get(0))
         const root = createTemporaryObject(app, testCase)
         const stack = Router.currentStack
-        Navigation.pushThemeDetail(Catalog.themes("FeaturedThemes")[1])
+        Navigation.pushThemeDetail(Catalog.model("FeaturedThemes").get(1))
         mouseClick(findChild(waitForStack(stack, "DetailedThemeView"), "nextButton"))
         const guidePage = waitForStack(stack, "SaveShortcutView")
         const panel = findChild(root, "savedIconsPanel")

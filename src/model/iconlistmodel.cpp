@@ -1,0 +1,39 @@
+#include "iconlistmodel.h"
+#include "rowruns.h"
+
+IconListModel::IconListModel(QObject *parent) : QAbstractListModel(parent)
+{
+    rowruns::connectCountChanged(this, &IconListModel::countChanged);
+}
+
+int IconListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_icons.size());
+}
+
+QVariant IconListModel::data(const QModelIndex &index, int role) const
+{
+    Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid));
+    const Icon &i = m_icons.at(index.row());
+    switch (role) {
+    case IconNameRole: return i.iconName;
+    case Qt::DisplayRole:
+    case DisplayNameRole: return i.displayName;
+    case IsSystemIconRole: return i.isSystemIcon;
+    case IconIdRole: return i.id.toString(QUuid::WithoutBraces).toUpper();
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> IconListModel::roleNames() const
+{
+    return {{IconNameRole, "iconName"}, {DisplayNameRole, "displayName"}, {IsSystemIconRole, "isSystemIcon"},
+            {IconIdRole, "iconId"}};
+}
+
+void IconListModel::setIcons(const QList<Icon> &icons)
+{
+    beginResetModel();
+    m_icons = icons;
+    endResetModel();
+}
