@@ -9,19 +9,33 @@ Item {
     required property var modelData
     property int columns: 2
 
-    implicitHeight: loader.item ? loader.item.height : 0
+    implicitHeight: loader.height
 
+    // Rows get their entry as initial properties; only the card line's column count follows.
     Loader {
         id: loader
         width: root.width
-        sourceComponent: {
-        switch (root.modelData.kind) {
-        case "divider": return divider
-        case "slim": return slimRow
-        case "row": return galleryRow
-        case "categoriesHeader": return categoriesHeader
-        default: return categoryCards
-        }
+        Component.onCompleted: root.load()
+    }
+    Binding {
+        target: loader.item
+        property: "columns"
+        value: root.columns
+        when: root.modelData.kind === "categoryCards" && loader.status === Loader.Ready
+    }
+
+    function load() {
+        const entry = root.modelData
+        switch (entry.kind) {
+        case "divider": loader.sourceComponent = divider; break
+        case "categoriesHeader": loader.sourceComponent = categoriesHeader; break
+        case "slim":
+        case "row":
+            loader.setSource("GalleryRow.qml", { slim: entry.kind === "slim", gallerytitle: entry.title,
+                                                 gallerylist: entry.themes })
+            break
+        default:
+            loader.setSource("CategoryCardRow.qml", { categories: entry.categories, columns: root.columns })
         }
     }
 
@@ -31,14 +45,6 @@ Item {
             height: 11
             Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Style.separator }
         }
-    }
-    Component {
-        id: slimRow
-        GalleryRow { slim: true; gallerytitle: root.modelData.title; gallerylist: root.modelData.themes }
-    }
-    Component {
-        id: galleryRow
-        GalleryRow { gallerytitle: root.modelData.title; gallerylist: root.modelData.themes }
     }
     Component {
         id: categoriesHeader
@@ -51,9 +57,5 @@ Item {
             font.pixelSize: Style.title2
             font.weight: Font.Bold
         }
-    }
-    Component {
-        id: categoryCards
-        CategoryCardRow { categories: root.modelData.categories; columns: root.columns }
     }
 }

@@ -51,7 +51,11 @@ ScreenPage {
                 size: Device.usesGlass ? 18 : 25
                 color: Style.gray
             }
-            onClicked: if (root.dismiss) root.dismiss()
+            onClicked: {
+                const dismiss = root.dismiss
+                if (dismiss)
+                    dismiss()
+            }
         }
     ]
 

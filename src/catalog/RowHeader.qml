@@ -22,6 +22,7 @@ RowLayout {
         Layout.fillWidth: true
     }
     AbstractButton {
+        id: seeAll
         objectName: "seeAll"
         padding: 0
         leftPadding: Style.margin
@@ -33,7 +34,7 @@ RowLayout {
         contentItem: Text {
             text: qsTr("See All")
             color: Style.accent
-            opacity: parent.pressed ? 0.5 : (parent.enabled ? 1 : 0.4)
+            opacity: seeAll.pressed ? 0.5 : (seeAll.enabled ? 1 : 0.4)
             font.pixelSize: Style.body
         }
         onClicked: Navigation.pushCategoryDetail(root.gallerytitle, root.gallerylist.toList())

@@ -26,6 +26,9 @@ ListView {
     model: root.apps
     boundsBehavior: Flickable.StopAtBounds
 
+    // The header and the rows hand components on (a Loader builds each row's label), and
+    // Qt 6.4 cannot bind those; its qmllint counts the ids they read as unqualified.
+    // qmllint disable unqualified
     header: Column {
         width: ListView.view ? ListView.view.width : 0
         // Known at once (a Column measures later), so the list starts at its top.
@@ -118,10 +121,12 @@ ListView {
         }
     }
 
+    // qmllint enable unqualified
+
     // Room for the last rows to scroll clear of the button over the list.
     footer: Item {
         objectName: "appListSpacer"
         width: ListView.view ? ListView.view.width : 0
-        height: root.apps.count >= 4 ? 80 : 0
+        height: root.apps.count >= 4 ? 80 : 0 // qmllint disable unqualified
     }
 }

@@ -13,6 +13,9 @@ Column {
 
     Repeater {
         model: root.bands
+        // The band's content is a component its scroller loads six times; Qt 6.4 cannot
+        // bind that, and its qmllint counts the ids it reads as unqualified.
+        // qmllint disable unqualified
         delegate: InfiniteScroller {
             id: band
             required property var modelData
@@ -38,5 +41,6 @@ Column {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

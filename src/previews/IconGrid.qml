@@ -42,7 +42,10 @@ Column {
                     ThemedIconPreview {
                         isSystemIcon: true
                         iconName: root.symbols[gridRow.index][cell.index]
-                        theme: root.themeAt(root.indices[gridRow.index][cell.index])
+                        theme: {
+                            const themeAt = root.themeAt
+                            return themeAt(root.indices[gridRow.index][cell.index])
+                        }
                         glyphSize: 35
                         size: 65
                         radius: 20

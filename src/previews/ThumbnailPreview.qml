@@ -8,7 +8,11 @@ ThemeCard {
     property var customApp: null
 
     cardTitle: root.theme.title ?? ""
+    // Qt 6.4 cannot bind a component that a Loader elsewhere creates, and its qmllint
+    // counts the ids this component reads as unqualified.
+    // qmllint disable unqualified
     grid: Component {
         PreviewGrid { theme: root.theme }
     }
+    // qmllint enable unqualified
 }

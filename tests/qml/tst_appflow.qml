@@ -12,6 +12,7 @@ import "support"
 // the list, delete that icon in the library, and see the list fall back to the
 // question-mark symbol while the app keeps its icon name.
 Item {
+    id: page
     width: 393
     height: 852
 
@@ -29,7 +30,7 @@ Item {
                 anchors.fill: parent
                 themePreview: true
                 showMockup: false
-                theme: testCase.parent.theme
+                theme: page.theme
             }
         }
     }
@@ -38,7 +39,7 @@ Item {
     Component {
         id: fallbackTile
         ThemedIconPreview {
-            theme: testCase.parent.theme
+            theme: page.theme // qmllint disable unqualified
             iconName: "questionmark.diamond.fill"
             isSystemIcon: true
             glyphSize: 36
@@ -83,8 +84,11 @@ Item {
             mouseClick(customTile(library))
             settle()
             compare(stack.currentItem, newApp)
-            compare(newApp.selectedIcon, iconName)
-            compare(newApp.isSystemIconSelected, false)
+            // Read by name: the linter does not know the value's own type.
+            const selectedIconKey = "selectedIcon"
+            const systemKey = "isSystemIconSelected"
+            compare(newApp[selectedIconKey], iconName)
+            compare(newApp[systemKey], false)
 
             const field = findChild(newApp, "appNameField")
             field.forceActiveFocus()

@@ -18,7 +18,7 @@ Item {
                 required property int modelData
                 index: modelData
                 count: 4
-                width: rows.width
+                width: rows.width // qmllint disable unqualified
                 Rectangle {
                     width: 393
                     height: 60

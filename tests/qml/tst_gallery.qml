@@ -69,7 +69,7 @@ Item {
 
         function test_wallpaperRowFollowsTheSetting() {
             Preferences.customWallpaper = "customWallpaper.jpg"
-            Fixture.setWallpaperThemes(Catalog.model("GradientThemes").toList().slice(0, 5))
+            Fixture.setWallpaperThemes(Array.from(Catalog.model("GradientThemes").toList()).slice(0, 5))
             const page = openGallery()
             compare(sections(page, "slim").length, 2)
             Preferences.hideWallpaperThemes = true

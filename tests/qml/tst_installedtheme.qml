@@ -51,7 +51,7 @@ TestCase {
         compare(page.objectName, "DetailedMyThemeView")
         compare(findChild(page, "animatedIconsFlow").height, 300)
         mouseClick(findChild(page, "removeButton"))
-        compare(JsonLists.favoritesList.toList().map(t => t.title), ["Sand"])
+        compare(Array.from(JsonLists.favoritesList.toList()).map(t => t.title), ["Sand"])
         tryCompare(Navigation, "depth", 0)
     }
 

@@ -20,8 +20,8 @@ AppTestCase {
     Component {
         id: app
         ContentView {
-            width: testCase.width
-            height: testCase.height
+            width: testCase.width // qmllint disable unqualified
+            height: testCase.height // qmllint disable unqualified
         }
     }
 

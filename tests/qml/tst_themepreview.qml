@@ -36,7 +36,7 @@ TestCase {
         DetailedThemeView {
             width: 393
             height: 852
-            theme: testCase.sampleTheme
+            theme: testCase.sampleTheme // qmllint disable unqualified
         }
     }
 
@@ -50,11 +50,12 @@ TestCase {
     }
 
     function signalsNamed(name) {
-        return Fixture.sentSignals().filter(s => s.name === name)
+        return Array.from(Fixture.sentSignals()).filter(s => s.name === name)
     }
 
     function test_promptOnThirdTwentiethSeventieth_data() {
-        return [1, 2, 3, 4, 20, 21, 70, 71].map(n => ({ tag: "view " + n, view: n, prompt: [3, 20, 70].includes(n) }))
+        const views = [1, 2, 3, 4, 20, 21, 70, 71]
+        return Array.from(views).map(n => ({ tag: "view " + n, view: n, prompt: [3, 20, 70].includes(n) }))
     }
 
     function test_promptOnThirdTwentiethSeventieth(data) {
