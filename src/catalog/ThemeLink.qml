@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Lumora.Common
 
 // A tile that opens the theme preview; dims while pressed, like a plain link. Off
-// until the preview screen is there.
+// where no preview screen is registered (a screen opened alone in a test).
 AbstractButton {
     id: root
     required property var theme

@@ -46,7 +46,7 @@ Item {
             Layout.preferredWidth: 56
             Layout.fillHeight: true
             tint: root.color
-            // The editor arrives with its own issue; until then the link stays off.
+            // Off while no editor screen is registered.
             enabled: Router.has("CustomThemeView")
             contentItem: Item {
                 SymbolImage {
