@@ -41,25 +41,27 @@ ScreenPage {
                     id: step
                     required property var modelData
                     required property int index
+                    // Steps name only the small ones.
+                    readonly property bool small: step.modelData.small === true
                     Layout.fillWidth: true
-                    Layout.topMargin: step.modelData.small ? 16 : 0
-                    Layout.bottomMargin: step.modelData.small ? 16 + 15 : 0
-                    implicitHeight: step.modelData.small ? smallStep.implicitHeight : largeStep.implicitHeight
+                    Layout.topMargin: step.small ? 16 : 0
+                    Layout.bottomMargin: step.small ? 16 + 15 : 0
+                    implicitHeight: step.small ? smallStep.implicitHeight : largeStep.implicitHeight
 
                     SmallInstruction {
                         id: smallStep
-                        objectName: step.modelData.small ? "step" + step.index : ""
+                        objectName: step.small ? "step" + step.index : ""
                         width: step.width
-                        visible: step.modelData.small
+                        visible: step.small
                         text: step.modelData.text
                         sfImageName: step.modelData.symbol
                         sfImageColor: Style.accent
                     }
                     Instruction {
                         id: largeStep
-                        objectName: step.modelData.small ? "" : "step" + step.index
+                        objectName: step.small ? "" : "step" + step.index
                         width: step.width
-                        visible: !step.modelData.small
+                        visible: !step.small
                         text: step.modelData.text
                         imageName: step.modelData.symbol
                         imageColor: Device.isDark ? "#30d158" : "#34c759"

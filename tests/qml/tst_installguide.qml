@@ -98,7 +98,17 @@ TestCase {
             compare(row.text, steps[i].text)
             compare(row.imageName, steps[i].symbol)
         }
+        // Each step is drawn once: the kind a step is not stays hidden.
+        for (let i = 0; i < 9; ++i)
+            compare(shownTexts(view, steps[i].text), 1, "step " + i)
         verify(findChild(view, "guideEndSpacer").height >= 90)
+    }
+
+    function shownTexts(item, text) {
+        let n = item.visible && item.text === text && item.lineCount !== undefined ? 1 : 0
+        for (let i = 0; i < item.children.length; ++i)
+            n += shownTexts(item.children[i], text)
+        return n
     }
 
     // The guide asks for photo access on appearance only while it is undecided.
