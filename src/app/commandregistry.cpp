@@ -1,5 +1,9 @@
 #include "commandregistry.h"
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 
@@ -22,6 +26,20 @@ CommandRegistry::Registration::Registration(const QString &name, const QString &
 }
 
 namespace cli {
+
+QString savePng(const QImage &image, const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    return file.commit() ? QString() : file.errorString();
+}
 
 QString sharedUsage(const QString &indent)
 {

@@ -3,6 +3,7 @@
 // static Registration, so adding a command touches no central list.
 #include "appoptions.h"
 #include <QCommandLineOption>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QStringList>
@@ -44,6 +45,9 @@ namespace cli {
                                            double min, double max, QString *error);
 // An error text when a picture of `pixels` would be larger than `maxSide` pixels a side.
 [[nodiscard]] QString checkPictureSize(const QSizeF &pixels, int maxSide, const QString &advice);
+// Writes `image` as a PNG to `path` atomically: an existing file is replaced only by a
+// complete picture, never left cut off. An error text, or empty on success.
+[[nodiscard]] QString savePng(const QImage &image, const QString &path);
 // "lumora: <message>" on stderr; returns the exit code for a usage error.
 int fail(const QString &message);
 void warn(const QString &message);

@@ -6,7 +6,6 @@
 #include "iconpainter.h"
 #include "listofthemes.h"
 #include <QCommandLineParser>
-#include <QImageWriter>
 #include <QPainter>
 #include <QtConcurrent>
 
@@ -106,9 +105,8 @@ int run(const QCommandLineParser &args, AppContext &context)
     }
     p.end();
 
-    QImageWriter writer(out, "png");
-    if (!writer.write(sheet))
-        return cli::fail(QStringLiteral("contact-sheet: cannot write %1: %2").arg(out, writer.errorString()));
+    if (const QString error = cli::savePng(sheet, out); !error.isEmpty())
+        return cli::fail(QStringLiteral("contact-sheet: cannot write %1: %2").arg(out, error));
     return 0;
 }
 

@@ -119,9 +119,17 @@ int main(int argc, char *argv[])
     if (!selfTest) {
         const QString action =
             parser.isSet(QStringLiteral("action")) ? parser.value(QStringLiteral("action")) : QStringLiteral("activate");
-        if (instance.forward(action))
+        switch (instance.forward(action)) {
+        case InstanceChannel::Handover::Taken:
             return 0;
-        instance.listen();
+        case InstanceChannel::Handover::Unanswered:
+            // Starting a second window on the same data would lose one of them's writes.
+            fprintf(stderr, "lumora: already running on this data folder but not answering; close it or try again\n");
+            return 1;
+        case InstanceChannel::Handover::NoInstance:
+            instance.listen();
+            break;
+        }
     }
 
     context.createStore();

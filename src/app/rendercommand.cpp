@@ -6,7 +6,6 @@
 #include "glyphs.h"
 #include "iconpainter.h"
 #include <QCommandLineParser>
-#include <QImageWriter>
 
 namespace {
 
@@ -69,9 +68,8 @@ int run(const QCommandLineParser &args, AppContext &context)
         cli::warn(QStringLiteral("render: the symbol \"%1\" is unknown, so the picture has no glyph").arg(icon));
 
     const QImage image = IconPainter::compose(req, ctx);
-    QImageWriter writer(out, "png");
-    if (!writer.write(image))
-        return cli::fail(QStringLiteral("render: cannot write %1: %2").arg(out, writer.errorString()));
+    if (const QString error = cli::savePng(image, out); !error.isEmpty())
+        return cli::fail(QStringLiteral("render: cannot write %1: %2").arg(out, error));
     return 0;
 }
 

@@ -53,6 +53,7 @@ void ExportController::start(const Theme &theme)
     m_theme = theme;
     m_error.clear();
     m_failedIcons.clear();
+    m_unreadableIcons.clear();
     setSaved(false);
     const auto status = m_s.photos->authorizationStatus();
     if (PhotoLibrary::allowsAdding(status)) {
@@ -140,8 +141,10 @@ void ExportController::exportPictures()
         auto *job = new QFutureWatcher<Rendered>(this);
         connect(job, &QFutureWatcherBase::finished, this, &ExportController::saveReadyInOrder);
         job->setFuture(QtConcurrent::run(&m_pool, [theme = m_theme, app, context] {
+            if (!IconPainter::glyphDrawable(app.iconName, app.isSystemIcon, context))
+                return Rendered{{}, {}, QStringLiteral("its icon's picture is missing or cannot be read")};
             const QImage image = IconPainter::appImageToSave(theme, app.iconName, app.isSystemIcon, context);
-            return Rendered{PngEncoder::encode(image), image.size()};
+            return Rendered{PngEncoder::encode(image), image.size(), {}};
         }));
         m_jobs.push_back(job);
     }
@@ -153,12 +156,14 @@ void ExportController::saveReadyInOrder()
         const int i = m_nextToSave++;
         const Rendered r = m_jobs[size_t(i)]->result();
         const CustomApp &app = m_apps.at(i);
-        QString error = r.png.isEmpty() ? QStringLiteral("the picture could not be drawn") : QString();
+        QString error = !r.error.isEmpty() ? r.error : r.png.isEmpty() ? QStringLiteral("the picture could not be drawn") : QString();
         if (error.isEmpty())
             error = m_s.photos->add(LibraryPicture{r.png, QStringLiteral("png"), r.size, app.appName, i + 1, m_total});
         if (!error.isEmpty()) {
             qCWarning(lcExport).noquote() << "Error saving image:" << app.appName << error;
             m_failedIcons.append(app.appName);
+            if (!r.error.isEmpty())
+                m_unreadableIcons.append(app.appName);
         }
         ++m_done;
         emit progressChanged();
@@ -180,6 +185,12 @@ void ExportController::complete()
     dropJobs();
     if (!m_failedIcons.isEmpty()) {
         // A theme whose pictures are not all in the library is not installed.
+        if (m_unreadableIcons.size() == m_failedIcons.size()) {
+            // Trying again would not help: the app's own picture is at fault.
+            m_error = QStringLiteral("The picture chosen as the icon of %1 is missing or cannot be read. Choose another icon "
+                                     "for it in your app list; the theme was not saved.")
+                          .arg(m_unreadableIcons.join(QStringLiteral(", ")));
+        } else {
         m_error = m_failedIcons.size() == 1
             ? QStringLiteral("The icon for %1 could not be saved to your photos. The theme was not saved; please try again.")
                   .arg(m_failedIcons.first())
@@ -187,6 +198,7 @@ void ExportController::complete()
                   .arg(m_failedIcons.size())
                   .arg(m_total)
                   .arg(m_failedIcons.join(QStringLiteral(", ")));
+        }
         setState(Failed);
         emit failed(m_error);
         return;

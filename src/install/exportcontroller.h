@@ -109,6 +109,7 @@ private:
     struct Rendered {
         QByteArray png;
         QSize size;
+        QString error; // why nothing was drawn
     };
 
     void setState(State s);
@@ -130,6 +131,7 @@ private:
     int m_total = 0;
     QString m_error;
     QStringList m_failedIcons;
+    QStringList m_unreadableIcons; // failed because their own picture could not be read
     bool m_showingSaved = false;
     int m_savedCount = 0;
     QString m_savedFolder;

@@ -53,15 +53,17 @@ QList<Record> loadRecords(const jsonLists &store, const QString &name,
     return ok ? list : QList<Record>{};
 }
 
-QString setAsideFile(const QString &path)
+// Moves an unusable list file out of the way; false when it could not be moved.
+bool setAsideFile(const QString &path, QString *aside)
 {
-    const QString aside = path + QStringLiteral(".unreadable-")
+    *aside = path + QStringLiteral(".unreadable-")
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
-    if (QFile::rename(path, aside))
-        qCWarning(lcLists) << "Unreadable list file kept aside as" << aside;
-    else
-        qCWarning(lcLists) << "Unreadable list file could not be moved aside:" << path;
-    return aside;
+    if (QFile::rename(path, *aside)) {
+        qCWarning(lcLists) << "Unreadable list file kept aside as" << *aside;
+        return true;
+    }
+    qCWarning(lcLists) << "Unreadable list file could not be moved aside; it will not be written over:" << path;
+    return false;
 }
 
 } // namespace
@@ -71,7 +73,7 @@ jsonLists::jsonLists(const QString &documentsDir, const QString &defaultsDir, QO
 {
     QDir().mkpath(m_documentsDir);
     const auto readDef = [this](const QString &n) { return readDefault(n); };
-    const auto aside = [this](const QString &n) { setAsideFile(QDir(m_documentsDir).filePath(n + QStringLiteral(".json"))); };
+    const auto aside = [this](const QString &n) { keepAside(n); };
     m_favorites->setThemes(loadRecords<Theme>(*this, favoritesFile, readDef, aside));
     m_apps->setApps(loadRecords<CustomApp>(*this, appListFile, readDef, aside));
     m_wallpaper->setThemes(loadRecords<Theme>(*this, wallpaperThemesFile, readDef, aside));
@@ -105,26 +107,44 @@ QJsonArray jsonLists::loadList(const QString &name) const
         }
     }
     QFile f(path);
+    // A file that exists but cannot be opened is as unusable as one that cannot be decoded,
+    // and just as much the user's: both are kept aside, never written over.
     if (!f.open(QIODevice::ReadOnly)) {
-        qCWarning(lcLists) << "Error reading list:" << f.errorString();
-        return {};
+        qCWarning(lcLists) << "Error reading list" << name << ":" << f.errorString();
+        keepAside(name);
+        return readDefault(name);
     }
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
     f.close();
     if (err.error != QJsonParseError::NoError || !doc.isArray()) {
         qCWarning(lcLists) << "Error decoding list" << name << ":" << err.errorString();
-        setAsideFile(path);
-        // Start again from the default copy; never loops, since the default is read directly.
-        if (QFile::copy(QDir(m_defaultsDir).filePath(name + QStringLiteral(".json")), path))
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        keepAside(name);
         return readDefault(name);
     }
     return doc.array();
 }
 
+void jsonLists::keepAside(const QString &name) const
+{
+    const QString path = QDir(m_documentsDir).filePath(name + QStringLiteral(".json"));
+    QString aside;
+    if (!setAsideFile(path, &aside)) {
+        m_untouchable.insert(name);
+        return;
+    }
+    m_keptAside.append(aside);
+    // Start again from the default copy; never loops, since the default is read directly.
+    if (QFile::copy(QDir(m_defaultsDir).filePath(name + QStringLiteral(".json")), path))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 bool jsonLists::saveList(const QJsonArray &list, const QString &name) const
 {
+    if (m_untouchable.contains(name)) {
+        qCWarning(lcLists) << "Not saving list" << name << "over a file that could not be read or moved aside";
+        return false;
+    }
     QSaveFile f(QDir(m_documentsDir).filePath(name + QStringLiteral(".json")));
     if (!f.open(QIODevice::WriteOnly)) {
         qCWarning(lcLists) << "Error saving list:" << f.errorString();

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 #include <QUuid>
 #include <QVariantList>
 
@@ -18,6 +20,8 @@ class jsonLists : public QObject
     Q_PROPERTY(ThemeListModel *favoritesList READ favoritesModel CONSTANT)
     Q_PROPERTY(AppListModel *appList READ appsModel CONSTANT)
     Q_PROPERTY(ThemeListModel *wallpaperThemes READ wallpaperModel CONSTANT)
+    // Where the unusable list files found at start-up were moved, for telling the user once.
+    Q_PROPERTY(QStringList keptAsideFiles READ keptAsideFiles CONSTANT)
 
 public:
     static inline const QString favoritesFile = QStringLiteral("favorites");
@@ -65,6 +69,8 @@ public:
     Q_INVOKABLE void deleteAppsAt(const QVariantList &offsets);
     Q_INVOKABLE void moveAppsAt(const QVariantList &offsets, int destination);
 
+    [[nodiscard]] QStringList keptAsideFiles() const { return m_keptAside; }
+
     friend bool operator==(const jsonLists &a, const jsonLists &b) { return a.m_id == b.m_id; }
 
 signals:
@@ -75,6 +81,9 @@ signals:
 
 private:
     [[nodiscard]] QJsonArray readDefault(const QString &name) const;
+    // Moves the list's unusable file aside and puts the default copy in its place; when it
+    // cannot be moved, the list is never written over in this run.
+    void keepAside(const QString &name) const;
     void saveFavorites();
     void saveApps();
     void saveWallpaper();
@@ -82,6 +91,8 @@ private:
     QUuid m_id = QUuid::createUuid();
     QString m_documentsDir;
     QString m_defaultsDir;
+    mutable QStringList m_keptAside;
+    mutable QSet<QString> m_untouchable;
     ThemeListModel *m_favorites = new ThemeListModel(this);
     AppListModel *m_apps = new AppListModel(this);
     ThemeListModel *m_wallpaper = new ThemeListModel(this);

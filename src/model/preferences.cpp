@@ -1,5 +1,15 @@
 #include "preferences.h"
+#include <QLoggingCategory>
 #include <QMetaMethod>
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcPreferences, "lumora.preferences")
+
+namespace {
+const QString shareKey = QStringLiteral("shareAnalytics");
+constexpr double minIconSize = 75;
+constexpr double maxIconSize = 115;
+} // namespace
 
 preferences::preferences(UserDefaults *store, QObject *parent) : QObject(parent), m_store(store)
 {
@@ -9,6 +19,12 @@ preferences::preferences(UserDefaults *store, QObject *parent) : QObject(parent)
         if (idx >= 0)
             metaObject()->method(idx).invoke(this);
     });
+    // Sharing is opt-out: a choice that was stored but cannot be read any more stays "off"
+    // until the user chooses again, rather than falling back to the default "on".
+    if (m_store->wasDamaged() && !m_store->rawValue(shareKey).isBool()) {
+        qCWarning(lcPreferences) << "The stored analytics choice could not be read; sharing stays off";
+        m_store->setValue(shareKey, false);
+    }
 }
 
 void preferences::write(const QString &key, const QVariant &value)
@@ -24,12 +40,35 @@ template<typename T> T typed(const QVariant &v, T fallback)
         return v.typeId() == QMetaType::Bool ? v.toBool() : fallback;
     else if constexpr (std::is_same_v<T, QString>)
         return v.typeId() == QMetaType::QString ? v.toString() : fallback;
-    else
+    else if constexpr (std::is_same_v<T, int>) {
+        // Counters: a stored number beyond the type's range reads as its end, never wraps.
+        if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Int && v.typeId() != QMetaType::LongLong)
+            return fallback;
+        const double d = v.toDouble();
+        if (!(d == d))
+            return fallback;
+        return int(qBound<double>(std::numeric_limits<int>::min(), d, std::numeric_limits<int>::max()));
+    } else
         return (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) ? v.value<T>() : fallback;
+}
+
+int saturatedIncrement(int value)
+{
+    return value == std::numeric_limits<int>::max() ? value : value + 1;
 }
 } // namespace
 
-double preferences::iconSize() const { return typed<double>(m_store->value(QStringLiteral("iconSize")), 100.0); }
+double preferences::iconSize() const
+{
+    const double stored = typed<double>(m_store->value(QStringLiteral("iconSize")), 100.0);
+    // Only the slider writes this; anything outside its range did not come from it.
+    const double size = stored == stored ? qBound(minIconSize, stored, maxIconSize) : 100.0;
+    if (size != stored && m_warnedIconSize != stored) {
+        m_warnedIconSize = stored;
+        qCWarning(lcPreferences) << "Stored icon size" << stored << "is outside" << minIconSize << "to" << maxIconSize << "; using" << size;
+    }
+    return size;
+}
 void preferences::setIconSize(double value) { write(QStringLiteral("iconSize"), value); }
 bool preferences::returnAfterInstall() const { return typed<bool>(m_store->value(QStringLiteral("returnAfterInstall")), true); }
 void preferences::setReturnAfterInstall(bool value) { write(QStringLiteral("returnAfterInstall"), value); }
@@ -39,7 +78,12 @@ bool preferences::hideWallpaperThemes() const { return typed<bool>(m_store->valu
 void preferences::setHideWallpaperThemes(bool value) { write(QStringLiteral("hideWallpaperThemes"), value); }
 QString preferences::customWallpaper() const { return typed<QString>(m_store->value(QStringLiteral("customWallpaper")), QString()); }
 void preferences::setCustomWallpaper(const QString &value) { write(QStringLiteral("customWallpaper"), value); }
-bool preferences::shareAnalytics() const { return typed<bool>(m_store->value(QStringLiteral("shareAnalytics")), true); }
+bool preferences::shareAnalytics() const
+{
+    // Absent: the default, on. Present but not a flag: not a choice we can read, so off.
+    const QJsonValue v = m_store->rawValue(shareKey);
+    return v.isUndefined() ? true : v.toBool(false);
+}
 void preferences::setShareAnalytics(bool value) { write(QStringLiteral("shareAnalytics"), value); }
 bool preferences::hapticFeedbackEnabled() const { return typed<bool>(m_store->value(QStringLiteral("hapticFeedbackEnabled")), true); }
 void preferences::setHapticFeedbackEnabled(bool value) { write(QStringLiteral("hapticFeedbackEnabled"), value); }
@@ -53,3 +97,6 @@ bool preferences::hasShownVireoPromotion() const { return typed<bool>(m_store->v
 void preferences::setHasShownVireoPromotion(bool value) { write(QStringLiteral("hasShownVireoPromotion"), value); }
 bool preferences::applyAntiMaskingFrame() const { return typed<bool>(m_store->value(QStringLiteral("applyAntiMaskingFrame")), true); }
 void preferences::setApplyAntiMaskingFrame(bool value) { write(QStringLiteral("applyAntiMaskingFrame"), value); }
+
+void preferences::incrementAppLaunchCount() { setAppLaunchCount(saturatedIncrement(appLaunchCount())); }
+void preferences::incrementTimesViewedThemes() { setTimesViewedThemes(saturatedIncrement(timesViewedThemes())); }

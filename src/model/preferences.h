@@ -49,9 +49,9 @@ public:
     [[nodiscard]] bool applyAntiMaskingFrame() const;
     void setApplyAntiMaskingFrame(bool value);
 
-    // Read, then write value + 1 (the counters only grow).
-    Q_INVOKABLE void incrementAppLaunchCount() { setAppLaunchCount(appLaunchCount() + 1); }
-    Q_INVOKABLE void incrementTimesViewedThemes() { setTimesViewedThemes(timesViewedThemes() + 1); }
+    // Read, then write value + 1 (the counters only grow, and stop at the largest int).
+    Q_INVOKABLE void incrementAppLaunchCount();
+    Q_INVOKABLE void incrementTimesViewedThemes();
 
 signals:
     // Sent before any value is stored.
@@ -73,4 +73,5 @@ private:
     void write(const QString &key, const QVariant &value);
 
     UserDefaults *m_store;
+    mutable double m_warnedIconSize = 100; // the last out-of-range value logged
 };

@@ -18,6 +18,9 @@ public:
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
     [[nodiscard]] QString filePath() const { return m_path; }
+    // The file existed but could not be read whole: it was kept aside (or, when even that
+    // failed, is left alone and never written) and only what could be salvaged is here.
+    [[nodiscard]] bool wasDamaged() const { return m_damaged; }
 
 signals:
     void valueChanged(const QString &key);
@@ -27,4 +30,6 @@ private:
 
     QString m_path;
     QJsonObject m_values;
+    bool m_damaged = false;
+    bool m_readOnly = false;
 };

@@ -118,10 +118,48 @@ void HttpAnalyticsClient::post()
     QNetworkRequest request(m_opt.endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(m_opt.timeoutMs);
+    // Signals go to the configured endpoint only; a redirect elsewhere is refused below.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("signals"), batch}}).toJson(QJsonDocument::Compact);
     QNetworkReply *reply = m_network->post(request, body);
     m_reply = reply;
+    m_replyBytes = 0;
+    m_cutStatus = 0;
+    m_redirectRefused = false;
+    // The answer's body means nothing to us: read it as it comes so it never piles up.
+    reply->setReadBufferSize(16 * 1024);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { drain(reply); });
+    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &url) {
+        if (sameOrigin(url)) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        qCWarning(lcAnalytics) << "Ingest redirected to another host; not following" << url.host();
+        m_redirectRefused = true;
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+}
+
+bool HttpAnalyticsClient::sameOrigin(const QUrl &url) const
+{
+    const QUrl target = m_opt.endpoint.resolved(url);
+    return target.scheme() == m_opt.endpoint.scheme() && target.host() == m_opt.endpoint.host()
+        && target.port(target.scheme() == u"https" ? 443 : 80) == m_opt.endpoint.port(m_opt.endpoint.scheme() == u"https" ? 443 : 80);
+}
+
+void HttpAnalyticsClient::drain(QNetworkReply *reply)
+{
+    char sink[4096];
+    qint64 n = 0;
+    while ((n = reply->read(sink, sizeof sink)) > 0)
+        m_replyBytes += n;
+    if (m_replyBytes > m_opt.maxReplyBytes && reply->isRunning()) {
+        // An endless answer: the status line already said what we need.
+        m_cutStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        qCWarning(lcAnalytics) << "Ingest answer longer than" << m_opt.maxReplyBytes << "bytes; dropped the rest";
+        reply->abort();
+    }
 }
 
 void HttpAnalyticsClient::finished(QNetworkReply *reply)
@@ -130,9 +168,10 @@ void HttpAnalyticsClient::finished(QNetworkReply *reply)
     if (reply != m_reply) // aborted when sharing was turned off
         return;
     m_reply = nullptr;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool delivered = status >= 200 && status < 300;
-    const bool refused = status >= 400 && status < 500;
+    const int status = m_cutStatus ? m_cutStatus : reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool delivered = status >= 200 && status < 300 && !m_redirectRefused;
+    // A redirect we will not follow would be the same next time: dropped like a refusal.
+    const bool refused = (status >= 400 && status < 500) || m_redirectRefused;
     if (delivered || refused) {
         // A refused batch would be refused again: it is dropped, not retried.
         if (refused)

@@ -30,6 +30,7 @@ public:
         int maxAttempts = 4;       // per batch, the first try included
         int retryDelayMs = 1000;   // doubled after each failed try
         int queueCap = 500;        // oldest signals are dropped beyond this
+        qint64 maxReplyBytes = 64 * 1024; // what is read of any answer; the rest is dropped
     };
 
     explicit HttpAnalyticsClient(Options options, QObject *parent = nullptr);
@@ -59,6 +60,8 @@ private:
     void schedule(int delayMs);
     void post();
     void finished(QNetworkReply *reply);
+    void drain(QNetworkReply *reply);
+    [[nodiscard]] bool sameOrigin(const QUrl &url) const;
     void loadQueue();
     void trimQueue();
     [[nodiscard]] bool canSend() const;
@@ -71,6 +74,9 @@ private:
     QPointer<QNetworkReply> m_reply;
     int m_inFlight = 0;   // signals at the head of the queue that the current request carries
     int m_attempts = 0;   // failed tries of the head batch
+    qint64 m_replyBytes = 0; // read of the current answer so far
+    int m_cutStatus = 0;     // status of an answer cut short for its size
+    bool m_redirectRefused = false;
     bool m_gaveUp = false; // retries used up: wait for the next start
     QTimer m_timer;
 };

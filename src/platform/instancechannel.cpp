@@ -4,30 +4,60 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QStandardPaths>
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcInstance, "lumora.instance")
 
+namespace {
+// Whether the process at the other end of a connected local socket runs as this user.
+bool peerIsThisUser(qintptr descriptor)
+{
+#ifdef Q_OS_LINUX
+    ucred cred{};
+    socklen_t length = sizeof cred;
+    if (getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0)
+        return false;
+    return cred.uid == getuid();
+#else
+    Q_UNUSED(descriptor);
+    return true;
+#endif
+}
+} // namespace
+
 InstanceChannel::InstanceChannel(const QString &dataDir, QObject *parent) : QObject(parent)
 {
-    // Per user and data folder, so test runs on their own folders never meet the app.
-    const QByteArray key = qgetenv("USER") + '\n' + QDir(dataDir).absolutePath().toUtf8();
-    m_name = QStringLiteral("lumora-")
-        + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    // Per data folder, so test runs on their own folders never meet the app; in the user's
+    // own runtime folder (owner-only), so no other account can sit on the name.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = dataDir;
+    const QByteArray key = QDir(dataDir).absolutePath().toUtf8();
+    m_name = QDir(folder).filePath(QStringLiteral("lumora-")
+        + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16)));
 }
 
-bool InstanceChannel::forward(const QString &message, int timeoutMs)
+InstanceChannel::Handover InstanceChannel::forward(const QString &message, int timeoutMs)
 {
     QLocalSocket socket;
     socket.connectToServer(m_name);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    // Connecting to a local socket is immediate when someone listens.
+    if (!socket.waitForConnected(qMin(timeoutMs, 1000)))
+        return Handover::NoInstance;
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        qCWarning(lcInstance) << "Ignoring a listener of another user at" << m_name;
+        return Handover::NoInstance;
+    }
     socket.write(message.toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // The running instance answers once it has taken the message.
-    const bool taken = socket.waitForReadyRead(timeoutMs) && socket.readLine().trimmed() == "ok";
+    // The running instance answers once it has taken the message; a busy one may take a while.
+    const bool taken = socket.waitForBytesWritten(timeoutMs) && socket.waitForReadyRead(timeoutMs)
+        && socket.readLine().trimmed() == "ok";
     socket.disconnectFromServer();
-    return taken;
+    return taken ? Handover::Taken : Handover::Unanswered;
 }
 
 bool InstanceChannel::listen()
@@ -45,6 +75,11 @@ bool InstanceChannel::listen()
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            if (!peerIsThisUser(socket->socketDescriptor())) {
+                qCWarning(lcInstance) << "Refused a launch request from another user";
+                socket->abort();
+                continue;
+            }
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 if (!socket->canReadLine())
                     return;

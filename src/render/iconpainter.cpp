@@ -560,6 +560,14 @@ void IconPainter::paint(QPainter &painter, const QRectF &target, const Request &
     painter.drawImage(target.adjusted(-m, -m, m, m), img);
 }
 
+bool IconPainter::glyphDrawable(const QString &iconName, bool isSystemIcon, const RenderContext &context)
+{
+    const GlyphSource src = resolveGlyph(iconName, isSystemIcon, context);
+    if (src.kind == GlyphKind::Fallback)
+        return false;
+    return !src.file.exists() || !PictureFiles::load(context.customSymbolsDir, iconName).isNull();
+}
+
 QImage IconPainter::appImageToSave(const Theme &theme, const QString &iconName, bool isSystemIcon,
                                    const RenderContext &context)
 {

@@ -56,6 +56,10 @@ void clearCache();
 [[nodiscard]] double shadowMargin(const Request &request);
 
 // The exported square picture: 500 points × context.scale pixels a side.
+// False when the icon is an imported picture that is missing or cannot be read, so that it
+// would be drawn as the fallback symbol: an export reports that rather than saving it.
+[[nodiscard]] bool glyphDrawable(const QString &iconName, bool isSystemIcon, const RenderContext &context);
+
 [[nodiscard]] QImage appImageToSave(const Theme &theme, const QString &iconName, bool isSystemIcon,
                                     const RenderContext &context);
 [[nodiscard]] QImage appImageToSave(const Theme &theme, const QString &iconName, bool isSystemIcon,

@@ -1,9 +1,10 @@
 #include "picturefiles.h"
+#include "picturereader.h"
 #include "plainfilename.h"
 #include <QCache>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QLoggingCategory>
 #include <QMutex>
 
 QString PictureFiles::resolve(const QString &dir, const QString &name)
@@ -33,6 +34,12 @@ struct Entry {
 QMutex mutex;
 QCache<QString, Entry> cache(96 * 1024 * 1024);
 
+// No icon or layer is ever drawn larger than this, so a large import is kept at this size
+// and stays cached instead of being decoded again at every paint.
+constexpr int maxDrawnSide = 2048;
+
+Q_LOGGING_CATEGORY(lcPictures, "lumora.pictures")
+
 } // namespace
 
 QImage PictureFiles::load(const QString &dir, const QString &name)
@@ -46,9 +53,14 @@ QImage PictureFiles::load(const QString &dir, const QString &name)
         if (const Entry *e = cache.object(path); e && e->stamp == now)
             return e->image;
     }
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    // The same checks and limits as at import: a file swapped in behind our back (an SVG
+    // named .png, a picture too large to decode) is refused here too.
+    PictureReader::Result read = PictureReader::read(path);
+    if (!read.ok())
+        qCWarning(lcPictures).noquote() << "Cannot draw" << name << ":" << PictureReader::message(read.refusal);
+    QImage image = std::move(read.image);
+    if (image.width() > maxDrawnSide || image.height() > maxDrawnSide)
+        image = image.scaled(maxDrawnSide, maxDrawnSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!image.isNull() && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QMutexLocker lock(&mutex);

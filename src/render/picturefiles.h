@@ -19,7 +19,7 @@ struct Stamp {
 };
 [[nodiscard]] Stamp stamp(const QString &path);
 
-// The decoded picture of dir/name, or a null image when the name is not plain, the file is
-// missing or it is not a picture.
+// The decoded picture of dir/name, at most 2048 pixels a side, or a null image when the
+// name is not plain, the file is missing, or it fails the checks pictures pass at import.
 [[nodiscard]] QImage load(const QString &dir, const QString &name);
 } // namespace PictureFiles

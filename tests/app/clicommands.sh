@@ -169,5 +169,40 @@ read -r below _ <<< "$(pixel "$d/out.png" 125,527)"
 [ "$edge" -le 236 ] || fail "no shadow beside a white tile's edge on the sheet (red $edge)"
 [ "$below" -le 236 ] || fail "no shadow below a white tile on the sheet (red $below)"
 [ "$corner" -ge 239 ] || fail "grey at a white tile's square corner on the sheet (red $corner)"
+# A PNG whose chunks run to IEND and whose image data inflates to every row.
+wholePng() {
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+assert data[:8] == b'\x89PNG\r\n\x1a\n'
+pos, idat, end = 8, b'', False
+while pos + 8 <= len(data):
+    length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+    if kind == b'IHDR':
+        w, h, depth, colour = struct.unpack('>IIBB', data[pos + 8:pos + 18])
+    elif kind == b'IDAT':
+        idat += data[pos + 8:pos + 8 + length]
+    elif kind == b'IEND':
+        end = True
+    pos += 12 + length
+assert end and len(zlib.decompress(idat)) == h * (w * (4 if colour == 6 else 3) + 1)
+PY
+}
+
+# A picture being replaced is never left cut off: kill a large render at random moments;
+# the file is always the old picture or a whole new one.
+"$app" render --theme Marble --icon phone.fill --system-icon --kind tile --scale 1 --out "$d/keep.png" --data-dir "$d/data" 2> /dev/null
+cp "$d/keep.png" "$d/old.png"
+for i in $(seq 1 12); do
+  "$app" render --theme Marble --icon phone.fill --system-icon --size 1300 --scale 3 --out "$d/keep.png" --data-dir "$d/data" 2> /dev/null &
+  pid=$!
+  sleep "0.$((RANDOM % 9 + 1))"
+  kill -9 "$pid" 2> /dev/null; wait "$pid" 2> /dev/null
+  if ! cmp -s "$d/keep.png" "$d/old.png"; then
+    wholePng "$d/keep.png" || fail "a killed render left a damaged picture (run $i)"
+    cp "$d/keep.png" "$d/old.png"
+  fi
+done
+
 echo "command-line checks done"
 [ "$failures" = 0 ] || { echo "$failures failed"; exit 1; }

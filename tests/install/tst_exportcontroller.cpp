@@ -1,11 +1,14 @@
 #include "exportcontroller.h"
 #include "jsonlists.h"
+#include "pngencoder.h"
 #include "preferences.h"
 #include "recordinganalyticsclient.h"
 #include "recordingphotolibrary.h"
 #include "urlopener.h"
 #include "usagesignals.h"
 #include "userdefaults.h"
+#include <QDir>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -180,6 +183,55 @@ private slots:
         QVERIFY(f.opener.opened().isEmpty());
         QVERIFY(!f.exporter->showingSaved());
         QCOMPARE(f.pathEmptied, 0);
+    }
+
+    // An imported icon is drawn under the limits it was imported with: a large picture
+    // import allows is exported with its own picture; one that cannot be read (gone, or
+    // not a PNG or JPEG whatever its name) fails the export by name instead of being
+    // saved as the fallback symbol.
+    void importedIconsDrawnOrReported_data()
+    {
+        QTest::addColumn<QString>("file"); // what is put under customSymbols/icon.png
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("5900 x 5900 PNG") << "large" << true;
+        QTest::newRow("an SVG named .png") << "svg" << false;
+        QTest::newRow("missing") << "" << false;
+    }
+
+    void importedIconsDrawnOrReported()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, exported);
+        Fixture f(0);
+        f.scale = 1.0;
+        const QString dir = f.dir.filePath(u"Documents/customSymbols"_qs);
+        QVERIFY(QDir().mkpath(dir));
+        QFile out(dir + u"/icon.png"_qs);
+        if (file == u"large") {
+            QImage big(5900, 5900, QImage::Format_ARGB32);
+            big.fill(Qt::transparent);
+            QPainter(&big).fillRect(QRect(1000, 1000, 3900, 3900), Qt::black);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(PngEncoder::encode(big));
+            out.close();
+        } else if (file == u"svg") {
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>");
+            out.close();
+        }
+        f.lists.addApp(CustomApp{QUuid::createUuid(), u"icon.png"_qs, false, u"Mine"_qs, std::nullopt});
+        QVERIFY(f.run(sunset()));
+        QCOMPARE(f.exporter->state(), exported ? State::Finished : State::Failed);
+        QCOMPARE(f.photos.added().size(), exported ? 1 : 0);
+        QCOMPARE(f.lists.favoritesList().size(), exported ? 1 : 0);
+        if (exported) {
+            // The picture's black square, not the fallback symbol, fills the middle.
+            const QImage img = QImage::fromData(f.photos.added().at(0).data, "PNG");
+            QCOMPARE(img.pixelColor(img.width() / 2, img.height() / 2), QColor(Qt::white));
+        } else {
+            QCOMPARE(f.exporter->failedIcons(), QStringList{u"Mine"_qs});
+            QVERIFY(f.exporter->errorMessage().contains(u"cannot be read"_qs));
+        }
     }
 
     // After a save: the Shortcuts app where something opens it, else its store page where

@@ -252,6 +252,25 @@ private slots:
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readFile(docs() + u'/' + aside.first()), contents); // nothing lost
         QCOMPARE(readFile(docs() + QStringLiteral("/favorites.json")), readFile(defaults() + QStringLiteral("/favorites.json")));
+        QCOMPARE(store.keptAsideFiles(), QStringList{docs() + u'/' + aside.first()});
+    }
+
+    // A list that exists but cannot be opened is the user's too: kept aside, not written over
+    // at the next change. (A folder in its place cannot be opened, for root too.)
+    void unopenableFileKeptAside()
+    {
+        QVERIFY(QDir().mkpath(docs() + QStringLiteral("/applist.json")));
+        writeFile(docs() + QStringLiteral("/applist.json/inside"), "the user's");
+        jsonLists store(docs(), defaults());
+        QCOMPARE(store.appList().size(), 6); // the default copy
+        const QStringList aside = QDir(docs()).entryList({QStringLiteral("applist.json.unreadable-*")}, QDir::AllEntries);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readFile(docs() + u'/' + aside.first() + QStringLiteral("/inside")), QByteArray("the user's"));
+        QCOMPARE(store.keptAsideFiles().size(), 1);
+        store.addApp(QStringLiteral("Notes"), QStringLiteral("note.text"), true, false);
+        jsonLists again(docs(), defaults());
+        QCOMPARE(again.appList().size(), 7);
+        QVERIFY(again.keptAsideFiles().isEmpty());
     }
 
     void missingDefaultGivesEmptyList()

@@ -2,6 +2,7 @@
 #include "userdefaults.h"
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,28 +77,119 @@ private slots:
     void wrongTypeReadsAsDefault()
     {
         UserDefaults store(path());
-        store.setValue(QStringLiteral("shareAnalytics"), QStringLiteral("no"));
         store.setValue(QStringLiteral("iconSize"), true);
+        store.setValue(QStringLiteral("compactGallery"), QStringLiteral("yes"));
         preferences prefs(&store);
-        QCOMPARE(prefs.shareAnalytics(), true);
         QCOMPARE(prefs.iconSize(), 100.0);
+        QCOMPARE(prefs.compactGallery(), false);
     }
 
-    void corruptStoreKeptAside()
+    // What a damaged or unreadable settings file leaves: the values that can still be read,
+    // and sharing on only when the user's choice can be read as "on" (or was never made).
+    void damagedStore_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "<dir>": a folder where the file should be
+        QTest::addColumn<bool>("keptAside");
+        QTest::addColumn<bool>("share");
+        QTest::addColumn<int>("launchCount");
+        QTest::newRow("truncated after the opt-out") << QByteArray("{\"shareAnalytics\": false, \"appLaunchCount\": 4, \"compactGa") << true << false << 4;
+        QTest::newRow("truncated before the choice") << QByteArray("{\"appLaunchCount\": 4, \"shareAnalytics\": fa") << true << false << 4;
+        QTest::newRow("truncated after an opt-in") << QByteArray("{\"shareAnalytics\": true, \"appLaunchCount\": 4,") << true << true << 4;
+        QTest::newRow("not JSON") << QByteArray("\x89PNG garbage") << true << false << 0;
+        QTest::newRow("an array") << QByteArray("[1, 2]") << true << false << 0;
+        QTest::newRow("the choice as text") << QByteArray("{\"shareAnalytics\": \"false\", \"appLaunchCount\": 4}") << false << false << 4;
+        QTest::newRow("cannot be opened") << QByteArray("<dir>") << true << false << 0;
+        QTest::newRow("no file: the default") << QByteArray() << false << true << 0;
+    }
+
+    void damagedStore()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, keptAside);
+        QFETCH(bool, share);
+        QFETCH(int, launchCount);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("defaults.json"));
+        if (content == "<dir>") {
+            QVERIFY(QDir().mkpath(file));
+        } else if (!content.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        {
+            UserDefaults store(file);
+            preferences prefs(&store);
+            QCOMPARE(prefs.shareAnalytics(), share);
+            QCOMPARE(prefs.appLaunchCount(), launchCount);
+            QCOMPARE(store.wasDamaged(), keptAside);
+            prefs.incrementAppLaunchCount();
+        }
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("defaults.json.unreadable-*")}, QDir::AllEntries).size(), keptAside ? 1 : 0);
+        // The next start reads the same choice, with nothing of the damage left.
+        UserDefaults again(file);
+        preferences prefs(&again);
+        QVERIFY(!again.wasDamaged());
+        QCOMPARE(prefs.shareAnalytics(), share);
+        QCOMPARE(prefs.appLaunchCount(), launchCount + 1);
+    }
+
+    // A value this version does not understand survives the next write, for a version that does.
+    void unknownValuesSurviveWrites()
     {
         {
             QFile f(path());
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("{\"appLaunchCount\": 4,");
+            f.write("{\"iconSize\": \"large\", \"futureKey\": [1, 2]}");
         }
-        UserDefaults store(path());
-        preferences prefs(&store);
-        QCOMPARE(prefs.appLaunchCount(), 0);
-        const QStringList aside = QDir(m_dir.path()).entryList({QStringLiteral("defaults.json.unreadable-*")});
-        QCOMPARE(aside.size(), 1);
-        prefs.incrementAppLaunchCount();
+        {
+            UserDefaults store(path());
+            preferences(&store).setCompactGallery(true);
+        }
         UserDefaults again(path());
-        QCOMPARE(preferences(&again).appLaunchCount(), 1);
+        QCOMPARE(again.rawValue(QStringLiteral("iconSize")), QJsonValue(QStringLiteral("large")));
+        QCOMPARE(again.rawValue(QStringLiteral("futureKey")), QJsonValue(QJsonArray{1, 2}));
+        QCOMPARE(again.rawValue(QStringLiteral("compactGallery")), QJsonValue(true));
+    }
+
+    // Numbers no screen can produce are read within bounds; the file keeps what it says.
+    void boundsOnRead_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("read");
+        QTest::newRow("icon size 1000") << "iconSize" << 1000.0 << 115.0;
+        QTest::newRow("icon size 3000") << "iconSize" << 3000.0 << 115.0;
+        QTest::newRow("icon size 10") << "iconSize" << 10.0 << 75.0;
+        QTest::newRow("icon size 90") << "iconSize" << 90.0 << 90.0;
+        QTest::newRow("launch count 1e12") << "appLaunchCount" << 1e12 << 2147483647.0;
+        QTest::newRow("launch count -1e12") << "appLaunchCount" << -1e12 << -2147483648.0;
+    }
+
+    void boundsOnRead()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, stored);
+        QFETCH(double, read);
+        UserDefaults store(path());
+        store.setValue(key, stored);
+        preferences prefs(&store);
+        QCOMPARE(prefs.property(key.toLatin1().constData()).toDouble(), read);
+        QCOMPARE(store.rawValue(key).toDouble(), stored);
+    }
+
+    // The counters stop at the largest int instead of wrapping to a negative count.
+    void countersSaturate()
+    {
+        UserDefaults store(path());
+        store.setValue(QStringLiteral("appLaunchCount"), 2147483647);
+        store.setValue(QStringLiteral("timesViewedThemes"), 2147483646);
+        preferences prefs(&store);
+        prefs.incrementAppLaunchCount();
+        prefs.incrementTimesViewedThemes();
+        prefs.incrementTimesViewedThemes();
+        QCOMPARE(prefs.appLaunchCount(), 2147483647);
+        QCOMPARE(prefs.timesViewedThemes(), 2147483647);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for the analytics tests: records each request body and
-// answers with a chosen status, or not at all ("hang").
+// answers with a chosen status, or not at all ("hang"); or misbehaves: an answer whose body
+// never ends, or a redirect.
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +31,11 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1/ingest").arg(m_server.serverPort()));
     }
     void setStatus(int status) { m_status = status; }
+    // Answers 200 and then sends body bytes for as long as the client reads them.
+    void setEndless(bool endless) { m_endless = endless; }
+    // Answers 307 to this address (the first request only when `once`).
+    void setRedirect(const QUrl &to, bool once = false) { m_redirect = to; m_redirectOnce = once; }
+    [[nodiscard]] qint64 bodyBytesSent() const { return m_bodyBytesSent; }
     [[nodiscard]] const QList<QByteArray> &bodies() const { return m_bodies; }
     // Every signal of every request, in arrival order.
     [[nodiscard]] QJsonArray signalsReceived() const
@@ -62,7 +68,24 @@ private:
             return;
         m_bodies.append(buf.mid(end + 4, length));
         buf.clear();
-        if (m_status > 0) {
+        if (m_redirect.isValid()) {
+            s->write("HTTP/1.1 307 Temporary Redirect\r\nLocation: " + m_redirect.toEncoded()
+                     + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            s->disconnectFromHost();
+            if (m_redirectOnce)
+                m_redirect = QUrl();
+        } else if (m_endless) {
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+            const QByteArray chunk(64 * 1024, ' ');
+            const auto more = [this, s, chunk] {
+                if (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < chunk.size()) {
+                    s->write(chunk);
+                    m_bodyBytesSent += chunk.size();
+                }
+            };
+            connect(s, &QTcpSocket::bytesWritten, this, more);
+            more();
+        } else if (m_status > 0) {
             const QByteArray body = "{}";
             s->write("HTTP/1.1 " + QByteArray::number(m_status) + " X\r\nContent-Type: application/json\r\n"
                      "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
@@ -73,6 +96,10 @@ private:
 
     QTcpServer m_server;
     int m_status;
+    bool m_endless = false;
+    QUrl m_redirect;
+    bool m_redirectOnce = false;
+    qint64 m_bodyBytesSent = 0;
     QList<QTcpSocket *> m_open;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QByteArray> m_bodies;

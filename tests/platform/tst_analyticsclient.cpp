@@ -82,6 +82,56 @@ private slots:
         }
     }
 
+    // An answer that never ends is cut short: the signals count as delivered and the client
+    // stops reading long before the server stops sending.
+    void endlessAnswerIsCut()
+    {
+        LoopbackServer loopback;
+        loopback.setEndless(true);
+        HttpAnalyticsClient client(fastOptions(loopback.url(), {}));
+        QSignalSpy settled(&client, &HttpAnalyticsClient::settled);
+        client.configure(QStringLiteral("app-1"));
+        client.send(QStringLiteral("GalleryOpened"), {});
+        QVERIFY(settled.wait(5000));
+        QCOMPARE(client.pendingCount(), 0);
+        QCOMPARE(loopback.bodies().size(), 1);
+        QVERIFY2(loopback.bodyBytesSent() < 16 * 1024 * 1024, QByteArray::number(loopback.bodyBytesSent()));
+    }
+
+    // Signals go only to the configured endpoint: a redirect to another host is not followed
+    // and the batch is dropped; a redirect on the same host is followed.
+    void redirects_data()
+    {
+        QTest::addColumn<bool>("sameHost");
+        QTest::newRow("to another host") << false;
+        QTest::newRow("on the same host") << true;
+    }
+
+    void redirects()
+    {
+        QFETCH(bool, sameHost);
+        LoopbackServer endpoint;
+        LoopbackServer elsewhere;
+        QUrl target = elsewhere.url();
+        if (sameHost) {
+            target = endpoint.url();
+            target.setPath(QStringLiteral("/ingest-v2"));
+        } else {
+            target.setHost(QStringLiteral("localhost")); // another host name, same machine
+        }
+        endpoint.setRedirect(target, true);
+        HttpAnalyticsClient client(fastOptions(endpoint.url(), {}));
+        QSignalSpy settled(&client, &HttpAnalyticsClient::settled);
+        client.configure(QStringLiteral("app-1"));
+        client.send(QStringLiteral("GalleryOpened"), {});
+        QVERIFY(settled.wait(5000));
+        QCOMPARE(client.pendingCount(), 0);
+        QCOMPARE(elsewhere.bodies().size(), 0);
+        QCOMPARE(endpoint.bodies().size(), sameHost ? 2 : 1);
+        if (sameHost)
+            QCOMPARE(endpoint.signalsReceived().last()[QStringLiteral("name")].toString(), QStringLiteral("GalleryOpened"));
+    }
+
     // Signals sent close together travel in one request, with their names and texts intact.
     void batchesAndKeepsExactTexts()
     {
