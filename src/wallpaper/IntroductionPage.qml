@@ -17,6 +17,9 @@ Flickable {
     contentWidth: width
     contentHeight: Math.max(height, column.implicitHeight + 2 * 20)
     boundsBehavior: Flickable.StopAtBounds
+    // Only a page taller than the view scrolls; sideways drags always go to the pager.
+    interactive: root.contentHeight > root.height
+    flickableDirection: Flickable.VerticalFlick
     clip: true
 
     ColumnLayout {

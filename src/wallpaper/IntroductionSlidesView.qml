@@ -32,6 +32,7 @@ ScreenPage {
 
     trailingItems: [
         AbstractButton {
+            id: skipButton
             objectName: "skipButton"
             implicitWidth: skipText.implicitWidth + 8
             implicitHeight: 32
@@ -42,7 +43,7 @@ ScreenPage {
                 id: skipText
                 text: qsTr("Skip")
                 color: Style.accent
-                opacity: parent && parent.pressed ? 0.5 : 1
+                opacity: skipButton.pressed ? 0.5 : 1
                 font.pixelSize: Style.body
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

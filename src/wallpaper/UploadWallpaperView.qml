@@ -62,12 +62,20 @@ IntroductionPage {
                     id: square
                     objectName: "wallpaperSquare"
                     readonly property url source: control.importer.wallpaper
-                    readonly property bool loaded: square.source.toString() !== "" && square.isImageLoaded(square.source)
+                    // Each write gives a new address, so every new picture loads afresh.
+                    property bool loaded: false
                     anchors.centerIn: parent
                     width: 200
                     height: 200
-                    onSourceChanged: if (square.source.toString() !== "") square.loadImage(square.source)
-                    onImageLoaded: square.requestPaint()
+                    onSourceChanged: {
+                        square.loaded = false
+                        if (square.source.toString() !== "")
+                            square.loadImage(square.source)
+                    }
+                    onImageLoaded: {
+                        square.loaded = square.isImageLoaded(square.source)
+                        square.requestPaint()
+                    }
                     onPaint: {
                         const ctx = square.getContext("2d")
                         ctx.reset()
@@ -97,15 +105,16 @@ IntroductionPage {
                 height: 200
                 visible: !button.hasPicture
                 Canvas {
+                    id: outline
                     anchors.fill: parent
                     onPaint: {
-                        const ctx = getContext("2d")
+                        const ctx = outline.getContext("2d")
                         ctx.reset()
                         ctx.strokeStyle = Qt.rgba(Style.gray.r, Style.gray.g, Style.gray.b, 0.5)
                         ctx.lineWidth = 2
                         ctx.setLineDash([3, 3]) // 6-point dashes at a line width of 2
                         ctx.beginPath()
-                        ctx.roundedRect(1, 1, width - 2, height - 2, 20, 20)
+                        ctx.roundedRect(1, 1, outline.width - 2, outline.height - 2, 20, 20)
                         ctx.stroke()
                     }
                 }

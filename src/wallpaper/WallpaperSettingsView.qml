@@ -24,6 +24,7 @@ ScreenPage {
         contentWidth: width
         contentHeight: Math.max(height, column.implicitHeight + 2 * Style.margin)
         boundsBehavior: Flickable.StopAtBounds
+        interactive: scroller.contentHeight > scroller.height
 
         ColumnLayout {
             id: column

@@ -75,14 +75,15 @@ inline QImage bands(QSize size)
     return image;
 }
 
-// A colourful picture whose palette fills every role: the six role colours in stripes.
+// A colourful picture whose palette fills every role: the six role colours in bands.
 inline QImage sixColours(QSize size = {480, 320}, bool warm = true)
 {
     const QList<QColor> colours = warm ? QList<QColor>{{230, 30, 40}, {250, 200, 120}, {20, 40, 120},
                                                        {140, 120, 110}, {215, 205, 195}, {60, 55, 45}}
                                        : QList<QColor>{{30, 160, 220}, {170, 240, 150}, {90, 20, 100},
                                                        {110, 125, 135}, {200, 210, 220}, {45, 50, 60}};
-    return fixtures::stripes(colours, size);
+    // Bands across the width, so that the centred square of a landscape keeps all six.
+    return fixtures::stripes(colours, size.transposed()).transformed(QTransform().rotate(90));
 }
 
 // A JPEG whose metadata says "rotate 90° clockwise to show" (orientation 6).
