@@ -14,57 +14,65 @@ Flickable {
     property real descriptionBottomMargin: 0
     default property alias content: extra.data
 
+    // Unqualified: these outlive the file's ids while the page is torn down.
     contentWidth: width
     contentHeight: Math.max(height, column.implicitHeight + 2 * 20)
     boundsBehavior: Flickable.StopAtBounds
     // Only a page taller than the view scrolls; sideways drags always go to the pager.
-    interactive: root.contentHeight > root.height
+    interactive: contentHeight > height
     flickableDirection: Flickable.VerticalFlick
     clip: true
 
-    ColumnLayout {
-        id: column
-        width: root.width
-        y: Math.max(20, (root.height - implicitHeight) / 2)
-        spacing: 15
+    // As tall as the view at least, with the stack centred in it.
+    Item {
+        // The content item, sized to the content.
+        anchors.fill: parent
 
-        SymbolImage {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 80
-            Layout.preferredHeight: 80
-            Layout.bottomMargin: 5
-            name: root.symbol
-            size: 80
-            color: Style.accent
-        }
-        Text {
-            objectName: "pageTitle"
-            Layout.fillWidth: true
-            Layout.leftMargin: Style.margin
-            Layout.rightMargin: Style.margin
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: root.heading
-            color: Style.label
-            font.pixelSize: Style.title
-            font.bold: true
-        }
-        Text {
-            objectName: "pageDescription"
-            Layout.fillWidth: true
-            Layout.leftMargin: Style.margin + 30
-            Layout.rightMargin: Style.margin + 30
-            Layout.bottomMargin: root.descriptionBottomMargin
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: root.description
-            color: Style.label
-            font.pixelSize: Style.body
-        }
         ColumnLayout {
-            id: extra
-            Layout.fillWidth: true
-            spacing: 0
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 15
+
+            SymbolImage {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 80
+                Layout.preferredHeight: 80
+                Layout.bottomMargin: 5
+                name: root.symbol
+                size: 80
+                color: Style.accent
+            }
+            Text {
+                objectName: "pageTitle"
+                Layout.fillWidth: true
+                Layout.leftMargin: Style.margin
+                Layout.rightMargin: Style.margin
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.heading
+                color: Style.label
+                font.pixelSize: Style.title
+                font.bold: true
+            }
+            Text {
+                objectName: "pageDescription"
+                Layout.fillWidth: true
+                Layout.leftMargin: Style.margin + 30
+                Layout.rightMargin: Style.margin + 30
+                Layout.bottomMargin: root.descriptionBottomMargin
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.description
+                color: Style.label
+                font.pixelSize: Style.body
+            }
+            ColumnLayout {
+                id: extra
+                Layout.fillWidth: true
+                spacing: 0
+            }
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Lumora.Common
+import Lumora.Wallpaper
 
 // Introduction page 1: import the wallpaper. The picture picked is imported at once,
 // with the success feedback; the button shows it, or a dashed "Select Wallpaper" area.
@@ -43,58 +44,18 @@ IntroductionPage {
 
         contentItem: Item {
             // The picture: a rounded square over a blurred copy of itself.
-            Item {
+            WallpaperThumbnail {
+                id: thumbnail
                 objectName: "pickedWallpaper"
                 anchors.fill: parent
                 visible: button.hasPicture
-                clip: true
-                Image {
-                    // Sampled small and stretched smoothly: a soft blur behind the square.
-                    anchors.fill: parent
-                    source: control.importer.wallpaper
-                    sourceSize: Qt.size(12, 12)
-                    fillMode: Image.PreserveAspectCrop
-                    smooth: true
-                    cache: false
-                }
-                // The square with its own rounded corners, over the blur.
-                Canvas {
-                    id: square
-                    objectName: "wallpaperSquare"
-                    readonly property url source: control.importer.wallpaper
-                    // Each write gives a new address, so every new picture loads afresh.
-                    property bool loaded: false
-                    anchors.centerIn: parent
-                    width: 200
-                    height: 200
-                    onSourceChanged: {
-                        square.loaded = false
-                        if (square.source.toString() !== "")
-                            square.loadImage(square.source)
-                    }
-                    onImageLoaded: {
-                        square.loaded = square.isImageLoaded(square.source)
-                        square.requestPaint()
-                    }
-                    onPaint: {
-                        const ctx = square.getContext("2d")
-                        ctx.reset()
-                        if (!square.loaded)
-                            return
-                        ctx.beginPath()
-                        ctx.roundedRect(0, 0, square.width, square.height, 20, 20)
-                        ctx.clip()
-                        ctx.drawImage(square.source, 0, 0, square.width, square.height)
-                    }
-                }
+                source: control.importer.wallpaper
+                pictureSide: 200
+                pictureRadius: 20
+                radius: 25
                 BusyIndicator {
                     anchors.centerIn: parent
-                    running: control.importer.busy && !square.loaded
-                }
-                RoundedClip {
-                    anchors.fill: parent
-                    radius: 25
-                    color: Style.background
+                    running: control.importer.busy && !thumbnail.loaded
                 }
             }
             // Nothing picked yet: a dashed outline around the invitation.

@@ -12,15 +12,17 @@ for pair in '"vibrant": "#E61E28"' '"lightVibrant": "#FAC878"' '"darkVibrant": "
             '"muted": "#8C786E"' '"lightMuted": "#D7CDC3"' '"darkMuted": "#3C372D"'; do
   grep -qF "$pair" "$d/palette.json" || fail "palette lacks $pair"
 done
-# A grey picture has no vibrant colour: null, not a made-up one.
-"$app" palette "$pictures/opaque-rgb.png" --data-dir "$d" | grep -q '"vibrant": null' || fail "no null role"
+# A picture of one blue: the vibrant role, and null for the others rather than made-up ones.
+"$app" palette "$pictures/opaque-rgb.png" --data-dir "$d" > "$d/blue.json"
+grep -q '"vibrant": "#2878C8"' "$d/blue.json" || fail "the blue is not vibrant"
+[ "$(grep -c ': null' "$d/blue.json")" = 5 ] || fail "not five null roles: $(cat "$d/blue.json")"
 if "$app" palette --data-dir "$d" 2>/dev/null; then fail "palette ran without a FILE"; fi
 if "$app" palette "$pictures/wallpaper.png" extra --data-dir "$d" 2>/dev/null; then fail "palette took two files"; fi
 
 "$app" wallpaper "$pictures/wallpaper.png" --data-dir "$d" > "$d/import.txt"
 grep -q 'customWallpaper.jpg: 240x240$' "$d/import.txt" || fail "no 240x240 square: $(cat "$d/import.txt")"
 grep -q '^wallpaperThemes: 5$' "$d/import.txt" || fail "not five themes"
-[ "$(grep -o '"title": "Wallpaper [A-Za-z ]*"' "$d/Documents/wallpaperThemes.json" | wc -l)" = 5 ] \
+[ "$(grep -o '"title":"Wallpaper [A-Za-z ]*"' "$d/Documents/wallpaperThemes.json" | wc -l)" = 5 ] \
   || fail "wallpaperThemes.json does not hold the five themes"
 grep -q '"customWallpaper"' "$d/defaults.json" || fail "the preference was not stored"
 

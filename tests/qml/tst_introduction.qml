@@ -51,12 +51,18 @@ AppTestCase {
         return intro
     }
     function button(intro, name) { return findChild(intro, name) }
+    // The pager shows `page` and has stopped moving.
+    function waitForPage(intro, page) {
+        const pages = findChild(intro, "introductionPages")
+        tryCompare(intro, "currentPage", page)
+        tryVerify(() => !pages.contentItem.moving && Math.abs(pages.contentItem.contentX - page * pages.width) < 1,
+                  3000, "page " + page + " at rest")
+    }
     function swipeLeft(intro) {
         const pages = findChild(intro, "introductionPages")
         const before = intro.currentPage
         mouseDrag(pages, pages.width * 0.8, pages.height / 2, -pages.width * 0.6, 0)
-        tryCompare(intro, "currentPage", before + 1)
-        tryVerify(() => !findChild(intro, "introductionPages").contentItem.moving)
+        waitForPage(intro, before + 1)
     }
     function pickWallpaper(intro, file) {
         const page = findChild(intro, "UploadWallpaperView")
@@ -77,7 +83,7 @@ AppTestCase {
         const intro = startIntroduction()
         if (data.page >= 1)
             click(button(intro, "nextButton"))
-        tryCompare(intro, "currentPage", Math.min(data.page, 1))
+        waitForPage(intro, Math.min(data.page, 1))
         if (data.picked) {
             pickWallpaper(intro, "wallpaper.png")
             tryVerify(() => button(intro, "nextButton").enabled, 5000, "Next enabled by the pick")
@@ -102,9 +108,9 @@ AppTestCase {
         Preferences.hapticFeedbackEnabled = data.on
         const intro = startIntroduction()
         click(button(intro, "nextButton"))
-        tryCompare(intro, "currentPage", 1)
+        waitForPage(intro, 1)
         click(button(intro, "previousButton"))
-        tryCompare(intro, "currentPage", 0)
+        waitForPage(intro, 0)
         clickNamed(intro, "skipButton")
         waitForScreenAtRest("NewUserAppsView")
         compare(Fixture.hapticsPlayed(), data.on ? ["impact light", "impact light", "impact light"] : [])
@@ -142,6 +148,7 @@ AppTestCase {
         Preferences.hapticFeedbackEnabled = data.haptics
         const intro = startIntroduction()
         click(button(intro, "nextButton"))
+        waitForPage(intro, 1)
         Fixture.clearRecords()
         pickWallpaper(intro, data.file)
         const page = findChild(intro, "UploadWallpaperView")
@@ -160,7 +167,7 @@ AppTestCase {
         tryCompare(JsonLists.wallpaperThemes, "count", 5, 10000)
         compare(Fixture.hapticsPlayed(), data.haptics ? ["notification success"] : [])
         compare(Fixture.sentSignals().map(s => s.name), ["CustomWallpaperImported"])
-        tryVerify(() => findChild(page, "wallpaperSquare").loaded, 5000, "picture shown")
+        tryVerify(() => findChild(page, "pickedWallpaper").loaded, 5000, "picture shown")
         verify(shown(findChild(page, "pickedWallpaper")))
         verify(!findChild(page, "selectWallpaper").visible)
         verify(button(intro, "nextButton").enabled)
@@ -186,11 +193,11 @@ AppTestCase {
         Fixture.setApps(2)
         const intro = startIntroduction()
         click(button(intro, "nextButton"))
-        tryCompare(intro, "currentPage", 1)
+        waitForPage(intro, 1)
         pickWallpaper(intro, "wallpaper.png")
         tryVerify(() => button(intro, "nextButton").enabled)
         click(button(intro, "nextButton"))
-        tryCompare(intro, "currentPage", 2)
+        waitForPage(intro, 2)
         click(button(intro, "addAppsButton"))
         const apps = waitForScreenAtRest("NewUserAppsView")
         tryCompare(JsonLists.wallpaperThemes, "count", 5, 10000)

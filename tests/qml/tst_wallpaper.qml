@@ -80,7 +80,9 @@ Item {
             tryCompare(JsonLists.wallpaperThemes, "count", 5, 10000)
             verify(Preferences.customWallpaper !== "")
             compare(JsonLists.wallpaperThemes.get(0).title, "Wallpaper Solid")
-            compare(JsonLists.wallpaperThemes.get(0).backgroundColor, "#E61E28")
+            // The red band of the picture, through the JPEG at half quality.
+            const solid = Qt.lighter(JsonLists.wallpaperThemes.get(0).backgroundColor, 1)
+            verify(solid.r > 0.85 && solid.g < 0.2 && solid.b < 0.2, String(solid))
             compare(Fixture.sentSignals().map(s => s.name), ["CustomWallpaperImported"])
             compare(Fixture.hapticsPlayed(), [])
             tryCompare(mock, "showsFile", true)
