@@ -79,9 +79,11 @@ Item {
             pickPicture(findChild(page, "chooseImageButton"), findChild(page, "imagePicker"), "wallpaper.png")
             tryCompare(JsonLists.wallpaperThemes, "count", 5, 10000)
             verify(Preferences.customWallpaper !== "")
-            compare(JsonLists.wallpaperThemes.get(0).title, "Wallpaper Solid")
+            const themes = Array.from(JsonLists.wallpaperThemes.toList())
+            compare(themes.map(t => t.title), ["Wallpaper Solid", "Wallpaper Light Duo", "Wallpaper Dark Duo",
+                                               "Wallpaper Muted", "Wallpaper Light Muted"])
             // The red band of the picture, through the JPEG at half quality.
-            const solid = Qt.lighter(JsonLists.wallpaperThemes.get(0).backgroundColor, 1)
+            const solid = Qt.lighter(themes[0].backgroundColor, 1)
             verify(solid.r > 0.85 && solid.g < 0.2 && solid.b < 0.2, String(solid))
             compare(Fixture.sentSignals().map(s => s.name), ["CustomWallpaperImported"])
             compare(Fixture.hapticsPlayed(), [])
@@ -98,7 +100,7 @@ Item {
             ]
         }
         function test_refusedPicture(data) {
-            const old = Catalog.model("GradientThemes").toList().slice(0, 1)
+            const old = Array.from(Catalog.model("GradientThemes").toList()).slice(0, 1)
             Fixture.setWallpaperThemes(old)
             const page = openSettings()
             pickPicture(findChild(page, "chooseImageButton"), findChild(page, "imagePicker"), data.file)
@@ -108,7 +110,7 @@ Item {
             compare(alertMessage(alert).text, data.message)
             compare(Preferences.customWallpaper, "")
             compare(JsonLists.wallpaperThemes.count, 1)
-            compare(JsonLists.wallpaperThemes.get(0).title, old[0].title)
+            compare(Array.from(JsonLists.wallpaperThemes.toList()).map(t => t.title), [old[0].title])
             compare(Fixture.sentSignals(), [])
             click(alertButton(alert, "OK"))
             waitGone(alert)
