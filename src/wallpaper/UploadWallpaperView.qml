@@ -30,69 +30,77 @@ IntroductionPage {
         function onRefused() { root.refused() }
     }
 
-    AbstractButton {
-        id: button
-        objectName: "wallpaperButton"
-        readonly property bool hasPicture: String(root.userWallpaper) !== ""
-        Layout.alignment: Qt.AlignHCenter
+    // Centred in the page's width.
+    Item {
+        Layout.fillWidth: true
         Layout.topMargin: Style.margin
         Layout.bottomMargin: Style.margin
-        implicitWidth: button.hasPicture ? 240 : 200 + 2 * Style.margin
-        implicitHeight: button.hasPicture ? 240 : 200
-        focusPolicy: Qt.NoFocus
-        onClicked: root.pickerRequested()
+        implicitHeight: button.implicitHeight
 
-        contentItem: Item {
-            // The picture: a rounded square over a blurred copy of itself.
-            WallpaperThumbnail {
-                id: thumbnail
-                objectName: "pickedWallpaper"
-                anchors.fill: parent
-                visible: button.hasPicture
-                source: control.importer.wallpaper
-                pictureSide: 200
-                pictureRadius: 20
-                radius: 25
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    running: control.importer.busy && !thumbnail.loaded
-                }
-            }
-            // Nothing picked yet: a dashed outline around the invitation.
-            Item {
-                objectName: "selectWallpaper"
-                anchors.centerIn: parent
-                width: 200
-                height: 200
-                visible: !button.hasPicture
-                Canvas {
-                    id: outline
+        AbstractButton {
+            id: button
+            objectName: "wallpaperButton"
+            readonly property bool hasPicture: String(root.userWallpaper) !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: button.implicitWidth
+            height: button.implicitHeight
+            implicitWidth: button.hasPicture ? 240 : 200 + 2 * Style.margin
+            implicitHeight: button.hasPicture ? 240 : 200
+            focusPolicy: Qt.NoFocus
+            onClicked: root.pickerRequested()
+
+            contentItem: Item {
+                // The picture: a rounded square over a blurred copy of itself.
+                WallpaperThumbnail {
+                    id: thumbnail
+                    objectName: "pickedWallpaper"
                     anchors.fill: parent
-                    onPaint: {
-                        const ctx = outline.getContext("2d")
-                        ctx.reset()
-                        ctx.strokeStyle = Qt.rgba(Style.gray.r, Style.gray.g, Style.gray.b, 0.5)
-                        ctx.lineWidth = 2
-                        ctx.setLineDash([3, 3]) // 6-point dashes at a line width of 2
-                        ctx.beginPath()
-                        ctx.roundedRect(1, 1, outline.width - 2, outline.height - 2, 20, 20)
-                        ctx.stroke()
+                    visible: button.hasPicture
+                    source: control.importer.wallpaper
+                    pictureSide: 200
+                    pictureRadius: 20
+                    radius: 25
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        running: control.importer.busy && !thumbnail.loaded
                     }
                 }
-                Column {
+                // Nothing picked yet: a dashed outline around the invitation.
+                Item {
+                    objectName: "selectWallpaper"
                     anchors.centerIn: parent
-                    spacing: 8
-                    SymbolImage {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        name: "plus.circle.fill"
-                        size: 40
-                        color: Style.accent
+                    width: 200
+                    height: 200
+                    visible: !button.hasPicture
+                    Canvas {
+                        id: outline
+                        anchors.fill: parent
+                        onPaint: {
+                            const ctx = outline.getContext("2d")
+                            ctx.reset()
+                            ctx.strokeStyle = Qt.rgba(Style.gray.r, Style.gray.g, Style.gray.b, 0.5)
+                            ctx.lineWidth = 2
+                            ctx.setLineDash([3, 3]) // 6-point dashes at a line width of 2
+                            ctx.beginPath()
+                            ctx.roundedRect(1, 1, outline.width - 2, outline.height - 2, 20, 20)
+                            ctx.stroke()
+                        }
                     }
-                    Text {
-                        text: qsTr("Select Wallpaper")
-                        color: Style.accent
-                        font.pixelSize: Style.headline
-                        font.weight: Font.DemiBold
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        SymbolImage {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            name: "plus.circle.fill"
+                            size: 40
+                            color: Style.accent
+                        }
+                        Text {
+                            text: qsTr("Select Wallpaper")
+                            color: Style.accent
+                            font.pixelSize: Style.headline
+                            font.weight: Font.DemiBold
+                        }
                     }
                 }
             }

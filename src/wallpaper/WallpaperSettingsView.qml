@@ -44,7 +44,8 @@ ScreenPage {
             }
             SmallInstruction {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 60
+                // 60 points, or more where the text wraps onto more lines.
+                Layout.preferredHeight: Math.max(60, implicitHeight)
                 text: qsTr("Import your current wallpaper using the button below. It will be used in previews, and wallpaper-inspired themes will be generated from its color palette.")
                 sfImageName: "info.circle.fill"
                 sfImageColor: Device.isDark ? "#30d158" : "#34c759"
