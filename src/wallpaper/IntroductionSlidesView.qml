@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -86,13 +85,14 @@ ScreenPage {
             radius: height / 2
             color: Style.dark ? Qt.rgba(1, 1, 1, 0.15) : Qt.rgba(0, 0, 0, 0.12)
         }
+        // The indicator hands its dots `index` through their context, which a bound
+        // component refuses; Qt 6.4's qmllint counts it as unqualified.
         delegate: Rectangle {
-            required property int index
             implicitWidth: 8
             implicitHeight: 8
             radius: 4
             color: Style.label
-            opacity: index === pages.currentIndex ? 0.9 : 0.3
+            opacity: index === pages.currentIndex ? 0.9 : 0.3 // qmllint disable unqualified
         }
     }
 

@@ -1,4 +1,7 @@
 #include "wallpaperimporter.h"
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWallpaperImporter, "lumora.wallpaper")
 
 WallpaperImporter::WallpaperImporter(QObject *parent) : QObject(parent) {}
 
@@ -14,6 +17,15 @@ void WallpaperImporter::importPicture(const QUrl &picture)
 {
     if (picture.isEmpty())
         return;
+    if (!m_complete) {
+        m_waiting = picture;
+        return;
+    }
+    // Without a documents folder the file would land wherever the process runs.
+    if (m_documentsDir.isEmpty() || !m_lists || !m_prefs) {
+        qCWarning(lcWallpaperImporter) << "Error importing wallpaper: the importer has no documents folder or store";
+        return;
+    }
     if (!m_import) {
         m_import = new WallpaperImport({m_lists, m_prefs, m_usageSignals, m_documentsDir});
         connect(m_import, &WallpaperImport::busyChanged, this, &WallpaperImporter::busyChanged);
@@ -28,4 +40,11 @@ void WallpaperImporter::importPicture(const QUrl &picture)
         });
     }
     m_import->start(picture.isLocalFile() ? picture.toLocalFile() : picture.toString());
+}
+
+void WallpaperImporter::componentComplete()
+{
+    m_complete = true;
+    if (!m_waiting.isEmpty())
+        importPicture(std::exchange(m_waiting, QUrl()));
 }

@@ -4,12 +4,14 @@
 // themes short.
 #include "wallpaperimport.h"
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class WallpaperImporter : public QObject
+class WallpaperImporter : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(jsonLists *lists MEMBER m_lists NOTIFY servicesChanged)
     Q_PROPERTY(preferences *prefs MEMBER m_prefs NOTIFY servicesChanged)
@@ -25,8 +27,13 @@ public:
     explicit WallpaperImporter(QObject *parent = nullptr);
     ~WallpaperImporter() override;
 
-    // Imports the picked picture (a local file); an empty address does nothing.
+    // Imports the picked picture (a local file); an empty address does nothing. Asked
+    // while the screen is still being built (a picture handed in at creation), it waits
+    // until the shared objects are bound.
     Q_INVOKABLE void importPicture(const QUrl &picture);
+
+    void classBegin() override {}
+    void componentComplete() override;
 
     [[nodiscard]] bool busy() const { return m_import && m_import->busy(); }
     [[nodiscard]] QUrl wallpaper() const { return m_wallpaper; }
@@ -46,5 +53,7 @@ private:
     QString m_documentsDir;
     WallpaperImport *m_import = nullptr; // not a child: it may outlive this object
     QUrl m_wallpaper;
+    QUrl m_waiting;
+    bool m_complete = false;
     int m_writes = 0;
 };

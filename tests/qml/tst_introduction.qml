@@ -173,6 +173,17 @@ AppTestCase {
         verify(button(intro, "nextButton").enabled)
     }
 
+    // A picture handed in while the screen is built is imported once it is complete, with
+    // the shared objects in place (the screenshot tool opens page 1 this way).
+    function test_pictureHandedInAtCreation() {
+        createTemporaryObject(app, testCase)
+        const intro = open("IntroductionSlidesView", { currentPage: 1, userWallpaper: Qt.resolvedUrl("data/wallpaper.png") })
+        tryCompare(JsonLists.wallpaperThemes, "count", 5, 10000)
+        verify(Preferences.customWallpaper !== "")
+        tryVerify(() => findChild(intro, "pickedWallpaper").loaded, 5000, "picture shown")
+        verify(button(intro, "nextButton").enabled)
+    }
+
     // "Choose Theme" is grey while the app list is empty and takes the accent with an app.
     function test_chooseThemeFollowsTheAppList() {
         const intro = startIntroduction()
