@@ -111,7 +111,8 @@ QCommandLineOption flag(const QString &name)
     return QCommandLineOption(name);
 }
 
-QString parse(QCommandLineParser &parser, const QList<QCommandLineOption> &own, const QStringList &arguments)
+QString parse(QCommandLineParser &parser, const QList<QCommandLineOption> &own, const QStringList &arguments,
+              int positionals)
 {
     const QList<QCommandLineOption> all = own + AppOptions::options();
     parser.addOptions(all);
@@ -150,8 +151,8 @@ QString parse(QCommandLineParser &parser, const QList<QCommandLineOption> &own, 
         }
         return parser.errorText();
     }
-    if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst());
+    if (parser.positionalArguments().size() > positionals)
+        return QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().at(positionals));
     return {};
 }
 

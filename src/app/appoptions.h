@@ -33,7 +33,8 @@ namespace cli {
 // Sets `parser` up with `own` options, AppOptions::options() and -h/--help, and parses
 // `arguments` (the program first). Returns the first fault as a message (an unknown
 // option, a stray argument, a missing value, a value for a flag, an option given twice),
-// empty when the arguments are well formed. --help is for the caller to check.
+// empty when the arguments are well formed. Up to `positionals` plain arguments (FILE)
+// are allowed. --help is for the caller to check.
 [[nodiscard]] QString parse(QCommandLineParser &parser, const QList<QCommandLineOption> &own,
-                            const QStringList &arguments);
+                            const QStringList &arguments, int positionals = 0);
 } // namespace cli

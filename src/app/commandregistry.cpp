@@ -20,9 +20,9 @@ std::map<QString, CommandRegistry::Entry> &CommandRegistry::commands()
 }
 
 CommandRegistry::Registration::Registration(const QString &name, const QString &usage,
-                                            const QList<QCommandLineOption> &options, Command run)
+                                            const QList<QCommandLineOption> &options, Command run, int positionals)
 {
-    commands()[name] = Entry{std::move(run), usage, options};
+    commands()[name] = Entry{std::move(run), usage, options, positionals};
 }
 
 namespace cli {

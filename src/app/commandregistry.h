@@ -24,6 +24,7 @@ public:
         Command run;
         QString usage;
         QList<QCommandLineOption> options;
+        int positionals = 0; // plain arguments the command takes (`palette FILE`)
     };
 
     static std::map<QString, Entry> &commands();
@@ -31,7 +32,8 @@ public:
     struct Registration {
         // The device and data options every command reads (--data-dir, --scale, …) and
         // --help need not be listed in `options`.
-        Registration(const QString &name, const QString &usage, const QList<QCommandLineOption> &options, Command run);
+        Registration(const QString &name, const QString &usage, const QList<QCommandLineOption> &options, Command run,
+                     int positionals = 0);
     };
 };
 

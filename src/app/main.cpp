@@ -44,7 +44,7 @@ std::optional<AppOptions> parseArguments(QCommandLineParser &parser, const QStri
 {
     const CommandRegistry::Entry *entry = command.isEmpty() ? nullptr : &CommandRegistry::commands().at(command);
     const auto usage = [entry](FILE *to) { entry ? printCommandUsage(to, *entry) : printUsage(to); };
-    const QString error = cli::parse(parser, entry ? entry->options : appOnlyOptions, arguments);
+    const QString error = cli::parse(parser, entry ? entry->options : appOnlyOptions, arguments, entry ? entry->positionals : 0);
     if (parser.isSet(QStringLiteral("help"))) {
         usage(stdout);
         *exitCode = 0;

@@ -100,6 +100,17 @@ bool themeScreen(Shot &s, bool installed, bool withApp)
     return true;
 }
 
+// An introduction page; the wallpaper page shows the stored wallpaper as if just picked
+// (imported again on the copy).
+bool introductionPage(Shot &s, int page)
+{
+    s.properties = {{"currentPage", page}};
+    const QString wallpaper = QDir(s.context.location.documentsDir()).filePath(QStringLiteral("customWallpaper.jpg"));
+    if (page == 1 && QFileInfo::exists(wallpaper))
+        s.properties.insert(QStringLiteral("userWallpaper"), QUrl::fromLocalFile(wallpaper));
+    return true;
+}
+
 // Add a screen here: its --screen name, the registered screen, what lies below it and
 // what it needs.
 const std::vector<Recipe> &recipes()
@@ -159,6 +170,12 @@ const std::vector<Recipe> &recipes()
              return ok;
          }},
         {"icon-library", "IconListView", "NewAppView", [](Shot &) { return true; }},
+        {"wallpaper-preview", "WallpaperSettingsView", {}, nothing},
+        {"introduction", "IntroductionSlidesView", "NoThemesView", nothing},
+        {"introduction-wallpaper", "IntroductionSlidesView", "NoThemesView",
+         [](Shot &s) { return introductionPage(s, 1); }},
+        {"introduction-apps", "IntroductionSlidesView", "NoThemesView", [](Shot &s) { return introductionPage(s, 2); }},
+        {"new-user-apps", "NewUserAppsView", "IntroductionSlidesView", nothing},
         {"category-compact", "CompactCategoryDetailView", "GalleryView",
          [](Shot &s) {
              s.context.prefs->setCompactGallery(true);
@@ -264,7 +281,9 @@ int runScreenshot(const QCommandLineParser &args, AppContext &context)
 const CommandRegistry::Registration registration(
     QStringLiteral("screenshot"),
     QStringLiteral("screenshot --screen NAME --out FILE [--category TITLE] [--theme TITLE [--list LIST] |\n"
-                   "         --list LIST --index N | --theme-json FILE] [--wait MS] [--data-dir D] [device options]"),
+                   "         --list LIST --index N | --theme-json FILE] [--wait MS] [--data-dir D] [device options]\n"
+                   "         screens: ")
+        + recipeNames().join(u", "),
     cli::themeOptions() + QList<QCommandLineOption>{cli::valued(QStringLiteral("screen"), QStringLiteral("NAME")),
                                                     cli::valued(QStringLiteral("out"), QStringLiteral("FILE")),
                                                     cli::valued(QStringLiteral("category"), QStringLiteral("TITLE")),

@@ -100,7 +100,7 @@ PictureReader::Refusal PictureReader::inspect(const QString &path, const Limits 
     return checkHeader(&file, reader, limits);
 }
 
-PictureReader::Result PictureReader::read(const QString &path, const Limits &limits)
+PictureReader::Result PictureReader::read(const QString &path, const Limits &limits, const QSize &fitInto)
 {
     Result result;
     QByteArray data;
@@ -121,6 +121,9 @@ PictureReader::Result PictureReader::read(const QString &path, const Limits &lim
     // Process-wide in Qt; every picture the app reads stays within the same bound.
     QImageReader::setAllocationLimit(limits.allocationLimitMB);
     reader.setAutoTransform(true);
+    const QSize declared = reader.size();
+    if (fitInto.isValid() && (declared.width() > fitInto.width() || declared.height() > fitInto.height()))
+        reader.setScaledSize(declared.scaled(fitInto, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     if (!reader.read(&result.image) || result.image.isNull()) {
         result.image = {};
         result.refusal = Refusal::Damaged;

@@ -33,8 +33,9 @@ struct Result {
 // only the head of the file is read, so a cut-off stream still passes.
 [[nodiscard]] Refusal inspect(const QString &path, const Limits &limits = {});
 // The same checks, then a walk of the stream to its end marker, then the decode under
-// the allocation limit.
-[[nodiscard]] Result read(const QString &path, const Limits &limits = {});
+// the allocation limit. With `fitInto` the picture is decoded at most that large, keeping
+// its proportions (a JPEG decodes much faster that way).
+[[nodiscard]] Result read(const QString &path, const Limits &limits = {}, const QSize &fitInto = {});
 
 // What the user is told when a picture is refused.
 [[nodiscard]] QString message(Refusal refusal);

@@ -34,10 +34,15 @@ Item {
         file: DataLocation.documentsDir + "/customWallpaper.jpg"
         fallbackName: "placeholderWallpaper"
     }
-    // A newly imported wallpaper shows at the next redraw.
+    // A newly imported wallpaper shows at the next redraw. The preference turns before
+    // the file is written; the themes are made from the written file, so they follow it.
     Connections {
         target: Preferences
         function onCustomWallpaperChanged() { wallpaper.reload() }
+    }
+    Connections {
+        target: JsonLists.wallpaperThemes
+        function onModelReset() { wallpaper.reload() }
     }
     Component.onCompleted: wallpaper.reload()
 

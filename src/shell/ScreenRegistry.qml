@@ -4,6 +4,7 @@ import Lumora.Common
 import Lumora.Catalog
 import Lumora.Guide
 import Lumora.Apps
+import Lumora.Wallpaper
 
 // Every screen name in one place: the screens the router opens, registered with it by the
 // name that links and the navigation path use, and the names that links already use for
@@ -22,6 +23,9 @@ QtObject {
     property Component iconListView: Component { IconListView {} }
     property Component newAppView: Component { NewAppView {} }
     property Component editAppView: Component { EditAppView {} }
+    property Component wallpaperSettingsView: Component { WallpaperSettingsView {} }
+    property Component introductionSlidesView: Component { IntroductionSlidesView {} }
+    property Component newUserAppsView: Component { NewUserAppsView {} }
 
     readonly property var screens: ({
         "NoThemesView": root.noThemesView,
@@ -34,7 +38,10 @@ QtObject {
         "CompactCategoryDetailView": root.compactCategoryDetailView,
         "IconListView": root.iconListView,
         "NewAppView": root.newAppView,
-        "EditAppView": root.editAppView
+        "EditAppView": root.editAppView,
+        "WallpaperSettingsView": root.wallpaperSettingsView,
+        "IntroductionSlidesView": root.introductionSlidesView,
+        "NewUserAppsView": root.newUserAppsView
     })
 
     // Until one of these is registered, the links to it stay disabled (Router.has) and
@@ -44,13 +51,11 @@ QtObject {
         "BackgroundListView",       // the editor's pickers
         "ForegroundImageListView",
         "SymbolImageListView",
-        "WallpaperSettingsView",    // the wallpaper import
         "SettingsView",             // the settings and their pages
         "SettingsGeneralView",
         "AppSettingsView",
         "IconSizeView",
         "AboutView",
-        "IntroductionSlidesView",   // the onboarding
         "VireoPromotionView"        // the promotion sheet
     ]
 

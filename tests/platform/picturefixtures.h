@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QtEndian>
 
@@ -89,6 +90,17 @@ inline QByteArray jpegDeclaring(quint16 width, quint16 height)
         }
     }
     return data;
+}
+
+// Equal stripes of the colours given, side by side: a picture with a known palette.
+inline QImage stripes(const QList<QColor> &colours, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    const double w = double(size.width()) / colours.size();
+    for (int i = 0; i < colours.size(); ++i)
+        p.fillRect(QRectF(i * w, 0, w + 1, size.height()), colours.at(i));
+    return image;
 }
 
 // Cut inside the picture data: the header still reads.

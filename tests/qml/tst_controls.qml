@@ -239,19 +239,16 @@ Item {
             mouseRelease(editor)
         }
 
-        function test_getStartedOpensTheGalleryUntilThereIsAnIntroduction() {
+        function test_getStartedOpensTheIntroduction() {
             const view = createTemporaryObject(noThemes, root, { width: 393, height: 852 })
             const button = findChild(view, "NoFavoritesButton")
             verify(button.enabled)
             mouseClick(button)
-            let gallery = null
             tryVerify(() => {
                 const stack = Router.currentStack
-                gallery = stack ? stack.currentItem : null
-                return gallery && gallery.objectName === "GalleryView"
+                const top = stack ? stack.currentItem : null
+                return top && top.objectName === "IntroductionSlidesView" && top.currentPage === 0
             })
-            verify(gallery.showXButton)
-            mouseClick(findChild(gallery, "closeButton"))
             verify(!button.showingGallery)
         }
 

@@ -68,13 +68,11 @@ AppTestCase {
 
     function test_firstRunGalleryCover() {
         const first = start(false)
-        click(findChild(first, "NoFavoritesButton"))
-        const gallery = waitForScreen("GalleryView")
-        // The cover slides up; wait until it stands.
-        tryVerify(() => gallery.mapToItem(null, 0, 0).y < 1 && whollyOnScreen(gallery), 5000, "gallery in place")
+        const gallery = openNewUserGallery(first)
+        verify(whollyOnScreen(gallery))
         click(findChild(gallery, "closeButton"))
         tryVerify(() => !gallery.visible || !whollyOnScreen(gallery), 3000, "gallery still up")
-        tryVerify(() => whollyOnScreen(findChild(first, "NoFavoritesButton")))
+        tryVerify(() => whollyOnScreen(findChild(waitForScreenAtRest("NewUserAppsView"), "chooseThemeButton")))
     }
 
     function test_myThemesMenus_data() {

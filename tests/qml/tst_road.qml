@@ -5,8 +5,8 @@ import Lumora.Common
 import Lumora.Shell
 import "support"
 
-// The road a new user walks: the first-run screen, "Get Started" to the gallery for new
-// users (while there is no introduction screen), a theme, its preview, the install guide, "Save Theme to Photos" with the
+// The road a new user walks: the first-run screen, "Get Started", "Skip" past the
+// introduction, "Choose Theme" to the gallery for new users, a theme, its preview, the install guide, "Save Theme to Photos" with the
 // photo prompt, and My Themes showing the theme, with its pictures in the library.
 AppTestCase {
     id: testCase
@@ -37,14 +37,10 @@ AppTestCase {
         verify(findChild(root, "NoThemesView"))
         compare(JsonLists.favoritesList.count, 0)
 
-        const getStarted = findChild(root, "NoFavoritesButton")
-        verify(getStarted.enabled)
-        mouseClick(getStarted)
-        const gallery = waitForScreen("GalleryView")
+        verify(findChild(root, "NoFavoritesButton").enabled)
+        const gallery = openNewUserGallery(root)
 
         // The first tile of the first row.
-        // The cover slides up; wait until it stands.
-        tryVerify(() => gallery.height > 0 && gallery.mapToItem(null, 0, 0).y < 1, 5000, "gallery in place")
         const row = findChild(gallery, "rowTiles")
         verify(row)
         tryVerify(() => row.count > 0)

@@ -147,8 +147,7 @@ AppTestCase {
     }
     function test_newUserGalleryCloses(data) {
         const root = createTemporaryObject(app, testCase)
-        clickNamed(root, "NoFavoritesButton")
-        let gallery = waitForScreenAtRest("GalleryView")
+        let gallery = openNewUserGallery(root)
         expectToolbar(gallery, ["closeButton"])
         mouseClick(firstRowTile(gallery))
         waitForScreenAtRest("DetailedThemeView")
@@ -160,7 +159,7 @@ AppTestCase {
         else
             clickNamed(gallery, "closeButton")
         tryVerify(() => currentScreen() && findChild(root, "NoThemesView") && !onScreen(gallery), 3000, "cover closed")
-        verify(onScreen(findChild(root, "NoFavoritesButton")))
+        verify(onScreen(findChild(waitForScreenAtRest("NewUserAppsView"), "chooseThemeButton")))
     }
 
     // The first save from the new-user gallery, on the first preview: the save does not
@@ -169,8 +168,7 @@ AppTestCase {
     function test_firstInstallCountsOnlyRealViews() {
         Preferences.timesViewedThemes = 0
         const root = createTemporaryObject(app, testCase)
-        clickNamed(root, "NoFavoritesButton")
-        const theme = installFromGallery(waitForScreenAtRest("GalleryView"), 0)
+        const theme = installFromGallery(openNewUserGallery(root), 0)
         // The save saw one view, so the path stays.
         compare(Navigation.depth, 1)
         const preview = waitForScreenAtRest("DetailedThemeView")

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Lumora.Common
 
 // The set-up every screen test shares: finding the screen on top, waiting for it to come
@@ -148,6 +149,28 @@ TestCase {
         }
         tryVerify(() => whollyOnScreen(target) && !scroller.contentItem.moving, 3000, name + " not reached")
         return target
+    }
+
+    // From the first-run screen under `root`: "Get Started", "Skip", then "Choose Theme" on
+    // the new-user apps screen; returns the gallery for new users, at rest.
+    function openNewUserGallery(root) {
+        clickNamed(root, "NoFavoritesButton")
+        clickNamed(waitForScreenAtRest("IntroductionSlidesView"), "skipButton")
+        clickNamed(waitForScreenAtRest("NewUserAppsView"), "splitMainPart")
+        return waitForScreenAtRest("GalleryView")
+    }
+
+    // The user taps `button`, the picture chooser comes up and is cancelled for real; then
+    // `picker` does what it does when the user picks `file` (of data/) and it closes.
+    function pickPicture(button, picker, file) {
+        click(button)
+        tryVerify(() => picker.showing, 3000, "the chooser did not open")
+        const cancel = findShown(root.Overlay.overlay, item => item.text === "Cancel" && "pressed" in item)
+        verify(cancel, "the chooser has no Cancel button")
+        click(cancel)
+        tryVerify(() => !picker.showing)
+        picker.image = Qt.resolvedUrl("../data/" + file)
+        picker.closed()
     }
 
     // How many pixels of two side × side squares of one grabbed image differ.

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Common
 
-// The guide's introductory note (also on the wallpaper settings): a small symbol beside
-// a subheadline text. The text sits 25 points low and the row is pulled 15 points up.
+// A short note (the install guide, the wallpaper settings): a small symbol beside a
+// subheadline text. The text sits 25 points low and the row is pulled 15 points up.
 Item {
     id: root
 

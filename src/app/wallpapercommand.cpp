@@ -1,0 +1,58 @@
+// `lumora wallpaper FILE`: the whole wallpaper import without a window: the checked read,
+// the upright square crop, customWallpaper.jpg, the preference and the themes, by the
+// same code as the app's screens.
+#include "appcontext.h"
+#include "commandregistry.h"
+#include "wallpaperimport.h"
+#include <QCommandLineParser>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QImageReader>
+#include <cstdio>
+
+namespace {
+
+int run(const QCommandLineParser &args, AppContext &context)
+{
+    const QStringList files = args.positionalArguments();
+    if (files.isEmpty())
+        return cli::fail(QStringLiteral("wallpaper: a picture FILE is required"));
+    context.createStore();
+
+    WallpaperImport import({context.lists.get(), context.prefs.get(), context.usageSignals.get(),
+                            context.location.documentsDir()});
+    QString refusal, writeError;
+    int themeCount = -1;
+    QObject::connect(&import, &WallpaperImport::refused, [&](const QString &message) { refusal = message; });
+    QObject::connect(&import, &WallpaperImport::writeFailed, [&](const QString &error) { writeError = error; });
+    QObject::connect(&import, &WallpaperImport::themesGenerated, [&](int count) { themeCount = count; });
+    import.start(files.constFirst());
+    // A picture that gives no JPEG data ends nothing; the deadline stops the wait.
+    const QDeadlineTimer deadline(60'000);
+    QEventLoop loop;
+    while (import.busy() && !deadline.hasExpired())
+        loop.processEvents(QEventLoop::WaitForMoreEvents, 100);
+
+    if (!refusal.isEmpty())
+        return cli::fail(QStringLiteral("wallpaper: %1: %2 Nothing was changed.").arg(files.constFirst(), refusal));
+    if (!writeError.isEmpty())
+        return cli::fail(QStringLiteral("wallpaper: cannot write %1: %2").arg(import.wallpaperPath(), writeError));
+    if (import.busy())
+        return cli::fail(QStringLiteral("wallpaper: the import did not finish"));
+    if (themeCount < 0)
+        return cli::fail(QStringLiteral("wallpaper: %1 was not imported").arg(files.constFirst()));
+
+    const QSize side = QImageReader(import.wallpaperPath()).size();
+    std::printf("%s: %dx%d\n", qPrintable(import.wallpaperPath()), side.width(), side.height());
+    std::printf("customWallpaper: %s\n", qPrintable(context.prefs->customWallpaper()));
+    std::printf("wallpaperThemes: %d\n", themeCount);
+    for (const Theme &t : context.lists->wallpaperThemes())
+        std::printf("  %s: icon %s, background %s\n", qPrintable(t.title), qPrintable(t.iconColorOrWhite()),
+                    qPrintable(t.backgroundColorOrWhite()));
+    return 0;
+}
+
+const CommandRegistry::Registration registration(
+    QStringLiteral("wallpaper"), QStringLiteral("wallpaper FILE [--data-dir D]"), {}, run, 1);
+
+} // namespace

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+
+// "Get Started": three pages (tidy the home screen, import the wallpaper, get ready to
+// add apps), swiped or stepped through with the bottom bar, ending on the new-user apps
+// screen. "Next" waits on page 1 until a wallpaper is picked; swiping does not.
+ScreenPage {
+    id: root
+
+    objectName: "IntroductionSlidesView"
+    title: qsTr("Get Started")
+    largeTitle: false
+
+    property int currentPage: 0
+    property url userWallpaper: ""
+    property bool isShowingImagePicker: false
+
+    readonly property bool nextEnabled: !(root.currentPage === 1 && String(root.userWallpaper) === "")
+
+    function step(by: int) {
+        root.currentPage = Math.max(0, Math.min(2, root.currentPage + by))
+        Haptics.impact("light")
+    }
+    function openApps() {
+        Haptics.impact("light")
+        Router.push("NewUserAppsView", {})
+    }
+
+    onIsShowingImagePickerChanged: if (root.isShowingImagePicker) picker.open()
+
+    trailingItems: [
+        AbstractButton {
+            id: skipButton
+            objectName: "skipButton"
+            implicitWidth: skipText.implicitWidth + 8
+            implicitHeight: 32
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            focusPolicy: Qt.NoFocus
+            onClicked: root.openApps()
+            contentItem: Text {
+                id: skipText
+                text: qsTr("Skip")
+                color: Style.accent
+                opacity: skipButton.pressed ? 0.5 : 1
+                font.pixelSize: Style.body
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: null
+        }
+    ]
+
+    SwipeView {
+        id: pages
+        objectName: "introductionPages"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bottomBar.top
+        anchors.bottomMargin: Style.spacing
+        clip: true
+        currentIndex: root.currentPage
+        onCurrentIndexChanged: root.currentPage = pages.currentIndex
+
+        SimplifyHomeScreenView {}
+        UploadWallpaperView {
+            userWallpaper: root.userWallpaper
+            onPickerRequested: root.isShowingImagePicker = true
+            onRefused: root.userWallpaper = ""
+        }
+        StartAddingAppsView {}
+    }
+
+    // Always on its own background, so it reads over any page.
+    PageIndicator {
+        objectName: "pageIndicator"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: pages.bottom
+        count: pages.count
+        currentIndex: pages.currentIndex
+        interactive: false
+        background: Rectangle {
+            radius: height / 2
+            color: Style.dark ? Qt.rgba(1, 1, 1, 0.15) : Qt.rgba(0, 0, 0, 0.12)
+        }
+        // The indicator hands its dots `index` through their context, which a bound
+        // component refuses; Qt 6.4's qmllint counts it as unqualified.
+        delegate: Rectangle {
+            implicitWidth: 8
+            implicitHeight: 8
+            radius: 4
+            color: Style.label
+            opacity: index === pages.currentIndex ? 0.9 : 0.3 // qmllint disable unqualified
+        }
+    }
+
+    RowLayout {
+        id: bottomBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: Style.margin
+        anchors.rightMargin: Style.margin
+        anchors.bottomMargin: 20
+        height: 44
+
+        IntroductionBarButton {
+            objectName: "previousButton"
+            visible: root.currentPage >= 1
+            Layout.alignment: Qt.AlignVCenter
+            text: qsTr("Previous")
+            symbol: "chevron.left"
+            symbolFirst: true
+            prominent: false
+            onClicked: root.step(-1)
+        }
+        Item { Layout.fillWidth: true }
+        IntroductionBarButton {
+            objectName: "nextButton"
+            visible: root.currentPage <= 1
+            enabled: root.nextEnabled
+            Layout.alignment: Qt.AlignVCenter
+            text: qsTr("Next")
+            symbol: "chevron.right"
+            onClicked: root.step(1)
+        }
+        IntroductionBarButton {
+            objectName: "addAppsButton"
+            visible: root.currentPage >= 2
+            Layout.alignment: Qt.AlignVCenter
+            text: qsTr("Add Apps")
+            symbol: "plus.app.fill"
+            onClicked: root.openApps()
+        }
+    }
+
+    ImagePicker {
+        id: picker
+        objectName: "imagePicker"
+        onClosed: {
+            root.isShowingImagePicker = false
+            if (String(picker.image) !== "") {
+                // Picking the same file again is a new picture all the same.
+                root.userWallpaper = ""
+                root.userWallpaper = picker.image
+            }
+            picker.image = ""
+        }
+    }
+}

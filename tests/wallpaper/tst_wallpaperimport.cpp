@@ -1,0 +1,198 @@
+#include "wallpaperfixture.h"
+#include <QImageReader>
+
+namespace {
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+}
+QImage readBack(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+} // namespace
+
+class TestWallpaperImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void centredSquare_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("square");
+        QTest::newRow("landscape") << QSize(3000, 2000) << QRect(500, 0, 2000, 2000);
+        QTest::newRow("portrait") << QSize(1000, 1500) << QRect(0, 250, 1000, 1000);
+        QTest::newRow("square") << QSize(800, 800) << QRect(0, 0, 800, 800);
+        QTest::newRow("odd extra rounds down") << QSize(5, 2) << QRect(1, 0, 2, 2);
+        QTest::newRow("empty") << QSize(0, 300) << QRect();
+    }
+    void centredSquare()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, square);
+        QCOMPARE(WallpaperImport::centredSquare(size), square);
+    }
+
+    // The crop of real pictures: the red and blue bands outside the centred square are
+    // cut away, to the pixel.
+    void cropTakesTheCentredSquare_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("side");
+        QTest::newRow("3000 × 2000") << QSize(3000, 2000) << 2000;
+        QTest::newRow("1000 × 1500") << QSize(1000, 1500) << 1000;
+    }
+    void cropTakesTheCentredSquare()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, side);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"bands.png"_qs);
+        QVERIFY(fixtures::write(path, fixtures::encode(wallpaperFixtures::bands(size), "PNG")));
+        const WallpaperImport::Prepared prepared = WallpaperImport::prepare(path);
+        QCOMPARE(prepared.refusal, PictureReader::Refusal::None);
+        QCOMPARE(prepared.square.size(), QSize(side, side));
+        // Redrawn with an alpha channel, every edge pixel green.
+        QVERIFY(prepared.square.hasAlphaChannel());
+        for (int i = 0; i < side; i += side / 8) {
+            for (const QPoint p : {QPoint(0, i), QPoint(side - 1, i), QPoint(i, 0), QPoint(i, side - 1)})
+                QCOMPARE(prepared.square.pixelColor(p), QColor(0, 200, 0));
+        }
+    }
+
+    // Stored sideways with "rotate to show" in its metadata: the crop is upright.
+    void rotatedJpegComesOutUpright()
+    {
+        WallpaperFixture f;
+        // Stored 400 × 200: red on the left, blue on the right. Shown: red above, blue below.
+        QImage stored(400, 200, QImage::Format_RGB32);
+        stored.fill(Qt::blue);
+        QPainter(&stored).fillRect(0, 0, 200, 200, Qt::red);
+        f.run(f.picture(u"sideways.jpg"_qs, wallpaperFixtures::jpegWithOrientation(stored, 6)));
+        const QImage written = readBack(f.wallpaperPath());
+        QCOMPARE(written.size(), QSize(200, 200));
+        QVERIFY2(near(written.pixelColor(100, 20), Qt::red), qPrintable(written.pixelColor(100, 20).name()));
+        QVERIFY2(near(written.pixelColor(100, 180), Qt::blue), qPrintable(written.pixelColor(100, 180).name()));
+    }
+
+    // The whole import: the file, the preference, one signal, then the themes.
+    void importWritesEverything()
+    {
+        WallpaperFixture f;
+        QSignalSpy imported(&f.import, &WallpaperImport::imported);
+        QSignalSpy written(&f.import, &WallpaperImport::written);
+        QSignalSpy generated(&f.import, &WallpaperImport::themesGenerated);
+        f.run(f.picture(u"six.png"_qs, fixtures::encode(wallpaperFixtures::sixColours(QSize(600, 400)), "PNG")));
+        QCOMPARE(imported.size(), 1);
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(generated.size(), 1);
+        QCOMPARE(QImageReader(f.wallpaperPath()).format(), QByteArray("jpeg"));
+        QCOMPARE(QImageReader(f.wallpaperPath()).size(), QSize(400, 400));
+        QVERIFY(!f.prefs.customWallpaper().isEmpty());
+        QCOMPARE(f.sentNames(), QStringList{u"CustomWallpaperImported"_qs});
+        QCOMPARE(f.analytics.sent().first().parameters.size(), 0);
+        QVERIFY(!f.lists.wallpaperThemes().isEmpty());
+        QCOMPARE(f.lists.loadList(jsonLists::wallpaperThemesFile).size(), f.lists.wallpaperThemes().size());
+    }
+
+    // A second import replaces the file, the preference and the themes; nothing is appended.
+    void importTwiceReplaces()
+    {
+        WallpaperFixture f;
+        f.run(f.picture(u"warm.png"_qs, fixtures::encode(wallpaperFixtures::sixColours({480, 320}, true), "PNG")));
+        const QString firstId = f.prefs.customWallpaper();
+        const QList<Theme> first = f.lists.wallpaperThemes();
+        QCOMPARE(first.size(), 5);
+        f.run(f.picture(u"cool.png"_qs, fixtures::encode(wallpaperFixtures::sixColours({300, 300}, false), "PNG")));
+        const QList<Theme> second = f.lists.wallpaperThemes();
+        QCOMPARE(second.size(), 5);
+        QVERIFY(second.first().backgroundColor != first.first().backgroundColor);
+        QVERIFY(f.prefs.customWallpaper() != firstId);
+        QCOMPARE(QImageReader(f.wallpaperPath()).size(), QSize(300, 300));
+        QCOMPARE(f.lists.loadList(jsonLists::wallpaperThemesFile).size(), 5);
+        QCOMPARE(f.sentNames().size(), 2);
+    }
+
+    // The write fails: no generation, the themes stay; the preference has turned already.
+    void failedWriteKeepsTheThemes()
+    {
+        WallpaperFixture f;
+        f.run(f.picture(u"warm.png"_qs, fixtures::encode(wallpaperFixtures::sixColours(), "PNG")));
+        const QList<Theme> before = f.lists.wallpaperThemes();
+        QCOMPARE(before.size(), 5);
+        // A folder where the file goes: the atomic rename cannot replace it (even as root).
+        QVERIFY(QFile::remove(f.wallpaperPath()));
+        QVERIFY(QDir().mkpath(f.wallpaperPath()));
+        const QString firstId = f.prefs.customWallpaper();
+        QSignalSpy failed(&f.import, &WallpaperImport::writeFailed);
+        QSignalSpy generated(&f.import, &WallpaperImport::themesGenerated);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Error saving image:"_qs));
+        f.run(f.picture(u"cool.png"_qs, fixtures::encode(wallpaperFixtures::sixColours({300, 300}, false), "PNG")));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(generated.size(), 0);
+        QCOMPARE(f.lists.wallpaperThemes(), before);
+        QVERIFY(f.prefs.customWallpaper() != firstId);
+    }
+
+    // With sharing off no signal goes out; the import is otherwise the same.
+    void analyticsOffSendsNothing()
+    {
+        WallpaperFixture f;
+        f.prefs.setShareAnalytics(false);
+        f.analytics.clear();
+        f.run(f.picture(u"six.png"_qs, fixtures::encode(wallpaperFixtures::sixColours(), "PNG")));
+        QCOMPARE(f.sentNames(), QStringList{});
+        QVERIFY(QFileInfo::exists(f.wallpaperPath()));
+        QCOMPARE(f.lists.wallpaperThemes().size(), 5);
+    }
+
+    // A refused picture changes nothing and says why.
+    void hostilePictureChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a picture") << fixtures::notAPicture() << u"Only PNG and JPEG pictures can be imported."_qs;
+        QTest::newRow("truncated jpeg") << fixtures::truncated(fixtures::jpeg()) << u"The picture is damaged or incomplete."_qs;
+        QTest::newRow("png declaring 100000²") << fixtures::pngDeclaring(100000, 100000)
+                                                << u"The picture is too large to import."_qs;
+        QTest::newRow("jpeg declaring 65000 × 65000") << fixtures::jpegDeclaring(65000, 65000)
+                                                       << u"The picture is too large to import."_qs;
+    }
+    void hostilePictureChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        WallpaperFixture f;
+        const Theme old = Theme::made(u"Old"_qs, u"FFFFFF"_qs, u"123456"_qs);
+        f.lists.replaceWallpaperThemes({old});
+        QSignalSpy refused(&f.import, &WallpaperImport::refused);
+        QSignalSpy imported(&f.import, &WallpaperImport::imported);
+        f.run(f.picture(u"hostile.png"_qs, bytes));
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().first().toString(), message);
+        QCOMPARE(imported.size(), 0);
+        QVERIFY(!QFileInfo::exists(f.wallpaperPath()));
+        QCOMPARE(f.prefs.customWallpaper(), QString());
+        QCOMPARE(f.lists.wallpaperThemes(), QList<Theme>{old});
+        QCOMPARE(f.sentNames(), QStringList{});
+    }
+
+    // Leaving the screen mid-import: the import finishes on its own, then goes away.
+    void deleteWhenIdleLetsTheImportFinish()
+    {
+        WallpaperFixture f;
+        auto *import = new WallpaperImport({&f.lists, &f.prefs, &f.gate, f.dir.filePath(u"Documents"_qs)});
+        QPointer<WallpaperImport> watch(import);
+        import->start(f.picture(u"six.png"_qs, fixtures::encode(wallpaperFixtures::sixColours(), "PNG")));
+        import->deleteWhenIdle();
+        QVERIFY(watch);
+        QVERIFY(QTest::qWaitFor([&] { return watch.isNull(); }, 20000));
+        QVERIFY(QFileInfo::exists(f.wallpaperPath()));
+        QCOMPARE(f.lists.wallpaperThemes().size(), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWallpaperImport)
+#include "tst_wallpaperimport.moc"
