@@ -265,9 +265,9 @@ QImage neonCircles(QSize size, quint64 seed)
     for (int i = 0; i < 7; ++i) {
         const QPointF c(rng.range(0.15, 0.85), rng.range(0.15, 0.85));
         const double r = rng.range(0.12, 0.32);
-        p.setPen(QPen(colours[i % 4].lighter(130), 0.012));
+        p.setPen(QPen(colours[i % 4].lighter(112), 0.012));
         p.drawEllipse(c, r, r);
-        p.setPen(QPen(withAlpha(Qt::white, 0.8), 0.003));
+        p.setPen(QPen(withAlpha(Qt::white, 0.45), 0.003));
         p.drawEllipse(c, r, r);
     }
     return img;

@@ -522,8 +522,8 @@ QImage orangeMeadow(QSize size, quint64 seed)
 {
     return paintedAt(size, 1000, [&](QPainter &p) {
         QLinearGradient sky(0, 0, 0, 0.45);
-        sky.setColorAt(0, hex("#9CCBEA"));
-        sky.setColorAt(1, hex("#F6E7C8"));
+        sky.setColorAt(0, hex("#5E9ED2"));
+        sky.setColorAt(1, hex("#E5BE8A")); // a warm haze, still darker than a white symbol
         p.fillRect(QRectF(0, 0, 1, 0.45), sky);
         QLinearGradient field(0, 0.4, 0, 1);
         field.setColorAt(0, hex("#9BBF6A"));
@@ -640,7 +640,7 @@ QImage japaneseWatercolor(QSize size, quint64 seed)
         out[3] = 0.5f + 0.5f * n.fbm(u * 5.0f + 3.0f, v * 5.0f, 3);
         return out;
     });
-    QImage img = field(size, 640, [&](float u, float v) {
+    QImage img = field(size, 520, [&](float u, float v) {
         const Coarse<4>::Value s = slow.at(u, v);
         Rgbf c = paper.mixed(fibre, 0.35 + 0.5 * n.fbm(u * 13.0f + v * 7.0f, v * 13.0f - u * 7.0f, 3));
         const double grain = 0.8 + 0.2 * n.value(u * 150.0f + 2.0f, v * 150.0f);
@@ -654,7 +654,9 @@ QImage japaneseWatercolor(QSize size, quint64 seed)
         }
         return c.rgb();
     });
-    const QImage painted = paintedAt(size, 1000, [&](QPainter &p) {
+    {
+        // Straight onto the washes: small shapes, so cheaper than a layer scaled and laid over.
+        UnitPainter p(&img);
         softDisc(p, {0.8, 0.2}, 0.13, withAlpha(hex("#E2584A"), 0.55), 0.85);
         Rng rng(seed);
         const QColor ink = withAlpha(hex("#3A2A28"), 0.92);
@@ -683,9 +685,7 @@ QImage japaneseWatercolor(QSize size, quint64 seed)
             p.setBrush(withAlpha(tones[i % 3], 0.75));
             p.drawPath(leaf(at, 0.022, 0.011, rng.range(0, 2 * pi)));
         }
-    });
-    QPainter p(&img);
-    p.drawImage(0, 0, painted);
+    }
     return img;
 }
 

@@ -45,7 +45,8 @@ QImage neonSky(QSize size, quint64 seed)
 QImage goldenClouds(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    const Ramp sky{{0, hex("#C9702F")}, {0.45, hex("#F2A64A")}, {0.75, hex("#FFD27F")}, {1, hex("#FFE9B8")}};
+    // Deep gold rather than cream, so a white symbol holds against the glow.
+    const Ramp sky{{0, hex("#B8602A")}, {0.45, hex("#E4923C")}, {0.75, hex("#F2B25C")}, {1, hex("#F7C77E")}};
     return field(size, 340, [&](float u, float v) {
         const double sun = std::exp(-((u - 0.7) * (u - 0.7) + (v - 0.62) * (v - 0.62)) * 9.0);
         QColor c = QColor::fromRgba(qUnpremultiply(sky.at(std::clamp(v * 0.7 + sun * 0.5, 0.0, 1.0))));
@@ -54,7 +55,7 @@ QImage goldenClouds(QSize size, quint64 seed)
         // Cloud bodies darker and rosy, their edges caught by the low sun.
         const double rim = smoothstep(-0.05, 0.05, d) - smoothstep(0.05, 0.3, d);
         c = mix(c, mix(hex("#9C5A4A"), hex("#E58E5A"), sun + 0.3), cloud * 0.85);
-        c = mix(c, hex("#FFF1C7"), std::max(0.0, rim) * (0.5 + sun));
+        c = mix(c, hex("#FFE2A6"), std::max(0.0, rim) * (0.35 + 0.5 * sun));
         return qPremultiply(c.rgba());
     });
 }
@@ -437,14 +438,15 @@ QImage loneForest(QSize size, quint64 seed)
     fillPath(p, skyline(n, 0.8, 0.015, 1.5, 2.0), hex("#5F6C5C"));
     QPainterPath rise;
     rise.moveTo(0.35, 1.01);
-    rise.cubicTo(0.55, 0.8, 0.7, 0.74, 0.84, 0.73);
-    rise.cubicTo(0.95, 0.73, 1.0, 0.75, 1.01, 0.76);
+    rise.cubicTo(0.6, 0.8, 0.75, 0.74, 0.88, 0.73);
+    rise.cubicTo(0.97, 0.73, 1.0, 0.74, 1.01, 0.75);
     rise.lineTo(1.01, 1.01);
     rise.closeSubpath();
     fillPath(p, rise, hex("#3F4B3D"));
     Rng rng(seed);
     const QColor tree = hex("#1F2A24");
-    const double xs[] = {0.7, 0.745, 0.78, 0.815, 0.85, 0.89, 0.93};
+    // Right of where even the export's larger symbol reaches.
+    const double xs[] = {0.775, 0.81, 0.84, 0.87, 0.9, 0.935, 0.97};
     const double hs[] = {0.17, 0.24, 0.31, 0.36, 0.3, 0.23, 0.16};
     for (int i = 0; i < 7; ++i) {
         const double h = hs[i] * rng.range(0.92, 1.08), x = xs[i] + rng.range(-0.006, 0.006);

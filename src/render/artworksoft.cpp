@@ -40,7 +40,8 @@ QImage lavenderCloud(QSize size, quint64 seed)
                                       {0.9, 0.85, 0.4, hex("#A08BE0")}},
                                      seed),
                               seed);
-    return cloudy(std::move(img), seed, hex("#FBF4FF"), 0.55);
+    // Light enough to read as cloud, not so light that a filled symbol fades into a white tile.
+    return cloudy(std::move(img), seed, hex("#F1E4FA"), 0.4);
 }
 
 QImage coralSunrise(QSize size, quint64 seed)
@@ -79,7 +80,7 @@ QImage strawberryAir(QSize size, quint64 seed)
                                       {0.9, 0.9, 0.45, hex("#FFCBB8")}},
                                      seed),
                               seed);
-    return cloudy(std::move(img), seed, hex("#FFF3EE"), 0.45, 2.6);
+    return cloudy(std::move(img), seed, hex("#FFE4DC"), 0.35, 2.6);
 }
 
 QImage dreamweb(QSize size, quint64 seed)

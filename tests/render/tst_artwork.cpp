@@ -37,15 +37,11 @@ double share(const QImage &img, QRectF area, Test test)
     return all ? double(hits) / all : 0.0;
 }
 
-// Contrast ratio of a colour against white: 1 (none) to 21.
-double contrastWithWhite(QRgb c)
+// Near white: every channel at least `floor`, so neither hue nor lightness sets a white
+// shape apart from it.
+bool whitish(QRgb c, int floor)
 {
-    const auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    const double y = 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-    return 1.05 / (y + 0.05);
+    return std::min({qRed(c), qGreen(c), qBlue(c)}) >= floor;
 }
 
 // Fraction of the rectangle (unit coordinates) too pale for a white shape to show on.
@@ -56,7 +52,7 @@ double paleShare(const QImage &img, QRectF area)
     int pale = 0, all = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x, ++all)
-            pale += contrastWithWhite(img.pixel(x, y)) < 1.5 ? 1 : 0;
+            pale += whitish(img.pixel(x, y), 190) ? 1 : 0;
     return all ? double(pale) / all : 0.0;
 }
 
@@ -199,14 +195,14 @@ private slots:
         QTest::addColumn<double>("limit");
         const QRectF middle(0.25, 0.25, 0.5, 0.5), whole(0, 0, 1, 1);
         for (const auto &[title, name] : picturesUsedAs([](const Theme &t) {
-                 const bool white = contrastWithWhite(colorFromHex(t.iconColorOrWhite()).rgb()) < 1.1;
+                 const bool white = whitish(colorFromHex(t.iconColorOrWhite()).rgb(), 245);
                  return t.usesBackgroundImage() && white && !t.hasMaskedImage() && !t.castsShadow() ? t.imageName
                                                                                                    : QString();
              }))
             QTest::newRow(qPrintable(u"white on "_s + title)) << name << middle << 0.1;
         for (const auto &[title, name] : picturesUsedAs([](const Theme &t) {
                  const bool whiteTile = !t.usesBackgroundImage() && !t.hasStripes()
-                                        && contrastWithWhite(colorFromHex(t.backgroundColorOrWhite()).rgb()) < 1.1;
+                                        && whitish(colorFromHex(t.backgroundColorOrWhite()).rgb(), 245);
                  return whiteTile && t.hasMaskedImage() ? *t.maskedImage : QString();
              }))
             QTest::newRow(qPrintable(u"fill of "_s + title)) << name << whole << 0.04;

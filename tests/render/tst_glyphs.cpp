@@ -102,5 +102,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_glyphs)
+// Monogram marks are lettered, and fonts need a GUI application.
+QTEST_MAIN(tst_glyphs)
 #include "tst_glyphs.moc"
