@@ -429,11 +429,12 @@ QImage loneForest(QSize size, quint64 seed)
     p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#4A5866")}, {0.55, hex("#7D8A8C")}, {0.8, hex("#98A39C")}, {1, hex("#98A39C")}}));
     const Noise n(seed);
     // Soft cloud banks.
-    const QImage clouds = field(size, 160, [&](float u, float v) {
+    // Drawn small and stretched once by the painter: soft, and no full-size pass of its own.
+    const QImage clouds = field(QSize(160, 160), 160, [&](float u, float v) {
         const double c = smoothstep(0.0, 0.5, n.fbm(u * 2.0f, v * 5.0f, 4)) * smoothstep(0.75, 0.1, v);
         return qPremultiply(withAlpha(hex("#B7C0C2"), c * 0.45).rgba());
     });
-    p.drawImage(QRectF(0, 0, 1, 1), clouds);
+    drawStretched(p, clouds);
     // The far field, then the rise the stand grows on.
     fillPath(p, skyline(n, 0.8, 0.015, 1.5, 2.0), hex("#5F6C5C"));
     QPainterPath rise;
