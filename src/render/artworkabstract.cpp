@@ -8,36 +8,67 @@ using namespace art;
 
 namespace {
 
-// Marble: a cloudy base crossed by veins, where a turbulent sine crosses zero.
-QImage marble(QSize size, quint64 seed, const QColor &baseA, const QColor &baseB, const QColor &vein,
-              const QColor &fineVein)
+// Marble: a cloudy base crossed by veins. Veins follow the zero lines of noise read
+// through a twice-warped, stretched plane: they run one general way, meander, fork and
+// fade, as in stone. A few strong veins carry a soft halo; fine hairlines branch near
+// them and thin out elsewhere.
+struct MarbleTones {
+    Rgbf baseA, baseB, halo, vein, fine;
+};
+
+QImage marble(QSize size, quint64 seed, const MarbleTones &t)
 {
-    const Noise n(seed);
-    return field(size, 520, [&](float u, float v) {
-        // Veins run mostly along one diagonal; turbulence bends them without closing loops.
-        const float turb = n.fbm(u * 1.8f, v * 1.8f, 5);
-        const float t1 = (u * 0.8f + v * 1.0f) * 2.9f + 1.1f * turb;
-        const double main = powi(1.0 - std::abs(std::sin(t1 * 3.1416f)), 26);
-        const double halo = powi(1.0 - std::abs(std::sin(t1 * 3.1416f)), 5);
-        const float turb2 = n.fbm(u * 3.0f + 7, v * 3.0f + 3, 4);
-        const float t2 = (u * 1.0f - v * 0.35f) * 3.4f + 1.4f * turb2;
-        const double fine = powi(1.0 - std::abs(std::sin(t2 * 3.1416f)), 70) * smoothstep(-0.2, 0.3, n.fbm(u * 2 + 3, v * 2, 2));
-        QColor c = mix(baseA, baseB, 0.5 + 0.9 * n.fbm(u * 1.2f + 11, v * 1.2f, 3));
-        c = mix(c, baseB, halo * 0.35);
-        c = mix(c, fineVein, fine * 0.7);
-        c = mix(c, vein, main * 0.9);
-        return qPremultiply(c.rgba());
+    const Noise n(seed), m(seed ^ 0x9e3779b97f4a7c15ull);
+    // The slow part, on a coarse grid: the twice-warped plane (stretched along the grain,
+    // corner to corner, so veins run long rather than loop), where veins are strong, and
+    // the clouding of the stone.
+    const Coarse<4> slow(150, [&](float u, float v) {
+        const float gx = (u * 0.8f + v * 0.6f) * 1.1f, gy = (-u * 0.6f + v * 0.8f) * 2.6f;
+        const Warped w1 = warp(n, gx, gy, 0.9f, 3);
+        const Warped w2 = warp(m, w1.x * 1.7f + 3.1f, w1.y * 1.7f + 7.3f, 0.45f, 4);
+        return Coarse<4>::Value{w2.x, w2.y, 0.5f + 0.5f * m.fbm(u * 1.6f + 4.0f, v * 1.6f, 3),
+                                n.fbm(u * 2.4f + 9.0f, v * 2.4f, 4)};
+    });
+    constexpr int work = 820;
+    // Veins no thinner than about a pixel and a half, and fainter where widened, so a small
+    // tile shows unbroken lines rather than dots.
+    const float px = 1.0f / float(std::min(work, std::max(size.width(), size.height())));
+    const auto line = [](float nominal, float least, float distance) {
+        const float w = std::max(nominal, least);
+        return (1.0 - smoothstep(0.0, w, distance)) * std::max(0.35f, nominal / w);
+    };
+    return field(size, work, [&](float u, float v) {
+        const Coarse<4>::Value s = slow.at(u, v);
+        // Small, quick wobbles make the veins crack-like instead of smooth as poured paint.
+        const float x = s[0] + 0.05f * n.value(u * 36.0f, v * 36.0f);
+        const float y = s[1] + 0.05f * m.value(u * 36.0f + 7.0f, v * 36.0f);
+        const float vary = s[2];
+        // Main veins follow the warped grain itself, so they run on and never close in loops.
+        const float main = std::abs(std::sin(3.1416f * 0.7f * (y + 0.25f * x)));
+        const float branch = std::abs(m.value(x * 2.3f + 5.0f, y * 2.3f + 2.0f));
+        const float hair = std::abs(n.value(x * 5.3f + 1.0f, y * 5.3f + 9.0f));
+        const double core = line(0.015f + 0.035f * vary, 12.0f * px, main);
+        const double halo = 1.0 - smoothstep(0.0, 0.25, main);
+        // Branches and hairlines fork off near the main veins and thin out away from them.
+        const double near = smoothstep(0.2, 0.8, vary + 0.5 * halo);
+        const double fork = line(0.022f, 13.0f * px, branch) * near;
+        const double fine = line(0.02f, 30.0f * px, hair) * smoothstep(0.35, 0.9, vary + 0.4 * halo);
+        return t.baseA.mixed(t.baseB, 0.5 + 0.9 * s[3])
+            .mixed(t.halo, halo * 0.5 * vary)
+            .mixed(t.fine, fine * 0.6)
+            .mixed(t.vein, std::max(fork * 0.7, core * (0.5 + 0.5 * vary)))
+            .rgb();
     });
 }
 
 QImage whiteMarble(QSize size, quint64 seed)
 {
-    return marble(size, seed, hex("#F7F6F2"), hex("#DEDCD6"), hex("#8E8C88"), hex("#B9B2A2"));
+    return marble(size, seed, {hex("#FAF9F6"), hex("#DDD9D0"), hex("#C2BDB4"), hex("#4F4C48"), hex("#8F8A82")});
 }
 
 QImage blackMarble(QSize size, quint64 seed)
 {
-    return marble(size, seed, hex("#1A1A1C"), hex("#08080A"), hex("#E6E2DA"), hex("#B8975A"));
+    return marble(size, seed, {hex("#232326"), hex("#08080A"), hex("#3A3834"), hex("#ECE8DF"), hex("#B8975A")});
 }
 
 QImage boldSpheres(QSize size, quint64 seed)
@@ -234,9 +265,9 @@ QImage neonCircles(QSize size, quint64 seed)
     for (int i = 0; i < 7; ++i) {
         const QPointF c(rng.range(0.15, 0.85), rng.range(0.15, 0.85));
         const double r = rng.range(0.12, 0.32);
-        p.setPen(QPen(colours[i % 4].lighter(130), 0.012));
+        p.setPen(QPen(colours[i % 4].lighter(112), 0.012));
         p.drawEllipse(c, r, r);
-        p.setPen(QPen(withAlpha(Qt::white, 0.8), 0.003));
+        p.setPen(QPen(withAlpha(Qt::white, 0.45), 0.003));
         p.drawEllipse(c, r, r);
     }
     return img;
@@ -316,33 +347,80 @@ QImage glassWaves(QSize size, quint64 seed)
     return img;
 }
 
-QImage scaledPattern(QSize size, quint64 seed)
+// A pair of open scissors, pivot at the origin, blades towards +x, one unit long.
+QPainterPath scissorsHalf(double open, double side)
 {
-    QImage img = blank(size, hex("#123B4A"));
-    UnitPainter p(&img);
-    Rng rng(seed);
-    const int cols = 8;
-    const double w = 1.0 / cols, r = w * 0.62;
-    // Rows from the top so each row overlaps the one above, like scales.
-    for (int row = 0; row < 16; ++row) {
-        const double y = row * w * 0.55;
-        for (int c = -1; c <= cols; ++c) {
-            const double x = c * w + (row % 2 ? w / 2 : 0);
-            const QColor base = mix(hex("#2EC4B6"), hex("#7B2FF7"), y + rng.range(-0.08, 0.08));
-            QRadialGradient g(QPointF(x, y - r * 0.3), r * 1.3);
-            g.setColorAt(0, base.lighter(140));
-            g.setColorAt(0.7, base);
-            g.setColorAt(1, base.darker(170));
-            p.setBrush(g);
-            p.setPen(QPen(withAlpha(Qt::white, 0.35), 0.003));
-            QPainterPath scale;
-            scale.moveTo(x - r, y);
-            scale.arcTo(QRectF(x - r, y - r, 2 * r, 2 * r), 180, 180);
-            scale.closeSubpath();
-            p.drawPath(scale);
+    QPainterPath blade;
+    blade.moveTo(-0.06, -0.035 * side);
+    blade.cubicTo(0.3, -0.07 * side, 0.75, -0.05 * side, 1.0, 0.0);
+    blade.cubicTo(0.7, 0.012 * side, 0.3, 0.03 * side, -0.06, 0.035 * side);
+    blade.closeSubpath();
+    // The shank bends out to a finger ring behind the pivot.
+    QPainterPath shank;
+    shank.moveTo(-0.04, -0.03 * side);
+    shank.cubicTo(-0.2, -0.03 * side, -0.3, -0.12 * side, -0.38, -0.16 * side);
+    shank.lineTo(-0.4, -0.1 * side);
+    shank.cubicTo(-0.3, -0.06 * side, -0.2, 0.03 * side, -0.04, 0.03 * side);
+    shank.closeSubpath();
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    const QPointF rc(-0.53, -0.19 * side);
+    ring.addEllipse(rc, 0.17, 0.13);
+    ring.addEllipse(rc, 0.11, 0.075);
+    // Path unions flatten curves with a fixed tolerance: work a hundred times larger so
+    // the rings stay round.
+    QTransform up;
+    up.scale(100, 100);
+    QPainterPath half = up.map(blade).united(up.map(shank)).united(up.map(ring));
+    QTransform t;
+    t.rotateRadians(side * open / 2);
+    t.scale(0.01, 0.01);
+    return t.map(half);
+}
+
+void scissors(QPainter &p, QPointF at, double scale, double angle, double open, const QColor &colour)
+{
+    p.save();
+    p.translate(at);
+    p.rotate(angle * 180 / pi);
+    p.scale(scale, scale);
+    // A drop shadow, then each half: the lower blade a shade darker so they read as two.
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(Qt::black, 0.28));
+    p.translate(0.02, 0.03);
+    p.drawPath(scissorsHalf(open, 1).united(scissorsHalf(open, -1)));
+    p.translate(-0.02, -0.03);
+    p.setPen(QPen(colour.darker(160), 0.012));
+    p.setBrush(colour.darker(118));
+    p.drawPath(scissorsHalf(open, 1));
+    p.setBrush(colour);
+    p.drawPath(scissorsHalf(open, -1));
+    p.setBrush(hex("#2A2A2E"));
+    p.drawEllipse(QPointF(0, 0), 0.035, 0.035);
+    p.restore();
+}
+
+// Scissors at many scales: one large pair across a corner, smaller ones in echo, all
+// tumbling in the same direction, on a deep ground that a white symbol stands out on.
+QImage scaledScissors(QSize size, quint64 seed)
+{
+    return paintedAt(size, 1200, [&](QPainter &p) {
+        linearFill(p, {0, 0}, {1, 1}, {{0, hex("#173B4F")}, {1, hex("#2A1E4A")}});
+        Rng rng(seed);
+        const QColor colours[] = {hex("#FF7A59"), hex("#F6C445"), hex("#4FD1B5"), hex("#E85D9A"), hex("#7AA7FF")};
+        struct Pair {
+            double x, y, scale;
+        };
+        // Largest first, so the small ones fall over them.
+        const Pair pairs[] = {{0.72, 0.9, 0.75}, {0.05, 0.16, 0.42}, {0.9, 0.22, 0.3}, {0.1, 0.72, 0.24},
+                              {0.55, 0.06, 0.18}, {0.32, 0.95, 0.14}, {0.95, 0.6, 0.12}, {0.05, 0.45, 0.1},
+                              {0.75, 0.4, 0.08}, {0.3, 0.3, 0.07}};
+        int i = 0;
+        for (const Pair &s : pairs) {
+            const double angle = -0.6 + rng.range(-0.25, 0.25);
+            scissors(p, QPointF(s.x, s.y), s.scale, angle, rng.range(0.35, 0.7), colours[i++ % 5]);
         }
-    }
-    return img;
+    });
 }
 
 QImage foamWaves(QSize size, quint64 seed)
@@ -377,15 +455,38 @@ QImage diffusion(QSize size, quint64 seed)
     return img;
 }
 
+// Silk: cloth gathered above one corner falls in a few deep folds that fan out and sway.
+// It is shaded from its own slope: dark in the hollows, a soft sheen along the crests.
 QImage orangeSilk(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    const Ramp ramp{{0, hex("#5A1A00")}, {0.35, hex("#C24A00")}, {0.65, hex("#FF8A2B")}, {0.85, hex("#FFC27A")},
-                    {1, hex("#FFF0DC")}};
-    return field(size, 420, [&](float u, float v) {
-        const float fold = std::sin((u * 2.2f + v * 0.8f + 0.9f * n.fbm(u * 1.5f, v * 1.5f, 3)) * 6.2832f * 1.3f);
-        const double lit = 0.5 + 0.5 * fold;
-        return ramp.at(std::clamp(std::pow(lit, 1.6) * 0.9 + 0.1 * n.fbm(u * 3, v * 3, 2), 0.0, 1.0));
+    const Ramp cloth{{0, hex("#4A1000")}, {0.25, hex("#9E3300")}, {0.5, hex("#DD5E06")}, {0.72, hex("#FF8A2A")},
+                     {0.88, hex("#FFBB73")}, {1, hex("#FFEBD2")}};
+    const auto height = [&n](float u, float v) {
+        // Folds run corner to corner, unevenly spaced and gently bent, as cloth hangs.
+        const float x = u * 0.75f + v * 0.66f, y = -u * 0.66f + v * 0.75f;
+        const float phase = 6.2832f * (2.1f * x + 1.1f * n.fbm(x * 1.1f, y * 0.8f, 3) + 0.5f * y * y);
+        return std::sin(phase) + 0.3f * std::sin(2.0f * phase + 1.0f + 2.0f * n.fbm(x * 2.0f + 5.0f, y, 2));
+    };
+    // Height and slope on a coarse grid: the cloth is smooth, so it needs no more.
+    constexpr float e = 0.002f;
+    const Coarse<2> slope(220, [&](float u, float v) {
+        const float h = height(u, v);
+        return Coarse<2>::Value{(height(u + e, v) - h) / e, (height(u, v + e) - h) / e};
+    });
+    return field(size, 640, [&](float u, float v) {
+        const Coarse<2>::Value g = slope.at(u, v);
+        const float k = 0.05f;
+        const float nx = -g[0] * k, ny = -g[1] * k, inv = 1.0f / std::sqrt(nx * nx + ny * ny + 1.0f);
+        // Lit from the top left; the sheen uses the half vector towards a viewer above.
+        const float lx = -0.5f, ly = -0.6f, lz = 0.62f;
+        const float diffuse = std::max(0.0f, (nx * lx + ny * ly + lz) * inv);
+        const float hx = lx, hy = ly, hz = lz + 1.0f, hn = 1.0f / std::sqrt(hx * hx + hy * hy + hz * hz);
+        const double spec = std::max(0.0f, (nx * hx + ny * hy + hz) * inv * hn);
+        const double sheen = powi(spec, 48);
+        // Broad light across the cloth, so it does not read as even stripes.
+        const double light = 0.85 + 0.25 * double(n.fbm(u * 1.3f + 7.0f, v * 1.3f, 2));
+        return cloth.at(std::clamp((0.12 + 0.72 * double(diffuse)) * light + 0.3 * sheen, 0.0, 1.0));
     });
 }
 
@@ -409,7 +510,7 @@ std::vector<Entry> art::abstractPictures()
         {QStringLiteral("Refraction"), refraction},
         {QStringLiteral("WaterReflections"), waterReflections},
         {QStringLiteral("Glass Waves"), glassWaves},
-        {QStringLiteral("Scaled Scissors"), scaledPattern},
+        {QStringLiteral("Scaled Scissors"), scaledScissors},
         {QStringLiteral("Foam Waves"), foamWaves},
         {QStringLiteral("Diffusion"), diffusion},
         {QStringLiteral("Orange Silk"), orangeSilk},

@@ -46,21 +46,49 @@ void rose(QPainter &p, QPointF c, double r, const QColor &colour, double angle)
     p.drawArc(QRectF(c.x() - r * 0.14, c.y() - r * 0.14, r * 0.28, r * 0.28), int(angle * 2880 / pi), 16 * 250);
 }
 
-void ranunculus(QPainter &p, QPointF c, double r, const QColor &colour)
+// A ranunculus seen from above: ring upon ring of thin cupped petals, many more than a
+// rose has, packed tighter and deeper in colour towards a small green eye.
+void ranunculus(QPainter &p, QPointF c, double r, const QColor &colour, double angle)
 {
-    // Many cupped layers, each a little smaller and deeper in colour.
-    for (int ring = 0; ring < 7; ++ring) {
-        const double rr = r * (1.0 - ring * 0.13);
-        const QColor col = mix(colour.lighter(115), colour.darker(135), ring / 6.0);
-        p.setPen(QPen(col.darker(125), r * 0.025));
-        p.setBrush(col);
-        p.drawEllipse(c + QPointF(0, -ring * r * 0.025), rr, rr * 0.92);
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(c.x() - rr * 0.8, c.y() - rr * 0.6 - ring * r * 0.025, rr * 1.6, rr * 1.4), 200 * 16, 140 * 16);
+    const int rings = 8;
+    for (int ring = 0; ring < rings; ++ring) {
+        const double f = double(ring) / rings;
+        const double rr = r * (1.0 - 0.88 * f);
+        const int petals = std::max(5, 14 - ring);
+        const QColor col = mix(colour.lighter(108), colour.darker(128), f * f);
+        const double span = 2 * pi / petals;
+        for (int i = 0; i < petals; ++i) {
+            const double a = angle + ring * 0.55 + i * span;
+            const QPointF dir(std::cos(a), std::sin(a));
+            // A cupped petal: a broad rounded lobe, its rim a darker edge showing around it
+            // (two fills: a stroke costs several times as much at export size).
+            const QPointF nrm(-dir.y(), dir.x());
+            const auto lobe = [&](double reach, double width) {
+                const QPointF inner = c + dir * rr * 0.25, outer = c + dir * rr * reach;
+                const double half = rr * std::sin(span * 0.5) * 1.4 * width;
+                // Square-on to the radius at the rim: a round petal end, not a point.
+                QPainterPath petal(inner);
+                petal.cubicTo(inner + nrm * half, outer + nrm * half, outer);
+                petal.cubicTo(outer - nrm * half, inner - nrm * half, inner);
+                return petal;
+            };
+            p.setPen(Qt::NoPen);
+            p.setBrush(col.darker(135));
+            p.drawPath(lobe(1.0, 1.0));
+            p.setBrush(i % 2 ? col : col.lighter(104));
+            p.drawPath(lobe(0.97, 0.9));
+        }
     }
+    QRadialGradient shade(c, r);
+    shade.setColorAt(0, withAlpha(colour.darker(200), 0.35));
+    shade.setColorAt(0.6, withAlpha(colour.darker(200), 0.0));
     p.setPen(Qt::NoPen);
-    p.setBrush(colour.darker(160));
-    p.drawEllipse(c + QPointF(0, -r * 0.17), r * 0.12, r * 0.1);
+    p.setBrush(shade);
+    p.drawEllipse(c, r, r);
+    p.setBrush(hex("#7E9A4E"));
+    p.drawEllipse(c, r * 0.09, r * 0.09);
+    p.setBrush(hex("#4E6B2E"));
+    p.drawEllipse(c, r * 0.045, r * 0.045);
 }
 
 void poppy(QPainter &p, QPointF c, double r, const QColor &colour, double angle)
@@ -197,6 +225,13 @@ QImage foreground(QSize size, const std::function<void(QPainter &)> &paint)
     return img;
 }
 
+QImage foreground(QSize size, int work, const std::function<void(QPainter &)> &paint)
+{
+    QImage img = paintedAt(size, work, paint);
+    clearMiddle(img);
+    return img;
+}
+
 // Leaves fanned out behind a flower at a spot.
 void leavesAround(QPainter &p, Rng &rng, const Spot &s, double r, const QColor &colour, const QColor &line, int n = 3)
 {
@@ -261,34 +296,59 @@ QImage drawnStrawberry(QSize size, quint64 seed)
     });
 }
 
+// A seedling: a curved stem with two round seed leaves and, on the larger ones, a first
+// true leaf unfolding between them.
+void seedling(QPainter &p, Rng &rng, QPointF base, double h, double up, const QColor &line, const QColor &green)
+{
+    const QPointF dir(std::cos(up), std::sin(up)), nrm(-dir.y(), dir.x());
+    const QPointF tip = base + dir * h + nrm * h * rng.range(-0.15, 0.15);
+    QPainterPath stem(base);
+    stem.quadTo(base + dir * h * 0.5 + nrm * h * rng.range(-0.25, 0.25), tip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(line, h * 0.075, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(stem);
+    const double leafLen = h * 0.55, leafW = h * 0.24;
+    leafWithVein(p, tip, leafLen, leafW, up - 1.05 + rng.range(-0.15, 0.15), green, line);
+    leafWithVein(p, tip, leafLen, leafW, up + 1.05 + rng.range(-0.15, 0.15), green.lighter(108), line);
+    if (h > 0.15)
+        leafWithVein(p, tip, leafLen * 0.6, leafW * 0.7, up + rng.range(-0.2, 0.2), green.darker(108), line);
+}
+
 QImage drawnSprout(QSize size, quint64 seed)
 {
     return foreground(size, [&](QPainter &p) {
         Rng rng(seed);
-        const QColor line = hex("#5B6B45"), green = hex("#A9BD84");
-        // Sprouts rise from the bottom edge and hang from the top.
-        for (int i = 0; i < 9; ++i) {
-            for (int edge = 0; edge < 2; ++edge) {
-                const double x = (i + 0.5) / 9 + rng.range(-0.02, 0.02);
-                const double h = rng.range(0.08, 0.16) * (i == 0 || i == 8 ? 1.5 : 1.0);
-                const double y0 = edge ? 1.02 : -0.02, dirY = edge ? -1 : 1;
-                QPainterPath stem(QPointF(x, y0));
-                stem.quadTo(x + rng.range(-0.03, 0.03), y0 + dirY * h * 0.5, x + rng.range(-0.02, 0.02), y0 + dirY * h);
-                p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(line, 0.007, Qt::SolidLine, Qt::RoundCap));
-                p.drawPath(stem);
-                const QPointF tip = stem.pointAtPercent(1.0);
-                const double up = edge ? -pi / 2 : pi / 2;
-                leafWithVein(p, tip, 0.05, 0.018, up - 0.9, green, line);
-                leafWithVein(p, tip, 0.05, 0.018, up + 0.9, green.lighter(110), line);
-            }
+        const QColor line = hex("#5B6B45"), green = hex("#A9BD84"), soil = hex("#B89B74");
+        // A strip of tilled soil along the bottom with a row of seedlings in it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(soil, 0.55));
+        QPainterPath ground;
+        ground.moveTo(-0.01, 1.01);
+        for (int k = 0; k <= 20; ++k)
+            ground.lineTo(k / 20.0, 0.955 - 0.012 * std::sin(k * 1.7) + rng.range(-0.004, 0.004));
+        ground.lineTo(1.01, 1.01);
+        ground.closeSubpath();
+        p.drawPath(ground);
+        p.setBrush(withAlpha(soil.darker(130), 0.7));
+        for (int k = 0; k < 40; ++k)
+            p.drawEllipse(QPointF(rng.uniform(), rng.range(0.965, 0.995)), 0.004, 0.003);
+        for (int i = 0; i < 7; ++i) {
+            const double x = 0.07 + i * 0.143 + rng.range(-0.015, 0.015);
+            // Tallest at the corners, short under the middle.
+            const double edge = std::abs(x - 0.5) * 2;
+            seedling(p, rng, QPointF(x, 0.965), 0.1 + 0.14 * edge * edge + rng.range(0.0, 0.02), -pi / 2, line, green);
         }
+        // Seedlings leaning in from the sides, and hanging ones along the top.
         for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < 4; ++i) {
-                const double y = 0.2 + i * 0.2;
-                const QPointF base(side ? 1.0 : 0.0, y);
-                leafWithVein(p, base, 0.07, 0.022, side ? pi + rng.range(-0.5, 0.5) : rng.range(-0.5, 0.5), green, line);
+            for (int i = 0; i < 3; ++i) {
+                const double y = 0.22 + i * 0.2 + rng.range(-0.02, 0.02);
+                seedling(p, rng, QPointF(side ? 1.01 : -0.01, y), 0.11, side ? pi + rng.range(0.1, 0.4) : -rng.range(0.1, 0.4),
+                         line, green);
             }
+        for (int i = 0; i < 5; ++i) {
+            const double x = 0.1 + i * 0.2 + rng.range(-0.02, 0.02);
+            seedling(p, rng, QPointF(x, -0.01), 0.09 + 0.05 * std::abs(x - 0.5) * 2, pi / 2, line, green);
+        }
     });
 }
 
@@ -392,14 +452,20 @@ QImage pinkRoses(QSize size, quint64 seed)
 
 QImage pinkRanunculus(QSize size, quint64 seed)
 {
-    return foreground(size, [&](QPainter &p) {
+    // Hundreds of petals: painted at no more than 1100 pixels a side, then scaled.
+    return foreground(size, 1000, [&](QPainter &p) {
         Rng rng(seed);
-        for (const Spot &s : borderSpots(rng, 1, 0.07)) {
-            leavesAround(p, rng, s, 0.07 * s.scale, hex("#6E9A62"), Qt::transparent, 3);
-            ranunculus(p, s.at, 0.1 * s.scale, rng.chance(0.5) ? hex("#FFF1F4") : hex("#D2557C"));
+        const QColor green = hex("#6E9A62");
+        // Cream, blush and raspberry blooms, so they stand apart from the pink tile.
+        const QColor tones[] = {hex("#FFF3EC"), hex("#C8345F"), hex("#F9C9D4"), hex("#E8667F")};
+        int i = 0;
+        for (const Spot &s : borderSpots(rng, 1, 0.06)) {
+            // Leaves reach out sideways along the edges, past the bloom.
+            for (const double side : {-1.0, 1.0})
+                leafWithVein(p, s.at, 0.21 * s.scale * rng.range(0.9, 1.1), 0.045 * s.scale,
+                             s.inward + side * rng.range(1.3, 1.8), green, green.darker(130));
+            ranunculus(p, s.at, 0.115 * s.scale, tones[i++ % 4], rng.range(0, pi));
         }
-        for (const Spot &s : borderSpots(rng, 3, 0.02))
-            ranunculus(p, s.at, 0.035, hex("#FBE3EA"));
     });
 }
 
@@ -456,8 +522,8 @@ QImage orangeMeadow(QSize size, quint64 seed)
 {
     return paintedAt(size, 1000, [&](QPainter &p) {
         QLinearGradient sky(0, 0, 0, 0.45);
-        sky.setColorAt(0, hex("#9CCBEA"));
-        sky.setColorAt(1, hex("#F6E7C8"));
+        sky.setColorAt(0, hex("#5E9ED2"));
+        sky.setColorAt(1, hex("#E5BE8A")); // a warm haze, still darker than a white symbol
         p.fillRect(QRectF(0, 0, 1, 0.45), sky);
         QLinearGradient field(0, 0.4, 0, 1);
         field.setColorAt(0, hex("#9BBF6A"));
@@ -498,38 +564,128 @@ QImage roses(QSize size, quint64 seed)
     });
 }
 
+// An ink branch: a jittered stroke that thins towards its tip, with twigs off it.
+// Returns points along it where blossoms may sit.
+std::vector<QPointF> inkBranch(QPainter &p, Rng &rng, QPointF from, double angle, double length, double width,
+                               int depth, const QColor &ink)
+{
+    std::vector<QPointF> spots;
+    const int steps = 10;
+    QPointF at = from;
+    double a = angle;
+    for (int k = 0; k < steps; ++k) {
+        const double t = double(k) / steps;
+        a += rng.range(-0.28, 0.28);
+        const QPointF next = at + QPointF(std::cos(a), std::sin(a)) * length / steps;
+        p.setPen(QPen(ink, width * (1.0 - 0.75 * t), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at, next);
+        if (k > 2)
+            spots.push_back(next);
+        if (depth > 0 && k > 1 && k < steps - 1 && rng.chance(0.5)) {
+            const double side = rng.chance(0.5) ? 1.0 : -1.0;
+            const auto twig = inkBranch(p, rng, next, a + side * rng.range(0.5, 0.9), length * rng.range(0.25, 0.4),
+                                        width * 0.5, depth - 1, ink);
+            spots.insert(spots.end(), twig.begin(), twig.end());
+        }
+        at = next;
+    }
+    spots.push_back(at);
+    return spots;
+}
+
+// A cherry blossom painted wet: five translucent petals, pigment pooled at their rims
+// (a darker petal under a paler, smaller one), and a dark heart with stamens.
+void watercolourBlossom(QPainter &p, QPointF c, double r, double angle, const QColor &petal)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        const double a = angle + i * 2 * pi / 5;
+        const QPointF dir(std::cos(a), std::sin(a));
+        p.setBrush(withAlpha(petal.darker(118), 0.75));
+        p.drawEllipse(c + dir * r * 0.5, r * 0.5, r * 0.42);
+        p.setBrush(withAlpha(petal.lighter(112), 0.7));
+        p.drawEllipse(c + dir * r * 0.47, r * 0.42, r * 0.35);
+    }
+    p.setBrush(withAlpha(hex("#8C2A3C"), 0.85));
+    for (int i = 0; i < 7; ++i) {
+        const double a = angle + i * 2 * pi / 7 + 0.2;
+        p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.3, r * 0.05, r * 0.05);
+    }
+    p.setBrush(hex("#A8324A"));
+    p.drawEllipse(c, r * 0.12, r * 0.12);
+}
+
+// Japanese watercolour: washes of pigment that pooled and dried with dark rims on warm
+// paper, a faint sun, and ink cherry branches reaching in from two corners.
 QImage japaneseWatercolor(QSize size, quint64 seed)
 {
-    QImage img = blank(size, hex("#F8F1E5"));
-    const QImage wash = paintedAt(size, 200, [&](QPainter &p) {
-        Rng rng(seed);
-        for (int i = 0; i < 10; ++i)
-            softDisc(p, {rng.uniform(), rng.uniform()}, rng.range(0.12, 0.3),
-                     withAlpha(i % 2 ? hex("#F3B7C3") : hex("#E8C9A8"), 0.4), 0.3);
+    const Noise n(seed);
+    const Rgbf paper = hex("#F7F0E3"), fibre = hex("#EADFCB");
+    struct Wash {
+        Rgbf colour;
+        float cx, cy, reach, threshold;
+    };
+    const Wash washes[] = {{hex("#EE9FB2"), 1.0f, 0.0f, 0.8f, 0.42f},
+                           {hex("#F2B0BE"), 0.0f, 1.0f, 0.75f, 0.44f},
+                           {hex("#D9C29A"), 1.0f, 1.0f, 0.6f, 0.5f}};
+    // Where each wash lies and how much pigment it holds: slow, so on a coarse grid.
+    const Coarse<4> slow(140, [&](float u, float v) {
+        Coarse<4>::Value out{};
+        for (size_t i = 0; i < 3; ++i) {
+            const Wash &w = washes[i];
+            const Warped q = warp(n, u * 2.6f + float(i) * 7.0f, v * 2.6f, 0.7f, 4);
+            const float d = std::hypot(u - w.cx, v - w.cy) / w.reach;
+            out[i] = 0.5f * (1.0f - d) + 0.5f * (0.5f + 0.5f * n.fbm(q.x, q.y, 4));
+        }
+        out[3] = 0.5f + 0.5f * n.fbm(u * 5.0f + 3.0f, v * 5.0f, 3);
+        return out;
     });
-    QPainter base(&img);
-    base.drawImage(0, 0, wash);
-    base.end();
-    UnitPainter p(&img);
-    Rng rng(seed + 1);
-    // A cherry branch across the top corner, blossoms along it.
-    QPainterPath branch(QPointF(-0.05, 0.35));
-    branch.cubicTo(0.25, 0.3, 0.4, 0.05, 0.75, -0.05);
-    QPainterPath twig(QPointF(0.25, 0.27));
-    twig.quadTo(0.4, 0.3, 0.55, 0.22);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(hex("#4A3A35"), 0.018, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(branch);
-    p.setPen(QPen(hex("#4A3A35"), 0.009, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(twig);
-    for (int i = 0; i < 14; ++i) {
-        const QPointF at = (i % 3 ? branch : twig).pointAtPercent(rng.range(0.1, 0.95)) +
-                           QPointF(rng.range(-0.03, 0.03), rng.range(-0.03, 0.03));
-        daisy(p, at, rng.range(0.025, 0.04), rng.range(0, pi), withAlpha(hex("#F7A8BA"), 0.9), hex("#C94F6D"),
-              Qt::transparent, 5);
+    QImage img = field(size, 520, [&](float u, float v) {
+        const Coarse<4>::Value s = slow.at(u, v);
+        Rgbf c = paper.mixed(fibre, 0.35 + 0.5 * n.fbm(u * 13.0f + v * 7.0f, v * 13.0f - u * 7.0f, 3));
+        const double grain = 0.8 + 0.2 * n.value(u * 150.0f + 2.0f, v * 150.0f);
+        for (size_t i = 0; i < 3; ++i) {
+            const Wash &w = washes[i];
+            const double inside = smoothstep(w.threshold - 0.008, w.threshold + 0.012, s[i]);
+            // Pigment gathers where the wash dried: a darker rim along its edge.
+            const double e = std::min(1.0, std::abs(s[i] - w.threshold - 0.01) / 0.028);
+            const double rim = powi(1.0 - e * e, 3);
+            c = c.mixed(w.colour, (inside * (0.2 + 0.45 * s[3]) + rim * 0.45) * grain);
+        }
+        return c.rgb();
+    });
+    {
+        // Straight onto the washes: small shapes, so cheaper than a layer scaled and laid over.
+        UnitPainter p(&img);
+        softDisc(p, {0.8, 0.2}, 0.13, withAlpha(hex("#E2584A"), 0.55), 0.85);
+        Rng rng(seed);
+        const QColor ink = withAlpha(hex("#3A2A28"), 0.92);
+        auto spots = inkBranch(p, rng, QPointF(-0.03, 0.1), 0.3, 0.62, 0.034, 2, ink);
+        const auto lower = inkBranch(p, rng, QPointF(1.03, 0.88), pi + 0.3, 0.55, 0.03, 2, ink);
+        spots.insert(spots.end(), lower.begin(), lower.end());
+        const QColor tones[] = {hex("#F4A6B8"), hex("#F7C1CC"), hex("#E88AA2")};
+        std::vector<QPointF> placed;
+        for (const QPointF &at : spots) {
+            // Blossoms keep to the edges, a little apart; the middle stays open for the symbol.
+            const bool crowded = std::any_of(placed.begin(), placed.end(), [&at](QPointF q) {
+                return std::hypot(q.x() - at.x(), q.y() - at.y()) < 0.055;
+            });
+            if (crowded || std::hypot(at.x() - 0.5, at.y() - 0.5) < 0.3 || !rng.chance(0.7))
+                continue;
+            placed.push_back(at);
+            watercolourBlossom(p, at + QPointF(rng.range(-0.015, 0.015), rng.range(-0.015, 0.015)),
+                               rng.range(0.035, 0.05), rng.range(0, pi), tones[rng.below(3)]);
+        }
+        // Petals drifting down.
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 10; ++i) {
+            const QPointF at(rng.uniform(), rng.uniform());
+            if (std::hypot(at.x() - 0.5, at.y() - 0.5) < 0.3)
+                continue;
+            p.setBrush(withAlpha(tones[i % 3], 0.75));
+            p.drawPath(leaf(at, 0.022, 0.011, rng.range(0, 2 * pi)));
+        }
     }
-    for (int i = 0; i < 8; ++i) // falling petals
-        p.drawPath(leaf(QPointF(rng.uniform(), rng.range(0.4, 1.0)), 0.02, 0.01, rng.range(0, 2 * pi)));
     return img;
 }
 
@@ -581,13 +737,30 @@ QImage blossomTapestry(QSize size, quint64 seed)
     });
 }
 
+// A calico print of daisies large enough to read as daisies on a small tile, with
+// sprigs and dots between them; the petals paler than the theme's blue symbol.
 QImage blueDaisyCalico(QSize size, quint64 seed)
 {
-    return tiledPrint(size, seed, hex("#FBF6EA"), 9, [](QPainter &p, QPointF c, double s, Rng &rng) {
-        const QPointF at = c + QPointF(rng.range(-0.2, 0.2) * s, rng.range(-0.2, 0.2) * s);
-        daisy(p, at, s * 0.3, rng.range(0, pi), hex("#7FB2D4"), hex("#F2C94C"), Qt::transparent, 8);
+    return tiledPrint(size, seed, hex("#FBF6EA"), 4, [](QPainter &p, QPointF c, double s, Rng &rng) {
+        const QPointF at = c + QPointF(rng.range(-0.08, 0.08) * s, rng.range(-0.08, 0.08) * s);
+        const double a = rng.range(0, 2 * pi);
+        p.setPen(Qt::NoPen);
         p.setBrush(hex("#9CC59A"));
-        p.drawPath(leaf(at + QPointF(s * 0.25, s * 0.2), s * 0.25, s * 0.08, rng.range(0, 2 * pi)));
+        p.drawPath(leaf(at, s * 0.5, s * 0.12, a));
+        p.drawPath(leaf(at, s * 0.42, s * 0.1, a + 2.4));
+        const bool white = rng.chance(0.3);
+        daisy(p, at, s * 0.3, rng.range(0, pi), white ? hex("#FFFFFF") : hex("#A9CDEB"), hex("#F2C94C"),
+              hex("#7FA8CC"), 12);
+        // Filler between the motifs: a small bud and a few dots.
+        const QPointF gap = c + QPointF(s * 0.5, s * 0.45);
+        p.setPen(Qt::NoPen);
+        p.setBrush(hex("#C9DDF0"));
+        p.drawEllipse(gap, s * 0.06, s * 0.06);
+        p.setBrush(hex("#F2C94C"));
+        p.drawEllipse(gap, s * 0.025, s * 0.025);
+        p.setBrush(hex("#B8CFA8"));
+        for (int k = 0; k < 3; ++k)
+            p.drawEllipse(c + QPointF(-s * 0.45 + k * s * 0.08, s * 0.02 - k * s * 0.1), s * 0.02, s * 0.02);
     });
 }
 

@@ -315,6 +315,21 @@ QImage meshGradient(QSize size, const std::vector<Blob> &blobs, quint64 seed, do
     });
 }
 
+void lightRays(QPainter &p, Rng &rng, int count, const QColor &colour, double alpha)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.uniform();
+        QPolygonF ray;
+        ray << QPointF(x - 0.03, 0) << QPointF(x + 0.03, 0) << QPointF(x + 0.2, 1) << QPointF(x - 0.05, 1);
+        QLinearGradient g(0, 0, 0, 1);
+        g.setColorAt(0, withAlpha(colour, alpha));
+        g.setColorAt(1, withAlpha(colour, 0));
+        p.setBrush(g);
+        p.drawPolygon(ray);
+    }
+}
+
 void sparkles(QPainter &p, Rng &rng, int count, double maxRadius, const QColor &colour, const QRectF &area)
 {
     p.setPen(Qt::NoPen);

@@ -77,6 +77,51 @@ private:
     std::array<float, 256> m_values{};
 };
 
+// Domain warping: the point pushed along two fbm fields. Anything read through a warped
+// plane flows and folds the way veined stone, pigment in water or draped cloth do.
+struct Warped {
+    float x, y;
+};
+[[nodiscard]] inline Warped warp(const Noise &n, float x, float y, float amount, int octaves = 3)
+{
+    return {x + amount * n.fbm(x, y, octaves), y + amount * n.fbm(x + 31.7f, y + 11.3f, octaves)};
+}
+
+// A slowly varying quantity sampled on a coarse grid and read back bilinearly: for the
+// costly, smooth parts of a per-pixel picture (warps, washes, folds), so that only the
+// fine detail is computed at every pixel.
+template<int N>
+class Coarse
+{
+public:
+    using Value = std::array<float, N>;
+    template<typename F>
+    Coarse(int cells, F f) : m_n(std::max(2, cells)), m_values(size_t((m_n + 1) * (m_n + 1)))
+    {
+        for (int j = 0; j <= m_n; ++j)
+            for (int i = 0; i <= m_n; ++i)
+                m_values[size_t(j * (m_n + 1) + i)] = f(float(i) / float(m_n), float(j) / float(m_n));
+    }
+    [[nodiscard]] Value at(float u, float v) const
+    {
+        const float x = std::clamp(u, 0.0f, 1.0f) * float(m_n), y = std::clamp(v, 0.0f, 1.0f) * float(m_n);
+        const int i = std::min(int(x), m_n - 1), j = std::min(int(y), m_n - 1);
+        const float fx = x - float(i), fy = y - float(j);
+        const size_t row = size_t(m_n + 1), k0 = size_t(j) * row + size_t(i);
+        const Value &a = m_values[k0], &b = m_values[k0 + 1], &c = m_values[k0 + row], &d = m_values[k0 + row + 1];
+        Value r;
+        for (size_t k = 0; k < size_t(N); ++k) {
+            const float top = a[k] + (b[k] - a[k]) * fx, bottom = c[k] + (d[k] - c[k]) * fx;
+            r[k] = top + (bottom - top) * fy;
+        }
+        return r;
+    }
+
+private:
+    int m_n;
+    std::vector<Value> m_values;
+};
+
 // A colour ramp with a 256-entry lookup table.
 class Ramp
 {
@@ -105,6 +150,20 @@ private:
                   hexDigit(h[4]) * 16 + hexDigit(h[5]));
 }
 [[nodiscard]] QColor mix(const QColor &a, const QColor &b, double t);
+// An opaque colour as three floats (0…255) for per-pixel blending: QColor is too slow
+// when a picture mixes several colours at each of a million pixels.
+struct Rgbf {
+    float r = 0, g = 0, b = 0;
+    Rgbf() = default;
+    Rgbf(float red, float green, float blue) : r(red), g(green), b(blue) {}
+    Rgbf(const QColor &c) : r(float(c.red())), g(float(c.green())), b(float(c.blue())) {} // NOLINT: implicit on purpose
+    [[nodiscard]] Rgbf mixed(const Rgbf &o, double t) const
+    {
+        const float k = std::clamp(float(t), 0.0f, 1.0f);
+        return {r + (o.r - r) * k, g + (o.g - g) * k, b + (o.b - b) * k};
+    }
+    [[nodiscard]] QRgb rgb() const { return qRgb(int(r + 0.5f), int(g + 0.5f), int(b + 0.5f)); }
+};
 [[nodiscard]] QColor withAlpha(QColor c, double alpha);
 [[nodiscard]] inline double smoothstep(double e0, double e1, double x)
 {
@@ -171,6 +230,8 @@ struct Blob {
 };
 [[nodiscard]] QImage meshGradient(QSize size, const std::vector<Blob> &blobs, quint64 seed, double warp = 0.12,
                                   int work = 160);
+// Shafts of light falling from the surface through water, fading downwards.
+void lightRays(QPainter &p, Rng &rng, int count, const QColor &colour, double alpha);
 // Four-pointed twinkles with a soft halo.
 void sparkles(QPainter &p, Rng &rng, int count, double maxRadius, const QColor &colour,
               const QRectF &area = QRectF(0, 0, 1, 1));

@@ -45,7 +45,8 @@ QImage neonSky(QSize size, quint64 seed)
 QImage goldenClouds(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    const Ramp sky{{0, hex("#C9702F")}, {0.45, hex("#F2A64A")}, {0.75, hex("#FFD27F")}, {1, hex("#FFE9B8")}};
+    // Deep gold rather than cream, so a white symbol holds against the glow.
+    const Ramp sky{{0, hex("#B8602A")}, {0.45, hex("#E4923C")}, {0.75, hex("#F2B25C")}, {1, hex("#F7C77E")}};
     return field(size, 340, [&](float u, float v) {
         const double sun = std::exp(-((u - 0.7) * (u - 0.7) + (v - 0.62) * (v - 0.62)) * 9.0);
         QColor c = QColor::fromRgba(qUnpremultiply(sky.at(std::clamp(v * 0.7 + sun * 0.5, 0.0, 1.0))));
@@ -54,7 +55,7 @@ QImage goldenClouds(QSize size, quint64 seed)
         // Cloud bodies darker and rosy, their edges caught by the low sun.
         const double rim = smoothstep(-0.05, 0.05, d) - smoothstep(0.05, 0.3, d);
         c = mix(c, mix(hex("#9C5A4A"), hex("#E58E5A"), sun + 0.3), cloud * 0.85);
-        c = mix(c, hex("#FFF1C7"), std::max(0.0, rim) * (0.5 + sun));
+        c = mix(c, hex("#FFE2A6"), std::max(0.0, rim) * (0.35 + 0.5 * sun));
         return qPremultiply(c.rgba());
     });
 }
@@ -361,34 +362,100 @@ QImage rockyShadow(QSize size, quint64 seed)
     return img;
 }
 
+// A conifer with snow lying on each tier: the dark tree, then pale wedges on the tier tops.
+void snowyConifer(QPainter &p, QPointF top, double h, Rng &rng, const QColor &tree, const QColor &snow)
+{
+    fillPath(p, conifer(top, h, h * 0.42, rng), tree);
+    const int tiers = 5;
+    for (int t = 0; t < tiers; ++t) {
+        const double f = double(t) / tiers;
+        const double y = top.y() + h * 0.85 * f + h * 0.03, half = h * 0.21 * (0.3 + 0.7 * f);
+        QPolygonF cap;
+        cap << QPointF(top.x(), y) << QPointF(top.x() + half, y + h * 0.09) << QPointF(top.x(), y + h * 0.05)
+            << QPointF(top.x() - half, y + h * 0.09);
+        p.setBrush(snow);
+        p.drawPolygon(cap);
+    }
+}
+
+// A winter forest at dusk: rows of conifers from the misty distance to the dark, snowy
+// trees framing the edges; the sky and far rows behind the symbol stay mid-toned.
 QImage conifers(QSize size, quint64 seed)
 {
     QImage img = blank(size);
     UnitPainter p(&img);
-    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#5E7FA8")}, {0.45, hex("#C9B6D6")}, {0.7, hex("#F3C9B6")}, {1, hex("#FFFFFF")}}));
+    p.fillRect(QRectF(0, 0, 1, 1),
+               vertical(0, 1, {{0, hex("#24345A")}, {0.45, hex("#4F6594")}, {0.7, hex("#8393BA")}, {1, hex("#8393BA")}}));
     Rng rng(seed);
-    forestRows(p, rng, 3, hex("#7E93AE"), hex("#1C3A3A"), hex("#F2E6EE"), 0.62, 0.12, 0.28, 0.5);
-    // Snow on the ground and on the branches of the front row.
-    p.fillRect(QRectF(0, 0.9, 1, 0.1), vertical(0.9, 1, {{0, hex("#E8EEF6")}, {1, hex("#FFFFFF")}}));
+    // Far to near, each row dense enough that the trees overlap, standing on its own ground.
+    struct Row {
+        double base, minH, maxH;
+        QColor colour;
+    };
+    const Row rows[] = {{0.66, 0.1, 0.16, hex("#6C80A8")}, {0.78, 0.14, 0.22, hex("#4B5F86")},
+                        {0.9, 0.18, 0.28, hex("#2F4363")}};
+    for (const Row &r : rows) {
+        for (double x = -0.04; x < 1.05; x += rng.range(0.035, 0.055)) {
+            const double h = rng.range(r.minH, r.maxH);
+            fillPath(p, conifer(QPointF(x, r.base - h), h, h * 0.42, rng), r.colour);
+        }
+        p.fillRect(QRectF(0, r.base - 0.02, 1, 1.02 - r.base), r.colour);
+        p.fillRect(QRectF(0, r.base - 0.12, 1, 0.14),
+                   vertical(r.base - 0.12, r.base + 0.02, {{0, withAlpha(hex("#C9D3EA"), 0)}, {1, withAlpha(hex("#C9D3EA"), 0.25)}}));
+    }
+    // Snow on the ground in front.
+    p.fillRect(QRectF(0, 0.93, 1, 0.08), vertical(0.93, 1, {{0, hex("#C8D4E8")}, {1, hex("#EEF3FA")}}));
+    // Tall snowy conifers at both edges, their feet below the picture.
+    const QColor tree = hex("#15302E"), snow = withAlpha(hex("#EAF1FA"), 0.92);
+    for (const double x : {0.02, 0.13, 0.88, 0.99}) {
+        const double h = rng.range(0.62, 0.8);
+        snowyConifer(p, QPointF(x + rng.range(-0.015, 0.015), 1.06 - h), h, rng, tree, snow);
+    }
+    // Falling snow.
+    for (int i = 0; i < 140; ++i) {
+        const double r = rng.range(0.002, 0.006);
+        p.setBrush(withAlpha(Qt::white, rng.range(0.35, 0.8)));
+        p.drawEllipse(QPointF(rng.uniform(), rng.uniform()), r, r);
+    }
     return img;
 }
 
+// One small stand of trees alone on a rise to the right, under a wide overcast sky; the
+// middle, where the symbol sits, is open sky and field in mid tones.
 QImage loneForest(QSize size, quint64 seed)
 {
     QImage img = blank(size);
     UnitPainter p(&img);
-    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#7D8C8E")}, {0.65, hex("#AEB8B3")}, {1, hex("#6F7C68")}}));
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#4A5866")}, {0.55, hex("#7D8A8C")}, {0.8, hex("#98A39C")}, {1, hex("#98A39C")}}));
     const Noise n(seed);
-    fillPath(p, skyline(n, 0.74, 0.03, 1.5, 2.0), hex("#66735F"));
+    // Soft cloud banks.
+    // Drawn small and stretched once by the painter: soft, and no full-size pass of its own.
+    const QImage clouds = field(QSize(160, 160), 160, [&](float u, float v) {
+        const double c = smoothstep(0.0, 0.5, n.fbm(u * 2.0f, v * 5.0f, 4)) * smoothstep(0.75, 0.1, v);
+        return qPremultiply(withAlpha(hex("#B7C0C2"), c * 0.45).rgba());
+    });
+    drawStretched(p, clouds);
+    // The far field, then the rise the stand grows on.
+    fillPath(p, skyline(n, 0.8, 0.015, 1.5, 2.0), hex("#5F6C5C"));
+    QPainterPath rise;
+    rise.moveTo(0.35, 1.01);
+    rise.cubicTo(0.6, 0.8, 0.75, 0.74, 0.88, 0.73);
+    rise.cubicTo(0.97, 0.73, 1.0, 0.74, 1.01, 0.75);
+    rise.lineTo(1.01, 1.01);
+    rise.closeSubpath();
+    fillPath(p, rise, hex("#3F4B3D"));
     Rng rng(seed);
-    // A small stand of trees alone on the rise.
-    for (int i = 0; i < 9; ++i) {
-        const double x = 0.34 + i * 0.028 + rng.range(-0.01, 0.01);
-        const double h = rng.range(0.12, 0.22) * (1 - std::abs(i - 4) * 0.08);
-        fillPath(p, conifer(QPointF(x, 0.735 - h), h, h * 0.4, rng), hex("#2E3B33"));
+    const QColor tree = hex("#1F2A24");
+    // Right of where even the export's larger symbol reaches.
+    const double xs[] = {0.775, 0.81, 0.84, 0.87, 0.9, 0.935, 0.97};
+    const double hs[] = {0.17, 0.24, 0.31, 0.36, 0.3, 0.23, 0.16};
+    for (int i = 0; i < 7; ++i) {
+        const double h = hs[i] * rng.range(0.92, 1.08), x = xs[i] + rng.range(-0.006, 0.006);
+        fillPath(p, conifer(QPointF(x, 0.765 - h), h, h * 0.36, rng), tree);
     }
-    fillPath(p, skyline(n, 0.84, 0.02, 1.2, 9.0), hex("#4E5A48"));
-    p.fillRect(QRectF(0, 0.55, 1, 0.3), vertical(0.55, 0.85, {{0, withAlpha(Qt::white, 0)}, {1, withAlpha(hex("#E8ECEA"), 0.5)}}));
+    fillPath(p, skyline(n, 0.9, 0.015, 1.2, 9.0), hex("#2E382C"));
+    // Mist at the foot of the trees.
+    p.fillRect(QRectF(0, 0.66, 1, 0.2), vertical(0.66, 0.86, {{0, withAlpha(hex("#C9D0CC"), 0)}, {0.7, withAlpha(hex("#C9D0CC"), 0.3)}, {1, withAlpha(hex("#C9D0CC"), 0)}}));
     return img;
 }
 
@@ -420,44 +487,83 @@ QImage grass(QSize size, quint64 seed)
     });
 }
 
+// A drop falling into deep water: the crown of the splash rises low in the picture and
+// throws its droplets out to the sides and corners. The water is blue, not white, so a
+// white symbol over the middle keeps its shape; white is kept to small glints.
 QImage splash(QSize size, quint64 seed)
 {
     QImage img = blank(size);
     UnitPainter p(&img);
-    QRadialGradient bg(QPointF(0.5, 0.55), 0.8);
-    bg.setColorAt(0, hex("#6FD3FF"));
-    bg.setColorAt(1, hex("#0B4C8C"));
+    QRadialGradient bg(QPointF(0.5, 0.85), 0.95);
+    bg.setColorAt(0, hex("#1E88C8"));
+    bg.setColorAt(0.55, hex("#0D4F8C"));
+    bg.setColorAt(1, hex("#062447"));
     p.fillRect(QRectF(0, 0, 1, 1), bg);
     Rng rng(seed);
-    const QPointF c(0.5, 0.62);
-    // The crown: tapering jets thrown out of the centre.
-    for (int i = 0; i < 26; ++i) {
-        const double a = -pi + rng.range(0.1, pi - 0.1);
-        const double len = rng.range(0.18, 0.42), w = rng.range(0.012, 0.03);
-        const QPointF dir(std::cos(a), std::sin(a) * 1.1), nrm(-dir.y(), dir.x());
-        const QPointF tip = c + dir * len;
-        QPainterPath jet;
-        jet.moveTo(c + nrm * w);
-        jet.quadTo(c + dir * len * 0.6 + nrm * w * 0.5, tip);
-        jet.quadTo(c + dir * len * 0.6 - nrm * w * 0.5, c - nrm * w);
-        jet.closeSubpath();
-        QLinearGradient g(c, tip);
-        g.setColorAt(0, withAlpha(hex("#E8FBFF"), 0.95));
-        g.setColorAt(1, withAlpha(hex("#9FE6FF"), 0.8));
-        fillPath(p, jet, g);
-        const double dr = w * rng.range(0.8, 1.4);
-        const QPointF drop = tip + dir * rng.range(0.02, 0.08);
-        p.setBrush(withAlpha(hex("#E8FBFF"), 0.9));
-        p.drawEllipse(drop, dr, dr);
-        p.setBrush(withAlpha(Qt::white, 0.9));
-        p.drawEllipse(drop - QPointF(dr * 0.3, dr * 0.3), dr * 0.3, dr * 0.3);
+    const QPointF c(0.5, 0.9);
+    const QColor water = hex("#4FB8EC"), deep = hex("#1672B3"), glint = hex("#E6F7FF");
+    // The surface: a wide ellipse with rings spreading from the crown.
+    QLinearGradient surface(0, 0.82, 0, 1);
+    surface.setColorAt(0, hex("#2C9AD8"));
+    surface.setColorAt(1, hex("#0B4A86"));
+    p.setBrush(surface);
+    p.drawRect(QRectF(0, 0.86, 1, 0.15));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 1; k <= 3; ++k) {
+        p.setPen(QPen(withAlpha(glint, 0.35 / k), 0.006));
+        p.drawEllipse(c, 0.14 * k + 0.08, 0.025 * k + 0.012);
     }
-    // The pool the splash rises from.
-    QRadialGradient pool(c + QPointF(0, 0.05), 0.5);
-    pool.setColorAt(0, withAlpha(hex("#D8F6FF"), 0.9));
-    pool.setColorAt(1, withAlpha(hex("#4FB6E8"), 0));
-    p.setBrush(pool);
-    p.drawEllipse(QRectF(0.0, 0.6, 1.0, 0.2));
+    p.setPen(Qt::NoPen);
+    // The crown: a ring of tapering walls rising from the surface, leaning outwards.
+    const int jets = 15;
+    for (int i = 0; i < jets; ++i) {
+        const double t = (i + 0.5) / jets;
+        const double side = (t - 0.5) * 2; // -1 left … 1 right
+        const double a = -pi / 2 + side * 1.15 + rng.range(-0.08, 0.08);
+        const double len = (0.16 + 0.09 * (1 - std::abs(side))) * rng.range(0.85, 1.15);
+        const double w = 0.022 * (1.2 - 0.5 * std::abs(side));
+        const QPointF base = c + QPointF(side * 0.16, 0.0);
+        const QPointF dir(std::cos(a), std::sin(a)), nrm(-dir.y(), dir.x());
+        const QPointF tip = base + dir * len;
+        QPainterPath jet;
+        jet.moveTo(base + nrm * w);
+        jet.quadTo(base + dir * len * 0.55 + nrm * w * 0.45, tip);
+        jet.quadTo(base + dir * len * 0.55 - nrm * w * 0.45, base - nrm * w);
+        jet.closeSubpath();
+        QLinearGradient g(base, tip);
+        g.setColorAt(0, withAlpha(deep, 0.95));
+        g.setColorAt(0.6, withAlpha(water, 0.95));
+        g.setColorAt(1, withAlpha(hex("#9FDCF8"), 0.95));
+        fillPath(p, jet, g);
+        // A bead at the tip, about to break away, with its glint.
+        const double dr = w * rng.range(0.9, 1.3);
+        const QPointF bead = tip + dir * dr * 0.8;
+        p.setBrush(hex("#7CCFF5"));
+        p.drawEllipse(bead, dr, dr);
+        p.setBrush(withAlpha(glint, 0.9));
+        p.drawEllipse(bead - QPointF(dr * 0.35, dr * 0.35), dr * 0.3, dr * 0.3);
+    }
+    // Droplets thrown out to the sides and into the upper corners, away from the middle.
+    for (int i = 0; i < 46; ++i) {
+        const double side = rng.chance(0.5) ? 1.0 : -1.0;
+        const double a = -pi / 2 + side * rng.range(0.6, 1.45);
+        const double d = rng.range(0.3, 0.75);
+        const QPointF at = c + QPointF(std::cos(a) * d * 1.05, std::sin(a) * d * 1.15);
+        if (std::abs(at.x() - 0.5) < 0.28 && at.y() > 0.2 && at.y() < 0.78)
+            continue;
+        const double r = rng.range(0.005, 0.018);
+        p.setBrush(withAlpha(water, 0.95));
+        p.drawEllipse(at, r, r);
+        p.setBrush(withAlpha(glint, 0.85));
+        p.drawEllipse(at - QPointF(r * 0.35, r * 0.35), r * 0.32, r * 0.32);
+    }
+    // Bubbles under the surface.
+    for (int i = 0; i < 14; ++i) {
+        const double r = rng.range(0.004, 0.012);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(withAlpha(glint, 0.5), r * 0.4));
+        p.drawEllipse(QPointF(rng.range(0.25, 0.75), rng.range(0.91, 0.99)), r, r);
+    }
     return img;
 }
 
@@ -467,17 +573,7 @@ QImage jellyfish(QSize size, quint64 seed)
     UnitPainter p(&img);
     p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#0F3A6E")}, {0.5, hex("#07224A")}, {1, hex("#020A1C")}}));
     Rng rng(seed);
-    // Light falling from the surface.
-    for (int i = 0; i < 6; ++i) {
-        const double x = rng.uniform();
-        QPolygonF ray;
-        ray << QPointF(x - 0.03, 0) << QPointF(x + 0.03, 0) << QPointF(x + 0.2, 1) << QPointF(x - 0.05, 1);
-        QLinearGradient g(0, 0, 0, 1);
-        g.setColorAt(0, withAlpha(hex("#8FD3FF"), 0.18));
-        g.setColorAt(1, withAlpha(hex("#8FD3FF"), 0));
-        p.setBrush(g);
-        p.drawPolygon(ray);
-    }
+    lightRays(p, rng, 6, hex("#8FD3FF"), 0.18);
     const QColor tones[] = {hex("#FF7AD9"), hex("#B58CFF"), hex("#7AE7FF"), hex("#FF9FB2")};
     const QPointF places[] = {{0.3, 0.28}, {0.72, 0.45}, {0.22, 0.7}, {0.8, 0.8}};
     const double sizes[] = {0.13, 0.1, 0.07, 0.05};

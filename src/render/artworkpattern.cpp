@@ -165,7 +165,9 @@ QImage orangeDream(QSize size, quint64 seed)
                       7.0f, 0.08f, 1.1f, -0.2f);
 }
 
-// The progress flag: the six rainbow stripes with the chevron at the hoist.
+// The progress flag: the six rainbow stripes with the chevron at the hoist. The chevron
+// is kept to the left edge and its white to a sliver there, so a white symbol over the
+// middle, or a symbol filled with the flag on a white tile, keeps its whole shape.
 QImage stonewall(QSize size, quint64)
 {
     QImage img = blank(size, QColor("#732982")); // opaque under the seams between stripes
@@ -173,13 +175,14 @@ QImage stonewall(QSize size, quint64)
     const char *rainbow[] = {"#E40303", "#FF8C00", "#FFED00", "#008026", "#24408E", "#732982"};
     for (int i = 0; i < 6; ++i)
         p.fillRect(QRectF(0, i / 6.0, 1, 1 / 6.0 + 0.001), hex(rainbow[i]));
+    // Outermost band first; each one's point lies `step` short of the one before.
     const char *chevron[] = {"#000000", "#784F17", "#5BCEFA", "#F5A9B8", "#FFFFFF"};
-    const double step = 0.09;
+    const double step = 0.055, outer = 0.32;
     for (int i = 0; i < 5; ++i) {
-        const double tip = 0.5 + step * (4 - i) + 0.02;
+        const double tip = outer - step * i;
         QPolygonF poly;
-        poly << QPointF(-0.1, -0.1) << QPointF(tip - 0.6 + 0.1, -0.1) << QPointF(tip, 0.5) << QPointF(tip - 0.5, 1.1)
-             << QPointF(-0.1, 1.1);
+        poly << QPointF(-0.01, -0.01) << QPointF(tip - 0.5, -0.01) << QPointF(tip, 0.5) << QPointF(tip - 0.5, 1.01)
+             << QPointF(-0.01, 1.01);
         p.setBrush(hex(chevron[i]));
         p.drawPolygon(poly);
     }

@@ -40,7 +40,8 @@ QImage lavenderCloud(QSize size, quint64 seed)
                                       {0.9, 0.85, 0.4, hex("#A08BE0")}},
                                      seed),
                               seed);
-    return cloudy(std::move(img), seed, hex("#FBF4FF"), 0.55);
+    // Light enough to read as cloud, not so light that a filled symbol fades into a white tile.
+    return cloudy(std::move(img), seed, hex("#F1E4FA"), 0.4);
 }
 
 QImage coralSunrise(QSize size, quint64 seed)
@@ -79,7 +80,7 @@ QImage strawberryAir(QSize size, quint64 seed)
                                       {0.9, 0.9, 0.45, hex("#FFCBB8")}},
                                      seed),
                               seed);
-    return cloudy(std::move(img), seed, hex("#FFF3EE"), 0.45, 2.6);
+    return cloudy(std::move(img), seed, hex("#FFE4DC"), 0.35, 2.6);
 }
 
 QImage dreamweb(QSize size, quint64 seed)
@@ -230,40 +231,65 @@ QImage nuclear(QSize size, quint64 seed)
     });
 }
 
+// A kelp frond: a ruffled ribbon swaying up from `base`, blades on its stem.
+void kelp(QPainter &p, Rng &rng, QPointF base, double height, double width, const QColor &colour)
+{
+    const double ph = rng.range(0, 2 * pi), sway = rng.range(0.03, 0.06), freq = rng.range(1.6, 2.6);
+    const int steps = 48;
+    QPolygonF left, right;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = double(k) / steps;
+        const double x = base.x() + sway * std::sin(t * freq * 2 * pi + ph) * t * 1.6;
+        const double y = base.y() - height * t;
+        // Ruffled: the width swells and pinches along the frond, and tapers to the tip.
+        const double w = width * (0.65 + 0.35 * std::sin(t * 23.0 + ph)) * (1.0 - 0.75 * t) * std::min(1.0, t * 8 + 0.3);
+        left << QPointF(x - w, y);
+        right.prepend(QPointF(x + w, y));
+    }
+    QPainterPath frond;
+    frond.addPolygon(left + right);
+    frond.closeSubpath();
+    QLinearGradient g(base.x() - width, 0, base.x() + width, 0);
+    g.setColorAt(0, colour.darker(125));
+    g.setColorAt(0.5, colour.lighter(118));
+    g.setColorAt(1, colour.darker(125));
+    p.setPen(QPen(colour.darker(150), width * 0.08));
+    p.setBrush(g);
+    p.drawPath(frond);
+    // Floats and small blades along the stem.
+    p.setPen(Qt::NoPen);
+    for (int k = 1; k < 6; ++k) {
+        const QPointF at = left[k * steps / 6] + (right[steps - k * steps / 6] - left[k * steps / 6]) / 2;
+        const double side = k % 2 ? 1.0 : -1.0;
+        p.setBrush(colour.lighter(108));
+        p.drawPath(leaf(at, height * 0.16 * (1.0 - k * 0.1), width * 0.45, -pi / 2 + side * 0.9, side * 0.3));
+        p.setBrush(hex("#8A9A3A"));
+        p.drawEllipse(at, width * 0.22, width * 0.22);
+    }
+}
+
+// Seaweed: kelp swaying up the sides of a sunlit green-blue gradient, with open water in
+// the middle for the symbol.
 QImage sailboat(QSize size, quint64 seed)
 {
-    QImage img = blank(size);
+    QImage img = meshGradient(size,
+                              {{0.2, 0.05, 0.5, hex("#8FE3C5")},
+                               {0.85, 0.1, 0.45, hex("#5CC9C0")},
+                               {0.5, 0.55, 0.4, hex("#2A9D8F")},
+                               {0.15, 0.95, 0.45, hex("#155E63")},
+                               {0.9, 0.95, 0.45, hex("#0F4C5C")}},
+                              seed, 0.08);
     UnitPainter p(&img);
-    linearFill(p, {0, 0}, {0, 1}, {{0, hex("#A8E0C8")}, {0.62, hex("#5DB7A0")}, {0.63, hex("#2F8C7E")}, {1, hex("#0F4D48")}});
     Rng rng(seed);
-    // Glints on the water.
-    for (int i = 0; i < 60; ++i) {
-        const double y = rng.range(0.64, 1.0);
-        p.setBrush(withAlpha(Qt::white, 0.12 + 0.2 * (1 - y)));
-        p.drawRect(QRectF(rng.uniform(), y, rng.range(0.02, 0.08) * y, 0.004));
+    lightRays(p, rng, 5, hex("#E8FFF6"), 0.22);
+    const QColor greens[] = {hex("#3F7F3A"), hex("#5E8F2F"), hex("#2E6B45"), hex("#6FA040")};
+    // Tall fronds up the left and right thirds, short ones along the bottom.
+    for (int i = 0; i < 4; ++i) {
+        kelp(p, rng, QPointF(rng.range(0.02, 0.2), 1.04), rng.range(0.7, 1.0), rng.range(0.035, 0.05), greens[i % 4]);
+        kelp(p, rng, QPointF(rng.range(0.8, 0.98), 1.04), rng.range(0.7, 1.0), rng.range(0.035, 0.05), greens[(i + 2) % 4]);
     }
-    const QPointF b(0.2, 0.6);
-    QPainterPath hull;
-    hull.moveTo(b.x() - 0.07, b.y());
-    hull.lineTo(b.x() + 0.07, b.y());
-    hull.lineTo(b.x() + 0.05, b.y() + 0.025);
-    hull.lineTo(b.x() - 0.05, b.y() + 0.025);
-    hull.closeSubpath();
-    QPainterPath sail;
-    sail.moveTo(b.x() - 0.004, b.y() - 0.17);
-    sail.quadTo(b.x() - 0.05, b.y() - 0.08, b.x() - 0.06, b.y() - 0.01);
-    sail.lineTo(b.x() - 0.004, b.y() - 0.01);
-    sail.closeSubpath();
-    QPainterPath jib;
-    jib.moveTo(b.x() + 0.004, b.y() - 0.15);
-    jib.lineTo(b.x() + 0.055, b.y() - 0.01);
-    jib.lineTo(b.x() + 0.004, b.y() - 0.01);
-    jib.closeSubpath();
-    p.setBrush(withAlpha(hex("#FFFFFF"), 0.92));
-    p.drawPath(sail);
-    p.drawPath(jib);
-    p.setBrush(hex("#1D3B3A"));
-    p.drawPath(hull);
+    for (int i = 0; i < 5; ++i)
+        kelp(p, rng, QPointF(0.25 + i * 0.125 + rng.range(-0.03, 0.03), 1.04), rng.range(0.12, 0.22), 0.03, greens[(i + 1) % 4]);
     return img;
 }
 

@@ -17,7 +17,19 @@ namespace {
 struct Source {
     enum Kind { Svg, Circled, Monogram } kind = Svg;
     QString value; // resource path of the SVG, or the monogram's letters
+    // A monogram's badge and lettering, so that two brands with the same initial differ.
+    enum Badge { Squircle, Circle, Pill } badge = Squircle;
+    bool serif = false;
 };
+
+Source monogram(const QJsonObject &o)
+{
+    const QString badge = o.value(u"badge").toString();
+    Source s{Source::Monogram, o.value(u"monogram").toString()};
+    s.badge = badge == u"circle" ? Source::Circle : badge == u"pill" ? Source::Pill : Source::Squircle;
+    s.serif = o.value(u"font").toString() == u"serif";
+    return s;
+}
 
 QHash<QString, Source> readMap(const QString &file, const QString &section)
 {
@@ -45,7 +57,7 @@ QHash<QString, Source> readMap(const QString &file, const QString &section)
         else if (o.contains(u"simpleIcons"))
             path = QStringLiteral(":/lumora/glyphs/simple-icons/%1.svg").arg(o.value(u"simpleIcons").toString());
         else if (o.contains(u"monogram")) {
-            out.insert(it.key(), {Source::Monogram, o.value(u"monogram").toString()});
+            out.insert(it.key(), monogram(o));
             continue;
         }
         // A map entry whose file the build could not copy draws nothing, like an unknown name.
@@ -187,19 +199,40 @@ QImage renderCircled(const QString &path, const QSize &box)
     });
 }
 
-// Letters cut out of a rounded badge: our own mark for brands without a published one.
-QImage renderMonogram(const QString &letters, const QSize &box)
+// Letters cut out of a badge: our own mark for brands without a published one. The badge
+// (rounded square, disc or pill) and the lettering tell apart marks with the same letters.
+QImage renderMonogram(const Source &mark, const QSize &box)
 {
-    return squareMask(box, [&letters](QPainter &p, int side) {
-        p.fillPath(ContinuousCorners::path(QRectF(0, 0, side, side), side * 0.225), Qt::black);
-
-        QFont font(QStringLiteral("DejaVu Sans"));
+    return squareMask(box, [&mark](QPainter &p, int side) {
+        double maxW = side * 0.68;
+        double maxH = side * (mark.value.size() > 2 ? 0.34 : 0.5);
+        switch (mark.badge) {
+        case Source::Squircle:
+            p.fillPath(ContinuousCorners::path(QRectF(0, 0, side, side), side * 0.225), Qt::black);
+            break;
+        case Source::Circle:
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawEllipse(QRectF(0, 0, side, side));
+            maxW = side * 0.62;
+            maxH = std::min(maxH, side * 0.42);
+            break;
+        case Source::Pill: {
+            QPainterPath pill;
+            pill.addRoundedRect(QRectF(0, side * 0.2, side, side * 0.6), side * 0.3, side * 0.3);
+            p.fillPath(pill, Qt::black);
+            maxW = side * 0.74;
+            maxH = side * 0.34;
+            break;
+        }
+        }
+        QFont font(mark.serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
         font.setBold(true);
+        font.setItalic(mark.serif);
         font.setPixelSize(100);
         QPainterPath text;
-        text.addText(0, 0, font, letters);
+        text.addText(0, 0, font, mark.value);
         const QRectF tb = text.boundingRect();
-        const double maxW = side * 0.68, maxH = side * (letters.size() > 2 ? 0.34 : 0.5);
         const double k = std::min(maxW / tb.width(), maxH / tb.height());
         QTransform t;
         t.translate(side / 2.0, side / 2.0);
@@ -225,7 +258,7 @@ QImage cachedMask(const QHash<QString, Source> &map, const QString &name, const 
     }
     QImage img = it->kind == Source::Svg       ? renderSvg(it->value, box)
                  : it->kind == Source::Circled ? renderCircled(it->value, box)
-                                               : renderMonogram(it->value, box);
+                                               : renderMonogram(*it, box);
     QMutexLocker lock(&mutex);
     cache.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
     return img;

@@ -2,6 +2,7 @@
 // size asked for, the same every time; foregrounds leave the middle clear; backgrounds
 // and fills are opaque.
 #include "artwork.h"
+#include "colors.h"
 #include "listofthemes.h"
 #include <QtConcurrent>
 #include <QtTest>
@@ -34,6 +35,43 @@ double share(const QImage &img, QRectF area, Test test)
         for (int x = r.left(); x <= r.right(); ++x, ++all)
             hits += test(qAlpha(img.pixel(x, y))) ? 1 : 0;
     return all ? double(hits) / all : 0.0;
+}
+
+// Near white: every channel at least `floor`, so neither hue nor lightness sets a white
+// shape apart from it.
+bool whitish(QRgb c, int floor)
+{
+    return std::min({qRed(c), qGreen(c), qBlue(c)}) >= floor;
+}
+
+// Fraction of the rectangle (unit coordinates) too pale for a white shape to show on.
+double paleShare(const QImage &img, QRectF area)
+{
+    const QRect r(int(area.left() * img.width()), int(area.top() * img.height()), int(area.width() * img.width()),
+                  int(area.height() * img.height()));
+    int pale = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x, ++all)
+            pale += whitish(img.pixel(x, y), 190) ? 1 : 0;
+    return all ? double(pale) / all : 0.0;
+}
+
+// Each picture the catalogue uses in the way `pick` selects (it returns the picture's
+// name, or nothing), once, with the title of the first theme that uses it so.
+template<typename Pick>
+QList<std::pair<QString, QString>> picturesUsedAs(Pick pick)
+{
+    QList<std::pair<QString, QString>> out;
+    QStringList seen;
+    const ListOfThemes catalogue;
+    for (const Theme &t : catalogue.allThemes()) {
+        const QString name = pick(t);
+        if (!name.isEmpty() && !seen.contains(name)) {
+            seen << name;
+            out.append({t.title, name});
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -98,7 +136,7 @@ private slots:
     void concurrentRequestsAgree()
     {
         Artwork::clearCache();
-        const QStringList names = Artwork::names().mid(0, 24);
+        const QStringList names = Artwork::names();
         const QList<QImage> parallel = QtConcurrent::blockingMapped(names, [](const QString &n) {
             return Artwork::image(n, QSize(72, 72)).copy();
         });
@@ -144,6 +182,38 @@ private slots:
         QFETCH(QString, name);
         const QImage img = Artwork::image(name, QSize(64, 64));
         QCOMPARE(share(img, QRectF(0, 0, 1, 1), [](int a) { return a == 255; }), 1.0);
+    }
+
+    // A symbol must keep its whole shape on its picture. A white symbol drawn straight
+    // onto a picture (no fill, no shadow) needs the middle, where it sits, darker than
+    // white nearly everywhere. A fill picture is seen through the symbol on a white tile:
+    // a pale patch anywhere in it cuts a piece out of every symbol.
+    void symbolsKeepTheirShape_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<double>("limit");
+        const QRectF middle(0.25, 0.25, 0.5, 0.5), whole(0, 0, 1, 1);
+        for (const auto &[title, name] : picturesUsedAs([](const Theme &t) {
+                 const bool white = whitish(colorFromHex(t.iconColorOrWhite()).rgb(), 245);
+                 return t.usesBackgroundImage() && white && !t.hasMaskedImage() && !t.castsShadow() ? t.imageName
+                                                                                                   : QString();
+             }))
+            QTest::newRow(qPrintable(u"white on "_s + title)) << name << middle << 0.1;
+        for (const auto &[title, name] : picturesUsedAs([](const Theme &t) {
+                 const bool whiteTile = !t.usesBackgroundImage() && !t.hasStripes()
+                                        && whitish(colorFromHex(t.backgroundColorOrWhite()).rgb(), 245);
+                 return whiteTile && t.hasMaskedImage() ? *t.maskedImage : QString();
+             }))
+            QTest::newRow(qPrintable(u"fill of "_s + title)) << name << whole << 0.04;
+    }
+    void symbolsKeepTheirShape()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRectF, area);
+        QFETCH(double, limit);
+        const double pale = paleShare(Artwork::image(name, QSize(130, 130)), area);
+        QVERIFY2(pale < limit, qPrintable(QString::number(pale)));
     }
 
     void frameIsThinLinesOnClear()

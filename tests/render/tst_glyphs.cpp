@@ -1,5 +1,6 @@
 // Symbol masks: the ".circle.fill" forms the toolbars use before version 26 must read as
-// filled discs with the glyph cut out, never as their bare forms.
+// filled discs with the glyph cut out, never as their bare forms; no two icon-library
+// marks look alike.
 #include "glyphs.h"
 #include <QTest>
 
@@ -65,7 +66,42 @@ private slots:
         const double d = difference(b, c, box.width());
         QVERIFY2(d > 0.2, qPrintable(QString::number(d)));
     }
+
+    // Every brand in the icon library has a mark of its own: no two are the same shape,
+    // even where the brands share an initial.
+    void assetMarksAreDistinct()
+    {
+        const QStringList names = Glyphs::assetMarkNames();
+        QVERIFY(names.size() > 40);
+        const QSize box(64, 64);
+        QList<QImage> masks;
+        for (const QString &n : names) {
+            masks << Glyphs::assetMark(n, box);
+            QVERIFY2(!masks.last().isNull(), qPrintable(n));
+        }
+        for (int i = 0; i < names.size(); ++i)
+            for (int j = i + 1; j < names.size(); ++j) {
+                const double d = difference(masks.at(i), masks.at(j), box.width());
+                QVERIFY2(d > 0.05, qPrintable(QStringLiteral("%1 and %2: %3").arg(names.at(i), names.at(j)).arg(d)));
+            }
+    }
+
+    // Monogram badges take the shape named for them.
+    void monogramBadgeShapes()
+    {
+        const QSize box(96, 96);
+        const QImage pill = Glyphs::assetMark(QStringLiteral("max"), box);
+        const QImage disc = Glyphs::assetMark(QStringLiteral("chicfila"), box);
+        const QImage squircle = Glyphs::assetMark(QStringLiteral("craft"), box);
+        QCOMPARE(pill.size(), box);
+        QVERIFY(pill.pixelColor(48, 8).alpha() < 20);   // above the pill
+        QVERIFY(pill.pixelColor(4, 48).alpha() > 200);  // its rounded end
+        QVERIFY(disc.pixelColor(6, 6).alpha() < 20);    // outside the disc
+        QVERIFY(disc.pixelColor(48, 2).alpha() > 200);  // its rim
+        QVERIFY(squircle.pixelColor(10, 10).alpha() > 200); // the rounded square's corner
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_glyphs)
+// Monogram marks are lettered, and fonts need a GUI application.
+QTEST_MAIN(tst_glyphs)
 #include "tst_glyphs.moc"
