@@ -4,6 +4,7 @@ import Lumora.Common
 import Lumora.Catalog
 import Lumora.Guide
 import Lumora.Apps
+import Lumora.Editor
 
 // Every screen name in one place: the screens the router opens, registered with it by the
 // name that links and the navigation path use, and the names that links already use for
@@ -22,6 +23,10 @@ QtObject {
     property Component iconListView: Component { IconListView {} }
     property Component newAppView: Component { NewAppView {} }
     property Component editAppView: Component { EditAppView {} }
+    property Component customThemeView: Component { CustomThemeView {} }
+    property Component backgroundListView: Component { BackgroundListView {} }
+    property Component foregroundImageListView: Component { ForegroundImageListView {} }
+    property Component symbolImageListView: Component { SymbolImageListView {} }
 
     readonly property var screens: ({
         "NoThemesView": root.noThemesView,
@@ -34,16 +39,16 @@ QtObject {
         "CompactCategoryDetailView": root.compactCategoryDetailView,
         "IconListView": root.iconListView,
         "NewAppView": root.newAppView,
-        "EditAppView": root.editAppView
+        "EditAppView": root.editAppView,
+        "CustomThemeView": root.customThemeView,
+        "BackgroundListView": root.backgroundListView,
+        "ForegroundImageListView": root.foregroundImageListView,
+        "SymbolImageListView": root.symbolImageListView
     })
 
     // Until one of these is registered, the links to it stay disabled (Router.has) and
     // pushing it does nothing. Whoever builds one moves it up into `screens`.
     readonly property var notYetBuilt: [
-        "CustomThemeView",          // the theme editor
-        "BackgroundListView",       // the editor's pickers
-        "ForegroundImageListView",
-        "SymbolImageListView",
         "WallpaperSettingsView",    // the wallpaper import
         "SettingsView",             // the settings and their pages
         "SettingsGeneralView",
