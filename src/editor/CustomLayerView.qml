@@ -146,10 +146,15 @@ ColumnLayout {
             }
             TapHandler {
                 id: tap
+                // The press became a hold: its release must not also choose the picture
+                // (the handler can report a tap once the alert took the press away).
+                property bool held: false
                 longPressThreshold: 0.5
                 dragThreshold: 10
-                onTapped: root.layerChosen(tile.modelData.name)
+                onPressedChanged: if (tap.pressed) tap.held = false
+                onTapped: if (!tap.held) root.layerChosen(tile.modelData.name)
                 onLongPressed: {
+                    tap.held = true
                     root.layerToDelete = tile.modelData
                     root.showAlert("delete")
                 }

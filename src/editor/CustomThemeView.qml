@@ -32,7 +32,9 @@ ScreenPage {
             return
         }
         draft.endMerge()
-        Navigation.pushThemeDetail(draft.buildTheme())
+        // A link, not a path value: the editor may itself sit above the path (a remix, the
+        // first-run split button), and going back must land on it.
+        Router.push("DetailedThemeView", { theme: draft.buildTheme(), customApp: null })
     }
     function openPicker(name) {
         draft.endMerge()
@@ -53,6 +55,7 @@ ScreenPage {
         EditorToolButton {
             objectName: "undoButton"
             symbol: "arrow.uturn.backward"
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             Accessible.name: qsTr("Undo")
             enabled: draft.canUndo
             onClicked: draft.undo()
@@ -60,6 +63,7 @@ ScreenPage {
         EditorToolButton {
             objectName: "redoButton"
             symbol: "arrow.uturn.forward"
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             Accessible.name: qsTr("Redo")
             enabled: draft.canRedo
             onClicked: draft.redo()

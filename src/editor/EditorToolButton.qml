@@ -11,7 +11,6 @@ AbstractButton {
     implicitWidth: 30
     implicitHeight: 30
     focusPolicy: Qt.NoFocus
-    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
 
     contentItem: SymbolImage {
         name: root.symbol

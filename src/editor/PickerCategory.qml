@@ -46,15 +46,16 @@ ColumnLayout {
 
             contentItem: Item {
                 opacity: tile.pressed ? 0.6 : 1
+                // The tile of the picker's kind, built from its file with the picture's name.
                 Loader {
                     id: picture
                     anchors.fill: parent
-                    sourceComponent: root.kind === PickerCatalog.Foreground ? foreground
-                                   : root.kind === PickerCatalog.Symbol ? symbol : background
+                    Component.onCompleted: {
+                        const file = root.kind === PickerCatalog.Foreground ? "SingleForegroundImage.qml"
+                                   : root.kind === PickerCatalog.Symbol ? "SingleMaskedSymbol.qml" : "SingleBackground.qml"
+                        picture.setSource(Qt.resolvedUrl(file), { name: tile.modelData })
+                    }
                 }
-                Component { id: background; SingleBackground { name: tile.modelData } }
-                Component { id: foreground; SingleForegroundImage { name: tile.modelData } }
-                Component { id: symbol; SingleMaskedSymbol { name: tile.modelData } }
                 SelectionBadge {
                     visible: tile.modelData === root.selection
                     anchors.right: parent.right

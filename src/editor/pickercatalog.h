@@ -21,7 +21,8 @@ public:
     enum Kind { Background, Foreground, Symbol };
     Q_ENUM(Kind)
 
-    explicit PickerCatalog(const ListOfThemes *catalogue = nullptr, QObject *parent = nullptr);
+    // Not default-constructible, so that QML makes it through create() with the shared catalogue.
+    explicit PickerCatalog(const ListOfThemes *catalogue, QObject *parent = nullptr);
     static PickerCatalog *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] static QStringList denyList(Kind kind);

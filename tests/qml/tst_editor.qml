@@ -86,11 +86,13 @@ Item {
             // The preview of a custom theme offers no remix.
             verify(!findChild(preview, "remixLink").visible)
             // Back in the editor, the next build is a new theme.
+            const firstId = preview.theme.id
+            verify(firstId)
             click(findChild(preview, "backControl"))
             waitForScreenAtRest("CustomThemeView")
             click(next)
             const again = waitForScreen("DetailedThemeView")
-            verify(again.theme.id !== preview.theme.id)
+            verify(again.theme.id !== firstId)
         }
 
         function test_rowsFollowTheStartingTheme_data() {
@@ -151,9 +153,10 @@ Item {
             clickIn(page, "backgroundImageLink")
             let picker = waitForScreenAtRest("BackgroundListView")
             const first = tilesOf(picker, "Nature")[0]
+            const firstName = tileName(first)
             click(first)
             waitForScreenAtRest("CustomThemeView")
-            compare(page.editor.imageName, tileName(first))
+            compare(page.editor.imageName, firstName)
             verify(page.editor.backgroundImage)
             verify(!findChild(page, "backgroundColorRow").visible)
             verify(findChild(findChild(page, "backgroundImageLink"), "trailingPreview").visible)
@@ -166,9 +169,10 @@ Item {
             verify(!findChild(picker, "removeButton").visible)
             const fill = tilesOf(picker, "Gradients")[0]
             reveal(picker, fill)
+            const fillName = tileName(fill)
             click(fill)
             waitForScreenAtRest("CustomThemeView")
-            compare(page.editor.maskedImage, tileName(fill))
+            compare(page.editor.maskedImage, fillName)
             verify(!page.editor.shadow)
             verify(!findChild(page, "symbolColorRow").visible)
             verify(!findChild(page, "shadowRow").visible)

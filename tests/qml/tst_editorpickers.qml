@@ -59,10 +59,11 @@ Item {
         }
         function importOne(page, file) {
             const store = section(page).viewModel
-            const before = store.layers.length
+            const before = store.layers.map(l => l.name)
             pick(page, file)
-            tryVerify(() => store.layers.length === before + 1)
-            return store.layers[store.layers.length - 1].name
+            tryVerify(() => store.layers.length === before.length + 1)
+            // Listed by name, so the new one is wherever its name sorts.
+            return store.layers.map(l => l.name).find(n => !before.includes(n))
         }
 
         function test_rows_data() {

@@ -7,16 +7,18 @@ import Lumora.Common
 AppTestCase {
     id: root
 
-    // Wheels the screen's scroll view until `item` is wholly shown and clear of the
-    // bottom 90 points, where "Next" floats.
+    // Wheels the screen's scroll view until `item` is wholly shown and, on the editor,
+    // clear of the bottom 90 points, where "Next" floats.
     function reveal(screen, item) {
         verify(item, "nothing to reveal")
-        const scroller = findChild(screen, screen.objectName === "CustomThemeView" ? "editorScroller" : "pickerScroller")
+        const editor = screen.objectName === "CustomThemeView"
+        const scroller = findChild(screen, editor ? "editorScroller" : "pickerScroller")
+        const floor = editor ? 90 : 0
         const clear = () => {
             if (!onScreen(item))
                 return false
             const top = item.mapToItem(null, 0, 0).y
-            return top >= 44 && top + item.height <= item.Window.height - 90
+            return top >= 44 && top + item.height <= item.Window.height - floor
         }
         for (let i = 0; i < 60 && !clear(); ++i) {
             const top = item.mapToItem(null, 0, 0).y
@@ -39,7 +41,7 @@ AppTestCase {
     // Opens the colour row's picker, taps a swatch (RRGGBB) and closes it.
     function pickColor(screen, rowName, hex) {
         clickIn(screen, rowName + "Well")
-        const picker = findChild(screen, rowName + "Picker")
+        const picker = findChild(screen, rowName).picker
         tryCompare(picker, "opened", true)
         click(findChild(picker.contentItem, "swatch:" + hex))
         click(findChild(picker.contentItem, "colorDone"))
