@@ -325,9 +325,9 @@ Item {
         function test_openingSignal(data) {
             Preferences.shareAnalytics = data.share
             editor()
-            tryVerify(() => Fixture.sentSignals().filter(s => s.name === "CustomThemeEditorOpened").length === data.sent)
+            tryVerify(() => Array.from(Fixture.sentSignals()).filter(s => s.name === "CustomThemeEditorOpened").length === data.sent)
             wait(50)
-            const sent = Fixture.sentSignals().filter(s => s.name === "CustomThemeEditorOpened")
+            const sent = Array.from(Fixture.sentSignals()).filter(s => s.name === "CustomThemeEditorOpened")
             compare(sent.length, data.sent)
             if (data.sent)
                 compare(Object.keys(sent[0].parameters).length, 0)

@@ -75,7 +75,7 @@ EditorTestCase {
         click(findChild(guide, "saveButton"))
         tryCompare(Exporter, "busy", false, 10000)
         compare(Fixture.addedPictures().length, 2)
-        const installed = Fixture.sentSignals().filter(s => s.name === "ThemeInstalled")
+        const installed = Array.from(Fixture.sentSignals()).filter(s => s.name === "ThemeInstalled")
         compare(installed.length, 1)
         compare(installed[0].parameters.isCustomTheme, "true")
 
