@@ -5,6 +5,7 @@
 #include "commandregistry.h"
 #include "commandtheme.h"
 #include "iconitems.h"
+#include "iconpainter.h"
 #include "listofthemes.h"
 #include "sharedobjects.h"
 #include <QCommandLineParser>
@@ -111,6 +112,31 @@ bool introductionPage(Shot &s, int page)
     return true;
 }
 
+// The editor opened on a theme to remix: the one the theme options name, else "Vines".
+bool remixScreen(Shot &s)
+{
+    std::optional<Theme> theme = cli::themeGiven(s.args) ? catalogueTheme(s) : s.context.themeCatalog->find(QStringLiteral("Vines"));
+    if (!theme)
+        return false;
+    s.properties = {{"startingTheme", theme->toVariantMap()}};
+    return true;
+}
+
+// A few imported background pictures, so that the custom section shows its grid.
+bool withCustomLayers(Shot &s)
+{
+    const QString dir = s.context.location.customLayersDir();
+    QDir().mkpath(dir);
+    const QStringList names = {QStringLiteral("Stonewall"), QStringLiteral("missingTexture")};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QImage picture = IconPainter::artworkImage(names.at(i), QSize(600, 600));
+        if (!picture.isNull())
+            picture.save(QDir(dir).filePath(QStringLiteral("00000000-0000-4000-8000-00000000000%1.jpg").arg(i)), "JPEG", 90);
+    }
+    s.properties = {{"openAtExtras", true}};
+    return true;
+}
+
 // Add a screen here: its --screen name, the registered screen, what lies below it and
 // what it needs.
 const std::vector<Recipe> &recipes()
@@ -176,6 +202,18 @@ const std::vector<Recipe> &recipes()
          [](Shot &s) { return introductionPage(s, 1); }},
         {"introduction-apps", "IntroductionSlidesView", "NoThemesView", [](Shot &s) { return introductionPage(s, 2); }},
         {"new-user-apps", "NewUserAppsView", "IntroductionSlidesView", nothing},
+        {"editor", "CustomThemeView", "MyThemesGalleryView", nothing},
+        {"editor-remix", "CustomThemeView", "DetailedThemeView",
+         [](Shot &s) {
+             if (!remixScreen(s))
+                 return false;
+             s.belowProperties = {{"theme", s.properties.value(QStringLiteral("startingTheme"))}};
+             return true;
+         }},
+        {"background-picker", "BackgroundListView", "CustomThemeView", nothing},
+        {"foreground-picker", "ForegroundImageListView", "CustomThemeView", nothing},
+        {"symbol-picker", "SymbolImageListView", "CustomThemeView", nothing},
+        {"custom-layers", "BackgroundListView", "CustomThemeView", withCustomLayers},
         {"category-compact", "CompactCategoryDetailView", "GalleryView",
          [](Shot &s) {
              s.context.prefs->setCompactGallery(true);

@@ -1,4 +1,5 @@
 #include "imageviewmodel.h"
+#include "importedpictures.h"
 #include "picturereader.h"
 #include "plainfilename.h"
 #include <QBuffer>
@@ -22,30 +23,20 @@ void ImageViewModel::setDocumentsDir(const QString &dir)
 
 QString ImageViewModel::customSymbolsDirectory() const
 {
-    const QString path = QDir(m_documentsDir).filePath(QStringLiteral("customSymbols"));
-    const QFileInfo info(path);
-    if (!info.exists() && !QDir().mkpath(path)) {
-        qCDebug(lcCustomSymbols).noquote().nospace()
-            << "Error creating customSymbols directory: could not create " << path;
-    } else if (info.exists() && !info.isDir()) {
-        qCDebug(lcCustomSymbols).noquote().nospace()
-            << "Error creating customSymbols directory: a file is in the way at " << path;
-    }
-    return path;
+    return ImportedPictures::folder(m_documentsDir, QStringLiteral("customSymbols"), lcCustomSymbols());
 }
 
 void ImageViewModel::loadIcons()
 {
-    const QDir dir(customSymbolsDirectory());
-    if (!dir.exists() || !dir.isReadable()) {
-        qCDebug(lcCustomSymbols).noquote().nospace() << "Error loading images: cannot list " << dir.path();
+    const QString dir = customSymbolsDirectory();
+    const std::optional<QFileInfoList> files = ImportedPictures::list(dir);
+    if (!files) {
+        qCDebug(lcCustomSymbols).noquote().nospace() << "Error loading images: cannot list " << dir;
         return;
     }
     QList<Icon> icons;
     QStringList names;
-    for (const QFileInfo &file : dir.entryInfoList(QDir::Files, QDir::Name)) {
-        if (!PlainFileName::isPlain(file.fileName()) || PictureReader::inspect(file.filePath()) != PictureReader::Refusal::None)
-            continue;
+    for (const QFileInfo &file : *files) {
         icons.append(Icon{QUuid::createUuid(), file.fileName(), file.completeBaseName(), false});
         names << file.fileName();
     }
@@ -60,18 +51,11 @@ QString ImageViewModel::saveIcon(const QImage &picture, const QString &fileName)
         qCDebug(lcCustomSymbols).noquote().nospace() << "Error saving image: not a plain file name: " << fileName;
         return {};
     }
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    const bool encoded = PictureReader::hasAlphaChannel(picture) ? picture.save(&buffer, "PNG")
-                                                                 : picture.save(&buffer, "JPEG", 100);
-    if (!encoded || data.isEmpty())
-        return {};
     const QString path = QDir(customSymbolsDirectory()).filePath(fileName);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        qCDebug(lcCustomSymbols).noquote().nospace() << "Error saving image: " << file.errorString();
-        file.remove();
+    QString error;
+    if (!ImportedPictures::write(picture, path, &error)) {
+        if (!error.isEmpty())
+            qCDebug(lcCustomSymbols).noquote().nospace() << "Error saving image: " << error;
         return {};
     }
     return path;

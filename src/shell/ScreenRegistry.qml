@@ -5,6 +5,7 @@ import Lumora.Catalog
 import Lumora.Guide
 import Lumora.Apps
 import Lumora.Wallpaper
+import Lumora.Editor
 
 // Every screen name in one place: the screens the router opens, registered with it by the
 // name that links and the navigation path use, and the names that links already use for
@@ -26,6 +27,10 @@ QtObject {
     property Component wallpaperSettingsView: Component { WallpaperSettingsView {} }
     property Component introductionSlidesView: Component { IntroductionSlidesView {} }
     property Component newUserAppsView: Component { NewUserAppsView {} }
+    property Component customThemeView: Component { CustomThemeView {} }
+    property Component backgroundListView: Component { BackgroundListView {} }
+    property Component foregroundImageListView: Component { ForegroundImageListView {} }
+    property Component symbolImageListView: Component { SymbolImageListView {} }
 
     readonly property var screens: ({
         "NoThemesView": root.noThemesView,
@@ -41,16 +46,16 @@ QtObject {
         "EditAppView": root.editAppView,
         "WallpaperSettingsView": root.wallpaperSettingsView,
         "IntroductionSlidesView": root.introductionSlidesView,
-        "NewUserAppsView": root.newUserAppsView
+        "NewUserAppsView": root.newUserAppsView,
+        "CustomThemeView": root.customThemeView,
+        "BackgroundListView": root.backgroundListView,
+        "ForegroundImageListView": root.foregroundImageListView,
+        "SymbolImageListView": root.symbolImageListView
     })
 
     // Until one of these is registered, the links to it stay disabled (Router.has) and
     // pushing it does nothing. Whoever builds one moves it up into `screens`.
     readonly property var notYetBuilt: [
-        "CustomThemeView",          // the theme editor
-        "BackgroundListView",       // the editor's pickers
-        "ForegroundImageListView",
-        "SymbolImageListView",
         "SettingsView",             // the settings and their pages
         "SettingsGeneralView",
         "AppSettingsView",

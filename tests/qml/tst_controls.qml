@@ -213,9 +213,6 @@ Item {
 
         function test_splitButton() {
             const split = createTemporaryObject(splitButton, root)
-            const editor = findChild(split, "splitEditorLink")
-            // The editor comes with its own screen.
-            verify(!editor.enabled)
             mouseClick(findChild(split, "splitMainPart"))
             verify(split.isShowingPopup)
             let gallery = null
@@ -230,7 +227,6 @@ Item {
         }
 
         function test_splitEditorLinkWhenTheEditorExists() {
-            Router.register("CustomThemeView", Qt.createComponent("data/StubScreen.qml"))
             const split = createTemporaryObject(splitButton, root)
             const editor = findChild(split, "splitEditorLink")
             verify(editor.enabled)

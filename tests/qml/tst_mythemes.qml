@@ -202,9 +202,8 @@ Item {
         function test_menuEntries() {
             install(1, 0)
             const page = open()
-            // Settings and the editor come with their own screens.
+            // Settings comes with its own screen.
             verify(!findChild(page, "settingsLink").enabled)
-            verify(!findChild(page, "customThemeEntry").enabled)
             const gallery = findChild(page, "galleryEntry")
             verify(gallery.enabled)
             gallery.triggered()
@@ -215,6 +214,22 @@ Item {
             // Read by name: the linter does not know the value's own type.
             const showXButtonKey = "showXButton"
             verify(!stack.currentItem[showXButtonKey])
+        }
+
+        // "Custom Theme" opens a blank editor as a value of the path.
+        function test_customThemeEntry() {
+            install(1, 0)
+            const page = open()
+            const entry = findChild(page, "customThemeEntry")
+            verify(entry.enabled)
+            entry.triggered()
+            tryCompare(stack, "busy", false)
+            compare(Navigation.depth, 1)
+            compare(Navigation.screenAt(0), "CustomThemeView")
+            compare(stack.currentItem.objectName, "CustomThemeView")
+            // Read by name: the linter does not know the value's own type.
+            const editorKey = "editor"
+            compare(stack.currentItem[editorKey].customThemeName, "")
         }
 
         function test_cellPlaysMediumHaptic() {

@@ -1,0 +1,51 @@
+#include "importedpictures.h"
+#include "picturereader.h"
+#include "plainfilename.h"
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+QString ImportedPictures::folder(const QString &documentsDir, const QString &folderName, const QLoggingCategory &log)
+{
+    const QString path = QDir(documentsDir).filePath(folderName);
+    const QFileInfo info(path);
+    if (!info.exists() && !QDir().mkpath(path)) {
+        qCDebug(log).noquote().nospace() << "Error creating " << folderName << " directory: could not create " << path;
+    } else if (info.exists() && !info.isDir()) {
+        qCDebug(log).noquote().nospace() << "Error creating " << folderName << " directory: a file is in the way at " << path;
+    }
+    return path;
+}
+
+std::optional<QFileInfoList> ImportedPictures::list(const QString &dir)
+{
+    const QDir folder(dir);
+    if (!folder.exists() || !folder.isReadable())
+        return std::nullopt;
+    QFileInfoList out;
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name)) {
+        if (PlainFileName::isPlain(file.fileName()) && PictureReader::inspect(file.filePath()) == PictureReader::Refusal::None)
+            out << file;
+    }
+    return out;
+}
+
+bool ImportedPictures::write(const QImage &picture, const QString &path, QString *error)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    const bool encoded = PictureReader::hasAlphaChannel(picture) ? picture.save(&buffer, "PNG")
+                                                                 : picture.save(&buffer, "JPEG", 100);
+    if (!encoded || data.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        if (error)
+            *error = file.errorString();
+        file.close();
+        file.remove();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,123 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+
+// The colour picker a colour row opens: a palette of swatches and a hex field. Colours
+// are opaque (the editor's colours carry no opacity).
+Popup {
+    id: root
+
+    property string title
+    property color current: "white"
+    // The user chose `color`; the popup stays open so that several can be tried.
+    signal chosen(color color)
+
+    // Greys, then twelve hues in a light, a full and a dark shade.
+    readonly property var palette: {
+        const out = ["#FFFFFF", "#D1D1D6", "#8E8E93", "#48484A", "#000000", "#F2DFD8"]
+        for (const shade of [[0.35, 0.9], [0.85, 0.85], [0.85, 0.45]])
+            for (let h = 0; h < 12; ++h)
+                out.push(Qt.hsva(h / 12, shade[0], shade[1], 1).toString().toUpperCase())
+        return out
+    }
+
+    function choose(c) {
+        const opaque = Qt.rgba(c.r, c.g, c.b, 1)
+        root.current = opaque
+        root.chosen(opaque)
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(340, (parent ? parent.width : 340) - 32)
+    modal: true
+    dim: true
+    padding: Style.margin
+    Overlay.modal: Rectangle { color: Style.dimmer }
+
+    background: Rectangle {
+        radius: 14
+        color: Style.alertBackground
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                text: root.title
+                color: Style.label
+                font.pixelSize: Style.headline
+                font.weight: Font.DemiBold
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+            }
+            Rectangle {
+                objectName: "currentSwatch"
+                width: 28
+                height: 28
+                radius: 14
+                color: root.current
+                border.width: 1
+                border.color: Style.separator
+            }
+        }
+
+        Grid {
+            id: swatches
+            columns: 6
+            spacing: 8
+            Layout.alignment: Qt.AlignHCenter
+            Repeater {
+                model: root.palette
+                delegate: AbstractButton {
+                    id: swatch
+                    required property string modelData
+                    objectName: "swatch:" + swatch.modelData.replace("#", "")
+                    width: 40
+                    height: 40
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: swatch.modelData
+                    background: Rectangle {
+                        radius: 20
+                        color: swatch.modelData
+                        border.width: Qt.colorEqual(root.current, swatch.modelData) ? 3 : 1
+                        border.color: Qt.colorEqual(root.current, swatch.modelData) ? Style.accent : Style.separator
+                    }
+                    onClicked: root.choose(Qt.color(swatch.modelData))
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Style.spacing
+            Text {
+                text: "#"
+                color: Style.secondaryLabel
+                font.pixelSize: Style.body
+            }
+            TextField {
+                id: hexField
+                objectName: "hexField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Hex colour")
+                validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]{0,6}/ }
+                inputMethodHints: Qt.ImhNoPredictiveText
+                onAccepted: if (hexField.text.length === 6) root.choose(Qt.color("#" + hexField.text))
+            }
+        }
+
+        Button {
+            objectName: "colorDone"
+            text: qsTr("Done")
+            Layout.alignment: Qt.AlignHCenter
+            onClicked: root.close()
+        }
+    }
+
+    onOpened: hexField.text = root.current.toString().replace("#", "").toUpperCase().slice(0, 6)
+}

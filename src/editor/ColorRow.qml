@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Common
+
+// A form row with a colour well; tapping the well opens the colour picker.
+EditorRow {
+    id: root
+
+    property color color: "white"
+    readonly property alias picker: picker
+    // The user picked `color`.
+    signal picked(color color)
+
+    AbstractButton {
+        id: well
+        objectName: root.objectName + "Well"
+        implicitWidth: 30
+        implicitHeight: 30
+        focusPolicy: Qt.NoFocus
+        Accessible.name: root.label
+        background: Rectangle {
+            radius: 15
+            color: root.color
+            border.width: 2
+            border.color: Style.separator
+        }
+        onClicked: {
+            picker.current = root.color
+            picker.open()
+        }
+    }
+
+    ColorPickerPopup {
+        id: picker
+        objectName: root.objectName + "Picker"
+        title: root.label
+        onChosen: c => root.picked(c)
+    }
+}

@@ -1,0 +1,193 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Common
+import Lumora.Editor
+
+// "Custom": the user's imported background pictures in the background picker. Import
+// through the photo picker, tap to choose, hold to delete.
+ColumnLayout {
+    id: root
+
+    // The picker's chosen picture name.
+    property string selectedLayer
+    property bool showingImagePicker: false
+    property url inputImage: ""
+    property var layerToDelete: null
+    property bool showingAnyAlert: false
+    // "delete", "customInfo", "refused" or "none".
+    property string alertType: "none"
+    property string refusalMessage: ""
+
+    readonly property alias viewModel: store
+
+    // A tile was tapped.
+    signal layerChosen(string name)
+    // The chosen picture was deleted.
+    signal selectionCleared()
+
+    function showAlert(type) {
+        root.alertType = type
+        root.showingAnyAlert = true
+    }
+    function openPicker() {
+        root.showingImagePicker = true
+        picker.open()
+    }
+    // Runs when the picker closes, picked or not. A new picture is not chosen by itself.
+    function importPicked() {
+        root.showingImagePicker = false
+        if (String(root.inputImage) !== "") {
+            const answer = store.importPicture(root.inputImage)
+            if (answer.alert !== "") {
+                root.refusalMessage = answer.message ?? ""
+                root.showAlert(answer.alert)
+            }
+        }
+        root.inputImage = ""
+    }
+    function deleteChosen() {
+        if (!root.layerToDelete)
+            return
+        if (root.selectedLayer === root.layerToDelete.name)
+            root.selectionCleared()
+        store.deleteLayer(root.layerToDelete.name)
+        root.layerToDelete = null
+    }
+
+    spacing: Style.spacing
+
+    LayerViewModel {
+        id: store
+        documentsDir: DataLocation.documentsDir
+        screenScale: Device.scale
+    }
+    // Listed afresh each time the section is built (each time the picker opens).
+    Component.onCompleted: store.loadLayers()
+
+    ImagePicker {
+        id: picker
+        objectName: "imagePicker"
+        onClosed: {
+            root.inputImage = picker.image
+            picker.image = ""
+            root.importPicked()
+        }
+    }
+
+    WideTintedButton {
+        objectName: "importCustomImage"
+        visible: store.layers.length === 0
+        text: qsTr("Import Custom Image")
+        symbol: "square.and.arrow.down"
+        // The platform's blue, not the app's accent.
+        tint: Style.dark ? "#0a84ff" : "#007aff"
+        Layout.fillWidth: true
+        Layout.leftMargin: Style.margin
+        Layout.rightMargin: Style.margin
+        onClicked: root.openPicker()
+    }
+
+    RowLayout {
+        visible: store.layers.length > 0
+        spacing: Style.spacing
+        Layout.fillWidth: true
+        Layout.leftMargin: Style.margin
+        Layout.rightMargin: Style.margin
+
+        Text {
+            text: qsTr("Custom")
+            color: Style.textColor
+            font.pixelSize: Style.title
+            font.bold: true
+        }
+        EditorToolButton {
+            objectName: "customLayersInfo"
+            symbol: "info.circle"
+            Accessible.name: qsTr("About custom images")
+            onClicked: root.showAlert("customInfo")
+        }
+        Item { Layout.fillWidth: true }
+        EditorToolButton {
+            objectName: "addCustomLayer"
+            symbol: "plus"
+            Accessible.name: qsTr("Import Custom Image")
+            onClicked: root.openPicker()
+        }
+    }
+
+    AdaptiveGrid {
+        id: tiles
+        visible: store.layers.length > 0
+        model: store.layers
+        minimumColumnWidth: 80
+        Layout.fillWidth: true
+
+        delegate: Item {
+            id: tile
+            required property var modelData
+            objectName: "layer:" + tile.modelData.name
+            visible: !tile.modelData.isDeleted
+            width: 65
+            height: 65 + Style.spacing
+
+            SingleBackground {
+                y: Style.spacing
+                name: tile.modelData.name
+                opacity: tap.pressed ? 0.6 : 1
+            }
+            SelectionBadge {
+                visible: tile.modelData.name === root.selectedLayer
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: -6
+                anchors.bottomMargin: -6
+            }
+            TapHandler {
+                id: tap
+                // The press became a hold: its release must not also choose the picture
+                // (the handler can report a tap once the alert took the press away).
+                property bool held: false
+                longPressThreshold: 0.5
+                dragThreshold: 10
+                onPressedChanged: if (tap.pressed) tap.held = false
+                onTapped: if (!tap.held) root.layerChosen(tile.modelData.name)
+                onLongPressed: {
+                    tap.held = true
+                    root.layerToDelete = tile.modelData
+                    root.showAlert("delete")
+                }
+            }
+        }
+    }
+
+    onShowingAnyAlertChanged: root.showingAnyAlert ? alert.open() : alert.close()
+
+    // One alert for the section; its texts and buttons follow the alert type.
+    Alert {
+        id: alert
+        objectName: "layerAlert"
+        title: {
+            switch (root.alertType) {
+            case "delete": return qsTr("Delete Image?")
+            case "customInfo": return qsTr("Custom Images")
+            case "refused": return qsTr("Image can't be imported")
+            default: return qsTr("Error")
+            }
+        }
+        message: {
+            switch (root.alertType) {
+            case "delete": return qsTr("Are you sure you want to delete this image? It will be removed from all existing themes. This action cannot be undone.")
+            case "customInfo": return qsTr("Import an image from your photo library using the plus button. Hold down on images to delete.")
+            case "refused": return root.refusalMessage
+            default: return ""
+            }
+        }
+        buttons: root.alertType === "delete"
+                 ? [ { text: qsTr("Cancel"), role: "cancel", action: null },
+                     { text: qsTr("Delete"), role: "destructive", action: () => root.deleteChosen() } ]
+                 : [ { text: qsTr("OK"), role: "cancel", action: null } ]
+        onClosed: root.showingAnyAlert = false
+    }
+}

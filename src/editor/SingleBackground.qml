@@ -1,0 +1,13 @@
+import QtQuick
+import Lumora.Common
+
+// A background picture on its own, as a picker tile: an asset, else an imported layer,
+// else "missingTexture" (the painter resolves the name).
+ThemedIconPreview {
+    property string name
+
+    theme: ({ title: "", backgroundImage: true, imageName: name, backgroundColor: "FFFFFF" })
+    iconName: ""
+    size: 65
+    radius: 16
+}
