@@ -1,7 +1,5 @@
 #include "commandregistry.h"
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <cmath>
@@ -29,7 +27,6 @@ namespace cli {
 
 QString savePng(const QImage &image, const QString &path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

@@ -310,6 +310,7 @@ int runScreenshot(const QCommandLineParser &args, AppContext &context)
     const QImage image = window->grabWindow();
     if (image.isNull())
         return cli::fail(QStringLiteral("grabbing the window failed"));
+    QDir().mkpath(QFileInfo(out).absolutePath());
     if (const QString error = cli::savePng(image, out); !error.isEmpty())
         return cli::fail(QStringLiteral("cannot write %1: %2").arg(out, error));
     std::printf("%s: %dx%d\n", qPrintable(out), image.width(), image.height());

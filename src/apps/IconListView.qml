@@ -40,7 +40,9 @@ ScreenPage {
     }
 
     property bool leftScreen: false
-    Component.onCompleted: root.appear()
+    // Later, not while this screen is still being completed: rebuilding resets the models
+    // under the section repeaters, and Qt 6.4 crashes creating their buttons at that moment.
+    Component.onCompleted: Qt.callLater(root.appear)
     StackView.onDeactivated: root.leftScreen = true
     StackView.onActivating: {
         if (!root.leftScreen)
