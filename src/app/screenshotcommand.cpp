@@ -60,6 +60,14 @@ void ensureInstalledThemes(Shot &shot)
         shot.context.lists->recordInstalledTheme(featured.at(i));
 }
 
+// My Themes with installed themes, as it shows them (without the promotion over it).
+bool withInstalledThemes(Shot &shot)
+{
+    ensureInstalledThemes(shot);
+    shot.context.prefs->setHasShownVireoPromotion(true);
+    return true;
+}
+
 struct Recipe {
     QString name;
     QString screen; // a registered screen; empty for the root view as the app shows it
@@ -107,11 +115,7 @@ const std::vector<Recipe> &recipes()
     static const std::vector<Recipe> all = {
         {"home", {}, {}, nothing},
         {"first-run", "NoThemesView", {}, nothing},
-        {"my-themes", "MyThemesGalleryView", {},
-         [](Shot &s) {
-             ensureInstalledThemes(s);
-             return true;
-         }},
+        {"my-themes", "MyThemesGalleryView", {}, withInstalledThemes},
         {"gallery", "GalleryView", "MyThemesGalleryView",
          [](Shot &s) {
              s.context.prefs->setCompactGallery(false);
@@ -159,6 +163,19 @@ const std::vector<Recipe> &recipes()
              return ok;
          }},
         {"icon-library", "IconListView", "NewAppView", [](Shot &) { return true; }},
+        {"settings", "SettingsView", "MyThemesGalleryView", withInstalledThemes},
+        {"settings-general", "SettingsGeneralView", "SettingsView", nothing},
+        {"settings-apps", "AppSettingsView", "SettingsView", nothing},
+        {"settings-symbol-size", "IconSizeView", "SettingsView", nothing},
+        {"about", "AboutView", "SettingsView", nothing},
+        // My Themes as on a later start, with the promotion up.
+        {"promotion", "MyThemesGalleryView", {},
+         [](Shot &s) {
+             ensureInstalledThemes(s);
+             s.context.prefs->setAppLaunchCount(std::max(2, s.context.prefs->appLaunchCount()));
+             s.context.prefs->setHasShownVireoPromotion(false);
+             return true;
+         }},
         {"category-compact", "CompactCategoryDetailView", "GalleryView",
          [](Shot &s) {
              s.context.prefs->setCompactGallery(true);
@@ -265,7 +282,8 @@ int runScreenshot(const QCommandLineParser &args, AppContext &context)
 const CommandRegistry::Registration registration(
     QStringLiteral("screenshot"),
     QStringLiteral("screenshot --screen NAME --out FILE [--category TITLE] [--theme TITLE [--list LIST] |\n"
-                   "         --list LIST --index N | --theme-json FILE] [--wait MS] [--data-dir D] [device options]"),
+                   "         --list LIST --index N | --theme-json FILE] [--wait MS] [--data-dir D] [device options]\n"
+                   "         screens: ") + recipeNames().join(u", "),
     cli::themeOptions() + QList<QCommandLineOption>{cli::valued(QStringLiteral("screen"), QStringLiteral("NAME")),
                                                     cli::valued(QStringLiteral("out"), QStringLiteral("FILE")),
                                                     cli::valued(QStringLiteral("category"), QStringLiteral("TITLE")),

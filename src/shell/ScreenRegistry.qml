@@ -22,6 +22,12 @@ QtObject {
     property Component iconListView: Component { IconListView {} }
     property Component newAppView: Component { NewAppView {} }
     property Component editAppView: Component { EditAppView {} }
+    property Component settingsView: Component { SettingsView {} }
+    property Component settingsGeneralView: Component { SettingsGeneralView {} }
+    property Component appSettingsView: Component { AppSettingsView {} }
+    property Component iconSizeView: Component { IconSizeView {} }
+    property Component aboutView: Component { AboutView {} }
+    property Component vireoPromotionView: Component { VireoPromotionView {} }
 
     readonly property var screens: ({
         "NoThemesView": root.noThemesView,
@@ -34,7 +40,13 @@ QtObject {
         "CompactCategoryDetailView": root.compactCategoryDetailView,
         "IconListView": root.iconListView,
         "NewAppView": root.newAppView,
-        "EditAppView": root.editAppView
+        "EditAppView": root.editAppView,
+        "SettingsView": root.settingsView,
+        "SettingsGeneralView": root.settingsGeneralView,
+        "AppSettingsView": root.appSettingsView,
+        "IconSizeView": root.iconSizeView,
+        "AboutView": root.aboutView,
+        "VireoPromotionView": root.vireoPromotionView
     })
 
     // Until one of these is registered, the links to it stay disabled (Router.has) and
@@ -45,13 +57,7 @@ QtObject {
         "ForegroundImageListView",
         "SymbolImageListView",
         "WallpaperSettingsView",    // the wallpaper import
-        "SettingsView",             // the settings and their pages
-        "SettingsGeneralView",
-        "AppSettingsView",
-        "IconSizeView",
-        "AboutView",
-        "IntroductionSlidesView",   // the onboarding
-        "VireoPromotionView"        // the promotion sheet
+        "IntroductionSlidesView"    // the onboarding
     ]
 
     Component.onCompleted: {

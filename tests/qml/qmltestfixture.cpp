@@ -102,6 +102,11 @@ QVariantList QmlTestFixture::sentSignals() const
     return out;
 }
 
+QStringList QmlTestFixture::analyticsConfigurations() const
+{
+    return m_analytics->configurations();
+}
+
 void QmlTestFixture::clearRecords()
 {
     m_analytics->clear();
