@@ -99,6 +99,7 @@ public:
     bool showFolder(const QString &path) override { return openUrl(QUrl::fromLocalFile(path)); }
     void setOpenableSchemes(const QStringList &schemes) { m_schemes = schemes; }
     [[nodiscard]] const QList<QUrl> &opened() const { return m_opened; }
+    void clearOpened() { m_opened.clear(); }
     [[nodiscard]] int reviewRequests() const { return m_reviews; }
 
 private:

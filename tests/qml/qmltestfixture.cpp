@@ -110,6 +110,7 @@ QStringList QmlTestFixture::analyticsConfigurations() const
 void QmlTestFixture::clearRecords()
 {
     m_analytics->clear();
+    m_opener->clearOpened();
     m_photos->clearAdded();
     static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->clear();
 }

@@ -42,7 +42,7 @@ public:
     Q_INVOKABLE QVariantList sentSignals() const;
     // Application identifiers the analytics client was configured with, oldest first.
     Q_INVOKABLE QStringList analyticsConfigurations() const;
-    // Forgets the signals, configurations, haptics and pictures recorded so far.
+    // Forgets the signals, configurations, opened addresses, haptics and pictures recorded so far.
     Q_INVOKABLE void clearRecords();
     // Addresses opened and reviews asked for.
     Q_INVOKABLE QStringList openedUrls() const;

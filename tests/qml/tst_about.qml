@@ -86,7 +86,8 @@ AppTestCase {
         click(contact)
         const urls = Fixture.openedUrls()
         compare(urls.length, 1)
-        verify(urls[0].startsWith("mailto:" + Addresses.supportMail + "?subject=Lumora%20Support"), urls[0])
+        // As QUrl shows it: the subject decoded.
+        compare(urls[0], "mailto:" + Addresses.supportMail + "?subject=Lumora Support")
         compare(page.result, "sent")
         compare(Fixture.sentSignals(), [])
     }
@@ -129,7 +130,8 @@ AppTestCase {
         const viewer = findChild(page, "legalViewer")
         let text = null
         tryVerify(() => viewer.shown && (text = findChild(viewer.shown, "documentText")) !== null
-                        && whollyOnScreen(findChild(viewer.shown, "documentClose")), 5000, "the reader is up")
+                        && Math.abs(viewer.shown.mapToItem(null, 0, 0).y) < 1 && whollyOnScreen(findChild(viewer.shown, "documentClose")),
+                  5000, "the reader is up")
         verify(text.text.startsWith(data.heading), text.text.slice(0, 30))
         compare(Fixture.openedUrls(), [])
         click(findChild(viewer.shown, "documentClose"))

@@ -154,8 +154,11 @@ AppTestCase {
         const viewer = findChild(page, "privacyPolicyViewer")
         let text = null
         tryVerify(() => viewer.shown && (text = findChild(viewer.shown, "documentText")) !== null
-                        && whollyOnScreen(findChild(viewer.shown, "documentClose")), 5000, "the reader is up")
-        verify(onScreen(text))
+                        && Math.abs(viewer.shown.mapToItem(null, 0, 0).y) < 1 && whollyOnScreen(findChild(viewer.shown, "documentClose")),
+                  5000, "the reader is up")
+        // The document starts at the top of the reader.
+        verify(onScreen(findChild(viewer.shown, "documentScroller")))
+        verify(text.mapToItem(null, 0, 0).y < testCase.height / 2, "text at " + text.mapToItem(null, 0, 0).y + " of " + testCase.height)
         verify(text.text.startsWith("# Privacy Policy"), text.text.slice(0, 40))
         verify(text.text.includes("Share Lumora Analytics"))
         compare(Fixture.openedUrls(), [])

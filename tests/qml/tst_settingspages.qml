@@ -61,7 +61,10 @@ AppTestCase {
         tryVerify(() => first.row.mapToItem(null, 0, 0).x >= first.minus.mapToItem(null, first.minus.width, 0).x)
 
         click(first.minus)
-        tryVerify(() => onScreen(first.remove), 3000, "the delete action shows")
+        // The row slides aside and uncovers the action.
+        tryVerify(() => onScreen(first.remove)
+                  && first.row.mapToItem(null, first.row.width, 0).x <= first.remove.mapToItem(null, 0, 0).x + 0.5,
+                  3000, "the delete action shows")
         click(first.remove)
         tryCompare(JsonLists.appList, "count", 2)
         compare(Fixture.savedAppNames(), ["App 2", "App 3"])
@@ -90,11 +93,12 @@ AppTestCase {
 
     // How wide the symbol is across the sample's middle: pixels unlike the tile's edge.
     function glyphWidth(icon) {
-        const image = grabImage(icon)
-        const y = Math.floor(image.height / 2)
-        const tile = image.pixel(Math.floor(image.width * 0.08), y)
+        const image = grabImage(testCase.parent)
+        const p = icon.mapToItem(null, 0, 0)
+        const y = Math.floor(p.y + icon.height / 2)
+        const tile = image.pixel(Math.floor(p.x + icon.width * 0.08), y)
         let n = 0
-        for (let x = 0; x < image.width; ++x)
+        for (let x = Math.ceil(p.x); x < p.x + icon.width; ++x)
             if (!Qt.colorEqual(image.pixel(x, y), tile))
                 ++n
         return n
