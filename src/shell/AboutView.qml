@@ -15,8 +15,8 @@ FormPage {
     property bool isShowingMailView: false
     // Outcome of the support mail: "sent" once the mail program has it, "failed" if not.
     property var result: null
-    // The legal document being read, if any.
-    property url documentShown
+    // The address of the legal document being read; empty when none is.
+    property string documentShown: ""
     readonly property bool canSendMail: Links.canSendMail()
 
     function openVireoCard() {
@@ -159,7 +159,7 @@ FormPage {
     DocumentViewer {
         objectName: "legalViewer"
         url: root.documentShown
-        open: root.documentShown.toString() !== ""
+        open: root.documentShown !== ""
         onDismissed: root.documentShown = ""
     }
 }

@@ -40,10 +40,13 @@ Item {
             width: 44
             height: 44
             background: null
-            contentItem: SymbolImage {
-                name: Device.usesGlass ? "xmark" : "xmark.circle.fill"
-                size: Device.usesGlass ? 18 : 26
-                color: Style.secondaryLabel
+            contentItem: Item {
+                SymbolImage {
+                    anchors.centerIn: parent
+                    name: Device.usesGlass ? "xmark" : "xmark.circle.fill"
+                    size: Device.usesGlass ? 18 : 26
+                    color: Style.secondaryLabel
+                }
             }
             onClicked: root.answer("VireoPromotionClosed")
         }

@@ -45,12 +45,18 @@ AppTestCase {
         stack.pop(null, StackView.Immediate)
     }
     function signalNames() {
-        return Fixture.sentSignals().map(s => s.name)
+        const names = []
+        for (const s of Fixture.sentSignals())
+            names.push(s.name)
+        return names
     }
     // The rows a user sees, top to bottom.
     function shownRows(page) {
-        return ["generalRow", "appsRow", "symbolSizeRow", "wallpaperRow", "aboutRow", "rateRow"]
-            .filter(name => onScreen(findChild(page, name)))
+        const shown = []
+        for (const name of ["generalRow", "appsRow", "symbolSizeRow", "wallpaperRow", "aboutRow", "rateRow"])
+            if (onScreen(findChild(page, name)))
+                shown.push(name)
+        return shown
     }
 
     function test_rows_data() {
