@@ -202,8 +202,8 @@ Item {
         function test_menuEntries() {
             install(1, 0)
             const page = open()
-            // Settings and the editor come with their own screens.
-            verify(!findChild(page, "settingsLink").enabled)
+            // The settings are there; the editor comes with its own screen.
+            verify(findChild(page, "settingsLink").enabled)
             verify(!findChild(page, "customThemeEntry").enabled)
             const gallery = findChild(page, "galleryEntry")
             verify(gallery.enabled)
