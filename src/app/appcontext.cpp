@@ -25,6 +25,9 @@ void AppContext::startUp(const AppOptions &options)
     photos = std::make_unique<FolderPhotoLibrary>(
         location.photoLibraryDir(), QDir(location.dataDir()).filePath(QStringLiteral("photo-access.json")), options.photoAccess);
     opener = std::make_unique<DesktopUrlOpener>();
+    addresses = std::make_unique<LinkAddresses>();
+    documents = std::make_unique<DocumentLibrary>();
+    appInfo = std::make_unique<AppInfo>();
 }
 
 void AppContext::setAnalyticsClient(std::unique_ptr<AnalyticsClient> client)
@@ -83,6 +86,9 @@ void AppContext::exposeToQml()
     ExporterSingleton::instance = exporter.get();
     HapticsSingleton::instance = haptics.get();
     LinksSingleton::instance = opener.get();
+    AddressesSingleton::instance = addresses.get();
+    DocumentsSingleton::instance = documents.get();
+    AppInfoSingleton::instance = appInfo.get();
     PhotosSingleton::instance = photos.get();
     RenderSettingsSingleton::instance = renderSettings.get();
     AppSingleton::instance = lifecycle.get();

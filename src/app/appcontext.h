@@ -1,11 +1,13 @@
 #pragma once
 // The shared objects of one process, created once in start-up order and handed to QML
 // (or to a command) explicitly.
+#include "appinfo.h"
 #include "appoptions.h"
 #include "applifecycle.h"
 #include "datalocation.h"
 #include "datalocationobject.h"
 #include "deviceprofile.h"
+#include "documentlibrary.h"
 #include "exportcontroller.h"
 #include "hapticmanager.h"
 #include "photolibrary.h"
@@ -13,6 +15,7 @@
 #include "iconcatalog.h"
 #include "infodictionary.h"
 #include "jsonlists.h"
+#include "linkaddresses.h"
 #include "listofthemes.h"
 #include "navigationmanager.h"
 #include "preferences.h"
@@ -38,6 +41,9 @@ struct AppContext {
     std::unique_ptr<HapticManager> haptics;
     std::unique_ptr<PhotoLibrary> photos;
     std::unique_ptr<UrlOpener> opener;
+    std::unique_ptr<LinkAddresses> addresses;
+    std::unique_ptr<DocumentLibrary> documents;
+    std::unique_ptr<AppInfo> appInfo;
     std::unique_ptr<ExportController> exporter;
     std::unique_ptr<DataLocationObject> locationObject;
     std::unique_ptr<ListOfThemes> themeCatalog;

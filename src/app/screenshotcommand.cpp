@@ -61,6 +61,14 @@ void ensureInstalledThemes(Shot &shot)
         shot.context.lists->recordInstalledTheme(featured.at(i));
 }
 
+// My Themes with installed themes, as it shows them (without the promotion over it).
+bool withInstalledThemes(Shot &shot)
+{
+    ensureInstalledThemes(shot);
+    shot.context.prefs->setHasShownVireoPromotion(true);
+    return true;
+}
+
 struct Recipe {
     QString name;
     QString screen; // a registered screen; empty for the root view as the app shows it
@@ -144,11 +152,7 @@ const std::vector<Recipe> &recipes()
     static const std::vector<Recipe> all = {
         {"home", {}, {}, nothing},
         {"first-run", "NoThemesView", {}, nothing},
-        {"my-themes", "MyThemesGalleryView", {},
-         [](Shot &s) {
-             ensureInstalledThemes(s);
-             return true;
-         }},
+        {"my-themes", "MyThemesGalleryView", {}, withInstalledThemes},
         {"gallery", "GalleryView", "MyThemesGalleryView",
          [](Shot &s) {
              s.context.prefs->setCompactGallery(false);
@@ -214,6 +218,19 @@ const std::vector<Recipe> &recipes()
         {"foreground-picker", "ForegroundImageListView", "CustomThemeView", nothing},
         {"symbol-picker", "SymbolImageListView", "CustomThemeView", nothing},
         {"custom-layers", "BackgroundListView", "CustomThemeView", withCustomLayers},
+        {"settings", "SettingsView", "MyThemesGalleryView", withInstalledThemes},
+        {"settings-general", "SettingsGeneralView", "SettingsView", nothing},
+        {"settings-apps", "AppSettingsView", "SettingsView", nothing},
+        {"settings-symbol-size", "IconSizeView", "SettingsView", nothing},
+        {"about", "AboutView", "SettingsView", nothing},
+        // My Themes as on a later start, with the promotion up.
+        {"promotion", "MyThemesGalleryView", {},
+         [](Shot &s) {
+             ensureInstalledThemes(s);
+             s.context.prefs->setAppLaunchCount(std::max(2, s.context.prefs->appLaunchCount()));
+             s.context.prefs->setHasShownVireoPromotion(false);
+             return true;
+         }},
         {"category-compact", "CompactCategoryDetailView", "GalleryView",
          [](Shot &s) {
              s.context.prefs->setCompactGallery(true);

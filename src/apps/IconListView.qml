@@ -23,7 +23,7 @@ ScreenPage {
         text: root.searchText
     }
     // Our own page with the symbol-request form.
-    readonly property url symbolRequestForm: "https://example.org/lumora/request-a-symbol"
+    readonly property url symbolRequestForm: Addresses.symbolRequestForm
 
     // Each time the library comes on screen.
     function appear() {

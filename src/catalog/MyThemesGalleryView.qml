@@ -177,19 +177,11 @@ ScreenPage {
     }
 
     FullScreenCover {
+        objectName: "promotionCover"
         sheet: true
         open: root.showVireoPromotion && Router.has("VireoPromotionView")
         onClosed: root.showVireoPromotion = false
-        content: promotionSheet
-    }
-    Component {
-        id: promotionSheet
-        Loader {
-            sourceComponent: Router.component("VireoPromotionView")
-            onLoaded: {
-                item.manualDismiss = root.promotionAnswered
-                item.close = function () { root.showVireoPromotion = false }
-            }
-        }
+        content: Router.component("VireoPromotionView")
+        contentProperties: ({ manualDismiss: root.promotionAnswered, close: () => { root.showVireoPromotion = false } })
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Lumora.Common
 
 // A list row that can be swiped left to delete and dragged by its grip to move. It only
@@ -12,7 +13,12 @@ Item {
     required property int count
     property real rowHeight: root.height
     // The row itself.
-    default property alias row: slider.data
+    default property alias row: content.data
+    // Edit mode: a delete control leads each row, and the row gives it room.
+    property bool editing: false
+    readonly property real editInset: root.editing ? 44 : 0
+    // The width left to the row's own content.
+    readonly property real contentWidth: root.width - root.editInset
 
     // The list tells every row which of its rows is being dragged (-1: none) and where
     // that row would land now, so that the others make room for it. Room opens with an
@@ -52,7 +58,7 @@ Item {
         return target > root.index ? target + 1 : target
     }
 
-    implicitHeight: slider.childrenRect.height
+    implicitHeight: content.childrenRect.height
     // Lifted above its neighbours while dragged.
     z: root.moving ? 10 : 0
 
@@ -109,6 +115,32 @@ Item {
             visible: root.moving
             color: Style.elevatedBackground
             z: -1
+        }
+
+        // In edit mode the red control asks for the delete action, as a swipe does.
+        AbstractButton {
+            objectName: "editDelete"
+            visible: root.editing
+            x: 12
+            width: 24
+            height: content.height
+            padding: 0
+            background: null
+            contentItem: SymbolImage {
+                name: "minus.circle.fill"
+                size: 22
+                color: Style.destructive
+            }
+            onClicked: slider.x = slider.x < 0 ? 0 : -root.deleteWidth
+        }
+        Item {
+            id: content
+            x: root.editInset
+            width: root.contentWidth
+            height: content.childrenRect.height
+            Behavior on x {
+                NumberAnimation { duration: 150 }
+            }
         }
     }
 

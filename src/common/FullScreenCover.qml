@@ -3,14 +3,22 @@ import QtQuick.Controls
 
 // A screen presented over the whole window (or, as a sheet, leaving a strip of the
 // screen below it in sight), sliding up from the bottom. Its content is created when it
-// opens and dropped when it closes.
+// opens and dropped when it closes. A sheet can be swiped down and away; it then closes
+// by itself and says so with `closed`, like any other closing.
 Item {
     id: root
 
     property bool open: false
     property bool sheet: false
     property Component content
+    // Initial properties of the content.
+    property var contentProperties: ({})
     signal closed()
+
+    // The content while the cover is up, else null.
+    readonly property Item shown: holder.item
+    // How far down a swipe must carry the sheet for it to go.
+    readonly property real dismissDistance: 120
 
     Popup {
         id: popup
@@ -30,12 +38,48 @@ Item {
         exit: Transition {
             NumberAnimation { property: "y"; to: popup.height; duration: 200; easing.type: Easing.InCubic }
         }
-        onClosed: root.closed()
+        onClosed: {
+            root.closed()
+            // A swipe closed it past the binding: follow `open` again.
+            popup.visible = Qt.binding(() => root.open)
+        }
 
-        Loader {
+        // Made with createObject, not a Loader: that keeps a component's own context, so
+        // components of files with bound component behaviour can be shown too.
+        Item {
+            id: holder
             anchors.fill: parent
-            active: popup.visible
-            sourceComponent: root.content
+            property Item item: null
+        }
+        onVisibleChanged: popup.sync()
+        Component.onCompleted: popup.sync()
+        function sync() {
+            if (popup.visible && !holder.item && root.content) {
+                const made = root.content.createObject(holder, root.contentProperties)
+                if (made)
+                    made.anchors.fill = holder
+                holder.item = made
+            } else if (!popup.visible && holder.item) {
+                holder.item.destroy()
+                holder.item = null
+            }
+        }
+
+        DragHandler {
+            id: swipe
+            objectName: "sheetSwipe"
+            enabled: root.sheet
+            target: null
+            xAxis.enabled: false
+            onTranslationChanged: if (swipe.active) popup.y = 12 + Math.max(0, swipe.translation.y)
+            onActiveChanged: {
+                if (swipe.active)
+                    return
+                if (swipe.translation.y > root.dismissDistance)
+                    popup.close()
+                else
+                    popup.y = 12
+            }
         }
     }
 }

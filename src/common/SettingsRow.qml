@@ -8,6 +8,7 @@ Row {
     property string image
     property string title
     property color rectColor: Style.accent
+    property color titleColor: Style.label
 
     spacing: Style.spacing
 
@@ -28,7 +29,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         leftPadding: 5
         text: root.title
-        color: Style.label
+        color: root.titleColor
         font.pixelSize: Style.body
     }
 }

@@ -1,15 +1,18 @@
 #pragma once
 // QML faces of the shared objects created once in main.cpp (or by a test). Each is a
 // singleton whose instance is set before the first engine loads; no hidden globals.
+#include "appinfo.h"
 #include "applifecycle.h"
 #include "datalocationobject.h"
 #include "deviceprofile.h"
+#include "documentlibrary.h"
 #include "exportcontroller.h"
 #include "hapticmanager.h"
 #include "photolibrary.h"
 #include "urlopener.h"
 #include "iconcatalog.h"
 #include "jsonlists.h"
+#include "linkaddresses.h"
 #include "listofthemes.h"
 #include "navigationmanager.h"
 #include "preferences.h"
@@ -83,6 +86,27 @@ struct LinksSingleton : SharedInstance<UrlOpener> {
     Q_GADGET
     QML_FOREIGN(UrlOpener)
     QML_NAMED_ELEMENT(Links)
+    QML_SINGLETON
+};
+
+struct AddressesSingleton : SharedInstance<LinkAddresses> {
+    Q_GADGET
+    QML_FOREIGN(LinkAddresses)
+    QML_NAMED_ELEMENT(Addresses)
+    QML_SINGLETON
+};
+
+struct DocumentsSingleton : SharedInstance<DocumentLibrary> {
+    Q_GADGET
+    QML_FOREIGN(DocumentLibrary)
+    QML_NAMED_ELEMENT(Documents)
+    QML_SINGLETON
+};
+
+struct AppInfoSingleton : SharedInstance<AppInfo> {
+    Q_GADGET
+    QML_FOREIGN(AppInfo)
+    QML_NAMED_ELEMENT(AppInfo)
     QML_SINGLETON
 };
 

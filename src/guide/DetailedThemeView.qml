@@ -21,7 +21,7 @@ ScreenPage {
 
     readonly property bool hasApps: JsonLists.appList.count > 0
     readonly property var promptCounts: [3, 20, 70]
-    readonly property string supportAddress: "support@lumora.app"
+    readonly property string supportAddress: Addresses.supportMail
 
     function freshId() {
         return "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx".replace(/[xy]/g, c => {

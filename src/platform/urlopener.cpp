@@ -1,4 +1,5 @@
 #include "urlopener.h"
+#include "linkaddresses.h"
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -32,13 +33,19 @@ bool UrlOpener::composeMail(const QStringList &recipients, const QString &subjec
     return openUrl(mailUrl(recipients, subject, body));
 }
 
+QString UrlOpener::shortcutsStorePage()
+{
+    return LinkAddresses().shortcutsStorePage();
+}
+
 QString UrlOpener::openShortcutsOrStorePage()
 {
     const QUrl app(shortcutsUrl);
     if (canOpenUrl(app) && openUrl(app))
         return shortcutsUrl;
-    if (openUrl(QUrl(shortcutsStorePage)))
-        return shortcutsStorePage;
+    const QString store = shortcutsStorePage();
+    if (!store.isEmpty() && openUrl(QUrl(store)))
+        return store;
     return {};
 }
 

@@ -10,7 +10,8 @@ class UrlOpener : public QObject
     Q_OBJECT
 public:
     static inline const QString shortcutsUrl = QStringLiteral("shortcuts://");
-    static inline const QString shortcutsStorePage = QStringLiteral("https://apps.apple.com/app/shortcuts/id915249334");
+    // The shortcut-building app's store page, from the addresses file.
+    [[nodiscard]] static QString shortcutsStorePage();
     // The platform's address of this app's page in the system settings.
     static inline const QString appSettingsUrl = QStringLiteral("app-settings:");
 
@@ -98,6 +99,7 @@ public:
     bool showFolder(const QString &path) override { return openUrl(QUrl::fromLocalFile(path)); }
     void setOpenableSchemes(const QStringList &schemes) { m_schemes = schemes; }
     [[nodiscard]] const QList<QUrl> &opened() const { return m_opened; }
+    void clearOpened() { m_opened.clear(); }
     [[nodiscard]] int reviewRequests() const { return m_reviews; }
 
 private:

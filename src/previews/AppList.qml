@@ -12,6 +12,8 @@ ListView {
     required property bool themePreview
     required property var theme
     required property bool showMockup
+    // Edit mode: each row leads with a delete control.
+    property bool editing: false
 
     readonly property AppListModel apps: JsonLists.appList
     // The mock home screen shows only with apps, when asked for, not hidden in the
@@ -87,6 +89,7 @@ ListView {
         required property var customApp
         width: ListView.view.width
         count: root.count
+        editing: root.editing
         draggedIndex: root.draggedIndex
         dropIndex: root.dropIndex
         animatesRoom: root.dragging
@@ -106,7 +109,7 @@ ListView {
         ListRow {
             id: row
             objectName: "appRow:" + editable.appName
-            width: editable.width
+            width: editable.contentWidth
             enabled: Router.has("EditAppView")
             onClicked: Router.push("EditAppView", { customApp: editable.customApp })
             label: Component {

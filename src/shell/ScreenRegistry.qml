@@ -31,6 +31,12 @@ QtObject {
     property Component backgroundListView: Component { BackgroundListView {} }
     property Component foregroundImageListView: Component { ForegroundImageListView {} }
     property Component symbolImageListView: Component { SymbolImageListView {} }
+    property Component settingsView: Component { SettingsView {} }
+    property Component settingsGeneralView: Component { SettingsGeneralView {} }
+    property Component appSettingsView: Component { AppSettingsView {} }
+    property Component iconSizeView: Component { IconSizeView {} }
+    property Component aboutView: Component { AboutView {} }
+    property Component vireoPromotionView: Component { VireoPromotionView {} }
 
     readonly property var screens: ({
         "NoThemesView": root.noThemesView,
@@ -50,18 +56,18 @@ QtObject {
         "CustomThemeView": root.customThemeView,
         "BackgroundListView": root.backgroundListView,
         "ForegroundImageListView": root.foregroundImageListView,
-        "SymbolImageListView": root.symbolImageListView
+        "SymbolImageListView": root.symbolImageListView,
+        "SettingsView": root.settingsView,
+        "SettingsGeneralView": root.settingsGeneralView,
+        "AppSettingsView": root.appSettingsView,
+        "IconSizeView": root.iconSizeView,
+        "AboutView": root.aboutView,
+        "VireoPromotionView": root.vireoPromotionView
     })
 
     // Until one of these is registered, the links to it stay disabled (Router.has) and
     // pushing it does nothing. Whoever builds one moves it up into `screens`.
     readonly property var notYetBuilt: [
-        "SettingsView",             // the settings and their pages
-        "SettingsGeneralView",
-        "AppSettingsView",
-        "IconSizeView",
-        "AboutView",
-        "VireoPromotionView"        // the promotion sheet
     ]
 
     Component.onCompleted: {

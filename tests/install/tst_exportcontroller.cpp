@@ -124,7 +124,7 @@ private slots:
                  (QMap<QString, QString>{{u"themeTitle"_qs, u"Sunset"_qs}, {u"isCustomTheme"_qs, u"false"_qs},
                                          {u"iconColor"_qs, u"FFFFFF"_qs}, {u"backgroundColor"_qs, u"FF6600"_qs}}));
         // Nothing opens "shortcuts://" here, so its store page opened.
-        QCOMPARE(f.opener.opened(), QList<QUrl>{QUrl(UrlOpener::shortcutsStorePage)});
+        QCOMPARE(f.opener.opened(), QList<QUrl>{QUrl(UrlOpener::shortcutsStorePage())});
     }
 
     // "ThemeInstalled" carries the title, the custom flag and the two colours as texts; an
@@ -245,7 +245,7 @@ private slots:
         QTest::newRow("shortcuts handler") << QStringList{u"shortcuts"_qs, u"https"_qs, u"file"_qs}
                                            << UrlOpener::shortcutsUrl << false;
         QTest::newRow("shortcuts handler, no browser") << QStringList{u"shortcuts"_qs} << UrlOpener::shortcutsUrl << false;
-        QTest::newRow("browser only") << QStringList{u"https"_qs} << UrlOpener::shortcutsStorePage << false;
+        QTest::newRow("browser only") << QStringList{u"https"_qs} << UrlOpener::shortcutsStorePage() << false;
         QTest::newRow("nothing, file manager") << QStringList{u"file"_qs} << QString() << true;
         QTest::newRow("nothing at all") << QStringList{} << QString() << true;
     }

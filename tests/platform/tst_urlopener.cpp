@@ -72,7 +72,7 @@ private slots:
         QTest::addColumn<QStringList>("schemes");
         QTest::addColumn<QString>("opened");
         QTest::newRow("shortcuts installed") << QStringList{u"shortcuts"_qs, u"https"_qs} << UrlOpener::shortcutsUrl;
-        QTest::newRow("not installed") << QStringList{u"https"_qs} << UrlOpener::shortcutsStorePage;
+        QTest::newRow("not installed") << QStringList{u"https"_qs} << UrlOpener::shortcutsStorePage();
         QTest::newRow("no browser either") << QStringList{} << QString();
     }
 

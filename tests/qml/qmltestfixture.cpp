@@ -102,9 +102,15 @@ QVariantList QmlTestFixture::sentSignals() const
     return out;
 }
 
+QStringList QmlTestFixture::analyticsConfigurations() const
+{
+    return m_analytics->configurations();
+}
+
 void QmlTestFixture::clearRecords()
 {
     m_analytics->clear();
+    m_opener->clearOpened();
     m_photos->clearAdded();
     static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->clear();
 }

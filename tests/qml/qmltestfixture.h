@@ -40,7 +40,9 @@ public:
     Q_INVOKABLE int photoRequests() const;
     // Usage signals sent: { name, parameters }.
     Q_INVOKABLE QVariantList sentSignals() const;
-    // Forgets the signals, haptics and pictures recorded so far.
+    // Application identifiers the analytics client was configured with, oldest first.
+    Q_INVOKABLE QStringList analyticsConfigurations() const;
+    // Forgets the signals, configurations, opened addresses, haptics and pictures recorded so far.
     Q_INVOKABLE void clearRecords();
     // Addresses opened and reviews asked for.
     Q_INVOKABLE QStringList openedUrls() const;

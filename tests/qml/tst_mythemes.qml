@@ -202,8 +202,8 @@ Item {
         function test_menuEntries() {
             install(1, 0)
             const page = open()
-            // Settings comes with its own screen.
-            verify(!findChild(page, "settingsLink").enabled)
+            // The settings are there.
+            verify(findChild(page, "settingsLink").enabled)
             const gallery = findChild(page, "galleryEntry")
             verify(gallery.enabled)
             gallery.triggered()

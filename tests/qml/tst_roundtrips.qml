@@ -34,6 +34,8 @@ AppTestCase {
         Fixture.setDevice("phone", 26)
         Fixture.setPhotoStatus("authorized")
         Preferences.returnAfterInstall = true
+        // The one-time promotion would sheet over My Themes from the second start on.
+        Preferences.hasShownVireoPromotion = true
         // Well away from the enjoyment prompt's counts.
         Preferences.timesViewedThemes = 4
     }

@@ -47,6 +47,8 @@ AppTestCase {
         Fixture.clearFavorites()
         Fixture.clearRecords()
         Fixture.setOpenableSchemes(["https", "mailto"])
+        // The one-time promotion would sheet over My Themes from the second start on.
+        Preferences.hasShownVireoPromotion = true
     }
 
     function cleanup() {

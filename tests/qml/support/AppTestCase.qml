@@ -173,6 +173,17 @@ TestCase {
         picker.closed()
     }
 
+    // Wheels `scroller` down until `item` is wholly on screen and the scroll has stopped.
+    function scrollIntoView(scroller, item) {
+        verify(item, "nothing to scroll to")
+        for (let i = 0; i < 40 && !whollyOnScreen(item); ++i) {
+            mouseWheel(scroller, scroller.width / 2, scroller.height / 2, 0, -120)
+            wait(30)
+        }
+        tryVerify(() => whollyOnScreen(item) && !scroller.moving, 3000, item.objectName + " not reached")
+        return item
+    }
+
     // How many pixels of two side × side squares of one grabbed image differ.
     function differingPixels(image, a, b, side) {
         let n = 0

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Common
+import Lumora.Previews
+
+// "Apps": the user's app list drawn neutrally, with the edit button that switches it
+// into and out of edit mode (delete controls before the rows; rows move by their grip).
+ScreenPage {
+    id: root
+    objectName: "AppSettingsView"
+    title: qsTr("Apps")
+    largeTitle: false
+
+    property bool editing: false
+
+    trailingItems: [
+        AbstractButton {
+            objectName: "editButton"
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            padding: 4
+            background: null
+            contentItem: Text {
+                text: root.editing ? qsTr("Done") : qsTr("Edit")
+                color: Device.usesGlass ? Style.label : Style.accent
+                font.pixelSize: Style.body
+                font.weight: root.editing ? Font.DemiBold : Font.Normal
+            }
+            onClicked: root.editing = !root.editing
+        }
+    ]
+
+    AppList {
+        id: list
+        objectName: "appList"
+        anchors.fill: parent
+        themePreview: false
+        showMockup: false
+        editing: root.editing
+        // A plain white placeholder: the rows show the neutral tiles.
+        theme: ({ id: "00000000-0000-4000-8000-000000000000", title: "", iconColor: "FFFFFF", backgroundColor: "FFFFFF" })
+    }
+}

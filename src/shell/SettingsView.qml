@@ -1,0 +1,69 @@
+import QtQuick
+import Lumora.Common
+
+// "Settings": links to the settings pages, About and the review page. Every appearance
+// (also coming back from a page) sends "SettingsOpened".
+FormPage {
+    id: root
+    objectName: "SettingsView"
+    title: qsTr("Settings")
+
+    onAppeared: Signals.sendSignal("SettingsOpened", {})
+
+    FormSection {
+        objectName: "pagesSection"
+        TileRow {
+            objectName: "generalRow"
+            title: qsTr("General")
+            symbol: "gear"
+            tileColor: Style.gray
+            enabled: Router.has("SettingsGeneralView")
+            onClicked: Router.push("SettingsGeneralView", { showSafari: false })
+        }
+        TileRow {
+            objectName: "appsRow"
+            title: qsTr("Apps")
+            symbol: "square.stack.fill"
+            tileColor: Style.accent
+            enabled: Router.has("AppSettingsView")
+            onClicked: Router.push("AppSettingsView", {})
+        }
+        TileRow {
+            objectName: "symbolSizeRow"
+            title: qsTr("Symbol Size")
+            symbol: Device.osMajor >= 17 ? "arrow.down.left.and.arrow.up.right" : "textformat.size"
+            tileColor: "#af52de"
+            enabled: Router.has("IconSizeView")
+            onClicked: Router.push("IconSizeView", {})
+        }
+        TileRow {
+            objectName: "wallpaperRow"
+            visible: !Device.isTablet
+            title: qsTr("Wallpaper Preview")
+            symbol: "photo.fill"
+            tileColor: "#32ade6"
+            enabled: Router.has("WallpaperSettingsView")
+            onClicked: Router.push("WallpaperSettingsView", {})
+        }
+    }
+
+    FormSection {
+        objectName: "moreSection"
+        TileRow {
+            objectName: "aboutRow"
+            title: qsTr("About")
+            symbol: "info.circle.fill"
+            tileColor: "#34c759"
+            enabled: Router.has("AboutView")
+            onClicked: Router.push("AboutView", {})
+        }
+        TileRow {
+            objectName: "rateRow"
+            title: qsTr("Rate Lumora")
+            symbol: "heart.fill"
+            tileColor: "#ff3b30"
+            accessory: "outside"
+            onClicked: Links.openUrl(Addresses.reviewPage)
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Common
+
+// A tappable row of a form card: its label, then a chevron (a link to a screen) or the
+// outside-link arrow, and a separator inset under the label.
+AbstractButton {
+    id: root
+
+    // "chevron" for a screen, "outside" for an address outside the app, "" for none.
+    property string accessory: "chevron"
+
+    width: parent ? parent.width : 0
+    implicitHeight: Math.max(52, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: Style.margin
+    rightPadding: Style.margin + (root.accessory === "" ? 0 : 28)
+    topPadding: 8
+    bottomPadding: 8
+    focusPolicy: Qt.NoFocus
+    opacity: root.enabled ? 1 : 0.4
+
+    background: Rectangle {
+        color: root.pressed ? Style.secondColor : "transparent"
+
+        Text {
+            visible: root.accessory === "chevron"
+            anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
+            text: "\u203A"
+            font.pixelSize: Style.disclosureIndicator
+            font.weight: Font.Medium
+            color: Style.tertiaryLabel
+        }
+        SymbolImage {
+            objectName: "outsideLinkArrow"
+            visible: root.accessory === "outside"
+            anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
+            name: "arrow.up.right.square"
+            size: 20
+            color: "#007aff"
+        }
+        Rectangle {
+            anchors { left: parent.left; leftMargin: Style.margin + 35 + Style.spacing; right: parent.right; bottom: parent.bottom }
+            height: 0.5
+            color: Style.separator
+        }
+    }
+}
