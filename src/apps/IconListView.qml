@@ -42,7 +42,12 @@ ScreenPage {
     property bool leftScreen: false
     // Later, not while this screen is still being completed: rebuilding resets the models
     // under the section repeaters, and Qt 6.4 crashes creating their buttons at that moment.
-    Component.onCompleted: Qt.callLater(root.appear)
+    Component.onCompleted: appearLater.start()
+    Timer {
+        id: appearLater
+        interval: 0
+        onTriggered: root.appear()
+    }
     StackView.onDeactivated: root.leftScreen = true
     StackView.onActivating: {
         if (!root.leftScreen)

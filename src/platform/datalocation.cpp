@@ -1,5 +1,6 @@
 #include "datalocation.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 DataLocation::DataLocation(const QString &dataDir)
@@ -25,8 +26,10 @@ QString DataLocation::cacheDir() const
 
 QString DataLocation::picturesDir()
 {
+    // The chooser opens where it is pointed; a Pictures folder that does not exist would
+    // leave it in whatever folder the app was started from.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return pictures.isEmpty() ? QDir::homePath() : pictures;
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 QString DataLocation::photoLibraryDir() const
