@@ -18,9 +18,10 @@ std::map<QString, CommandRegistry::Entry> &CommandRegistry::commands()
 }
 
 CommandRegistry::Registration::Registration(const QString &name, const QString &usage,
-                                            const QList<QCommandLineOption> &options, Command run, int positionals)
+                                            const QList<QCommandLineOption> &options, Command run, int positionals,
+                                            bool ownContext)
 {
-    commands()[name] = Entry{std::move(run), usage, options, positionals};
+    commands()[name] = Entry{std::move(run), usage, options, positionals, ownContext};
 }
 
 namespace cli {

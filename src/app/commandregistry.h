@@ -25,6 +25,9 @@ public:
         QString usage;
         QList<QCommandLineOption> options;
         int positionals = 0; // plain arguments the command takes (`palette FILE`)
+        // The command starts its own context on a copy of the data; the real folder is
+        // only located, never opened (so nothing in it is moved aside or written).
+        bool ownContext = false;
     };
 
     static std::map<QString, Entry> &commands();
@@ -33,7 +36,7 @@ public:
         // The device and data options every command reads (--data-dir, --scale, …) and
         // --help need not be listed in `options`.
         Registration(const QString &name, const QString &usage, const QList<QCommandLineOption> &options, Command run,
-                     int positionals = 0);
+                     int positionals = 0, bool ownContext = false);
     };
 };
 

@@ -104,7 +104,10 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     AppContext context;
-    context.startUp(*options);
+    if (isCommand && CommandRegistry::commands().at(first).ownContext)
+        context.location = DataLocation(options->dataDir.value_or(QString()));
+    else
+        context.startUp(*options);
 
     if (isCommand) {
         const int rc = CommandRegistry::commands().at(first).run(parser, context);
@@ -135,6 +138,14 @@ int main(int argc, char *argv[])
     context.createStore();
     context.lifecycle->setSelfTest(selfTest);
     context.exposeToQml();
+    // A command (an export) may have written the lists or settings while the window was
+    // in the background: show what it did when the user comes back.
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [&context](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+            context.lists->reload();
+            context.defaults->reload();
+        }
+    });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -344,6 +344,6 @@ const CommandRegistry::Registration registration(
                                                     cli::valued(QStringLiteral("out"), QStringLiteral("FILE")),
                                                     cli::valued(QStringLiteral("category"), QStringLiteral("TITLE")),
                                                     cli::valued(QStringLiteral("wait"), QStringLiteral("MS"))},
-    runScreenshot);
+    runScreenshot, 0, true);
 
 } // namespace

@@ -1,6 +1,22 @@
 #include "jsonfields.h"
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcRecords, "lumora.records")
 
 namespace jsonfields {
+
+namespace {
+// No screen writes more than this: a longer text or list came from somewhere else, and
+// using it whole would only cost time and memory. Cut where read; the file stays as it is.
+QString bounded(const QString &key, QString text)
+{
+    if (text.size() > maxTextLength) {
+        qCWarning(lcRecords) << "Field" << key << "has" << text.size() << "characters; using the first" << maxTextLength;
+        text.truncate(maxTextLength);
+    }
+    return text;
+}
+} // namespace
 
 QString uuidText(const QUuid &id)
 {
@@ -40,7 +56,7 @@ QString Reader::requiredString(const QString &key)
         ok = false;
         return {};
     }
-    return v.toString();
+    return bounded(key, v.toString());
 }
 
 bool Reader::requiredBool(const QString &key)
@@ -62,7 +78,7 @@ std::optional<QString> Reader::optionalString(const QString &key)
         ok = false;
         return std::nullopt;
     }
-    return v.toString();
+    return bounded(key, v.toString());
 }
 
 std::optional<bool> Reader::optionalBool(const QString &key)
@@ -98,13 +114,17 @@ std::optional<QStringList> Reader::optionalStringList(const QString &key)
         ok = false;
         return std::nullopt;
     }
+    const QJsonArray items = v.toArray();
+    if (items.size() > maxListLength)
+        qCWarning(lcRecords) << "Field" << key << "has" << items.size() << "entries; using the first" << maxListLength;
     QStringList out;
-    for (const QJsonValue &e : v.toArray()) {
+    for (const QJsonValue &e : items) {
         if (!e.isString()) {
             ok = false;
             return std::nullopt;
         }
-        out << e.toString();
+        if (out.size() < maxListLength)
+            out << bounded(key, e.toString());
     }
     return out;
 }

@@ -9,6 +9,11 @@
 
 namespace jsonfields {
 
+// The longest text and the longest list of texts a record field keeps (a stripe list is
+// the longest list any theme has, and a handful of stripes is all a tile can show).
+inline constexpr qsizetype maxTextLength = 1000;
+inline constexpr qsizetype maxListLength = 64;
+
 [[nodiscard]] QString uuidText(const QUuid &id);
 [[nodiscard]] std::optional<QUuid> parseUuid(const QString &text);
 

@@ -1,4 +1,5 @@
 #include "jsonlists.h"
+#include "datafile.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -36,15 +37,27 @@ QJsonArray encodeRecords(const QList<Record> &list)
     return out;
 }
 
+// More records than any screen could have added: the first ones are used, and the whole
+// file is kept beside them so nothing is lost when the shorter list is next written.
+constexpr qsizetype maxRecords = 10000;
+
 // Loads a list and decodes it; a file whose records do not decode is set aside like
 // a file that is not JSON at all, and the default copy is used instead.
 template<typename Record>
 QList<Record> loadRecords(const jsonLists &store, const QString &name,
                           const std::function<QJsonArray(const QString &)> &readDefault,
-                          const std::function<void(const QString &)> &setAside)
+                          const std::function<void(const QString &)> &setAside,
+                          const std::function<void(const QString &)> &keepCopy)
 {
     bool ok = false;
-    QList<Record> list = decodeRecords<Record>(store.loadList(name), &ok);
+    QJsonArray array = store.loadList(name);
+    if (array.size() > maxRecords) {
+        qCWarning(lcLists) << "List" << name << "has" << array.size() << "records; using the first" << maxRecords;
+        keepCopy(name);
+        while (array.size() > maxRecords)
+            array.removeLast();
+    }
+    QList<Record> list = decodeRecords<Record>(array, &ok);
     if (ok)
         return list;
     setAside(name);
@@ -53,11 +66,19 @@ QList<Record> loadRecords(const jsonLists &store, const QString &name,
     return ok ? list : QList<Record>{};
 }
 
+const QList<Theme> &listOf(const ThemeListModel *model) { return model->themes(); }
+const QList<CustomApp> &listOf(const AppListModel *model) { return model->apps(); }
+
+QString asideName(const QString &path)
+{
+    return path + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+}
+
 // Moves an unusable list file out of the way; false when it could not be moved.
 bool setAsideFile(const QString &path, QString *aside)
 {
-    *aside = path + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    *aside = asideName(path);
     if (QFile::rename(path, *aside)) {
         qCWarning(lcLists) << "Unreadable list file kept aside as" << *aside;
         return true;
@@ -74,9 +95,10 @@ jsonLists::jsonLists(const QString &documentsDir, const QString &defaultsDir, QO
     QDir().mkpath(m_documentsDir);
     const auto readDef = [this](const QString &n) { return readDefault(n); };
     const auto aside = [this](const QString &n) { keepAside(n); };
-    m_favorites->setThemes(loadRecords<Theme>(*this, favoritesFile, readDef, aside));
-    m_apps->setApps(loadRecords<CustomApp>(*this, appListFile, readDef, aside));
-    m_wallpaper->setThemes(loadRecords<Theme>(*this, wallpaperThemesFile, readDef, aside));
+    const auto copy = [this](const QString &n) { keepCopyAside(n); };
+    m_favorites->setThemes(loadRecords<Theme>(*this, favoritesFile, readDef, aside, copy));
+    m_apps->setApps(loadRecords<CustomApp>(*this, appListFile, readDef, aside, copy));
+    m_wallpaper->setThemes(loadRecords<Theme>(*this, wallpaperThemesFile, readDef, aside, copy));
 }
 
 QString jsonLists::idText() const
@@ -89,13 +111,26 @@ QJsonArray jsonLists::readDefault(const QString &name) const
     QFile f(QDir(m_defaultsDir).filePath(name + QStringLiteral(".json")));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    const QJsonDocument doc = datafile::parse(f.readAll());
     return doc.isArray() ? doc.array() : QJsonArray{};
+}
+
+QString jsonLists::pathOf(const QString &name) const
+{
+    return QDir(m_documentsDir).filePath(name + QStringLiteral(".json"));
 }
 
 QJsonArray jsonLists::loadList(const QString &name) const
 {
-    const QString path = QDir(m_documentsDir).filePath(name + QStringLiteral(".json"));
+    const QString path = pathOf(name);
+    // A link out of the folder (or to nowhere) is someone else's file: the link is moved
+    // aside, its target never read or written.
+    if (!datafile::isOurs(path, m_documentsDir)) {
+        qCWarning(lcLists) << "List" << name << "is a link out of the data folder";
+        keepAside(name);
+        if (m_untouchable.contains(name))
+            return readDefault(name);
+    }
     if (!QFile::exists(path)) {
         const QString def = QDir(m_defaultsDir).filePath(name + QStringLiteral(".json"));
         if (QFile::exists(def)) {
@@ -114,20 +149,22 @@ QJsonArray jsonLists::loadList(const QString &name) const
         keepAside(name);
         return readDefault(name);
     }
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    const QByteArray bytes = f.readAll();
     f.close();
+    QJsonParseError err{};
+    const QJsonDocument doc = datafile::parse(bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isArray()) {
         qCWarning(lcLists) << "Error decoding list" << name << ":" << err.errorString();
         keepAside(name);
         return readDefault(name);
     }
+    m_lastSeen[name] = bytes;
     return doc.array();
 }
 
 void jsonLists::keepAside(const QString &name) const
 {
-    const QString path = QDir(m_documentsDir).filePath(name + QStringLiteral(".json"));
+    const QString path = pathOf(name);
     QString aside;
     if (!setAsideFile(path, &aside)) {
         m_untouchable.insert(name);
@@ -139,23 +176,105 @@ void jsonLists::keepAside(const QString &name) const
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+void jsonLists::keepCopyAside(const QString &name) const
+{
+    const QString path = pathOf(name);
+    const QString aside = asideName(path);
+    if (QFile::copy(path, aside)) {
+        qCWarning(lcLists) << "The whole list" << name << "is kept as" << aside;
+        m_keptAside.append(aside);
+    } else {
+        qCWarning(lcLists) << "List" << name << "could not be copied aside; it will not be written over";
+        m_untouchable.insert(name);
+    }
+}
+
 bool jsonLists::saveList(const QJsonArray &list, const QString &name) const
 {
     if (m_untouchable.contains(name)) {
         qCWarning(lcLists) << "Not saving list" << name << "over a file that could not be read or moved aside";
         return false;
     }
-    QSaveFile f(QDir(m_documentsDir).filePath(name + QStringLiteral(".json")));
-    if (!f.open(QIODevice::WriteOnly)) {
-        qCWarning(lcLists) << "Error saving list:" << f.errorString();
+    const QByteArray bytes = datafile::serialize(QJsonDocument(list), QJsonDocument::Compact);
+    QString error;
+    if (!datafile::save(pathOf(name), m_documentsDir, bytes, &error)) {
+        qCWarning(lcLists) << "Error saving list:" << error;
         return false;
     }
-    f.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
-    if (!f.commit()) {
-        qCWarning(lcLists) << "Error saving list:" << f.errorString();
-        return false;
-    }
+    m_lastSeen[name] = bytes;
     return true;
+}
+
+template<typename Record>
+std::optional<QList<Record>> jsonLists::changedOnDisk(const QString &name) const
+{
+    QFile f(pathOf(name));
+    if (!datafile::isOurs(f.fileName(), m_documentsDir) || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    if (bytes == m_lastSeen.value(name))
+        return std::nullopt;
+    const QJsonDocument doc = datafile::parse(bytes);
+    bool ok = false;
+    QList<Record> list = doc.isArray() ? decodeRecords<Record>(doc.array(), &ok) : QList<Record>{};
+    // Something we cannot read was not written by a copy of us: ours stands.
+    if (!ok || list.size() > maxRecords)
+        return std::nullopt;
+    m_lastSeen[name] = bytes;
+    return list;
+}
+
+template<typename Record, typename Model>
+bool jsonLists::refreshModel(const QString &name, Model *model, void (Model::*set)(const QList<Record> &))
+{
+    const auto disk = changedOnDisk<Record>(name);
+    if (!disk || *disk == listOf(model))
+        return false;
+    (model->*set)(*disk);
+    return true;
+}
+
+bool jsonLists::refresh(const QString &name)
+{
+    if (name == favoritesFile)
+        return refreshModel<Theme>(name, m_favorites, &ThemeListModel::setThemes);
+    if (name == appListFile)
+        return refreshModel<CustomApp>(name, m_apps, &AppListModel::setApps);
+    return refreshModel<Theme>(name, m_wallpaper, &ThemeListModel::setThemes);
+}
+
+void jsonLists::notify(const QString &name)
+{
+    if (name == favoritesFile)
+        emit favoritesListChanged();
+    else if (name == appListFile)
+        emit appListChanged();
+    else
+        emit wallpaperThemesChanged();
+}
+
+void jsonLists::reload()
+{
+    for (const QString &name : {favoritesFile, appListFile, wallpaperThemesFile}) {
+        if (refresh(name))
+            notify(name);
+    }
+}
+
+void jsonLists::change(const QString &name, const std::function<void()> &apply)
+{
+    // Another process may have written since we read: start from its list, so neither
+    // loses the other's records.
+    datafile::Lock lock(pathOf(name));
+    refresh(name);
+    apply();
+    notify(name);
+    if (name == favoritesFile)
+        saveFavorites();
+    else if (name == appListFile)
+        saveApps();
+    else
+        saveWallpaper();
 }
 
 void jsonLists::saveFavorites() { saveList(encodeRecords(favoritesList()), favoritesFile); }
@@ -164,67 +283,89 @@ void jsonLists::saveWallpaper() { saveList(encodeRecords(wallpaperThemes()), wal
 
 void jsonLists::recordInstalledTheme(const Theme &theme)
 {
-    m_favorites->removeIf([&](const Theme &t) {
-        return t.title == theme.title && t.imageName == theme.imageName && t.backgroundColor == theme.backgroundColor;
+    change(favoritesFile, [&] {
+        m_favorites->removeIf([&](const Theme &t) {
+            return t.title == theme.title && t.imageName == theme.imageName && t.backgroundColor == theme.backgroundColor;
+        });
+        m_favorites->append(theme);
     });
-    m_favorites->append(theme);
-    emit favoritesListChanged();
-    saveFavorites();
 }
 
 void jsonLists::removeTheme(const QUuid &themeId)
 {
-    m_favorites->removeIf([&](const Theme &t) { return t.id == themeId; });
-    emit favoritesListChanged();
-    saveFavorites();
+    change(favoritesFile, [&] { m_favorites->removeIf([&](const Theme &t) { return t.id == themeId; }); });
 }
 
 void jsonLists::addApp(const CustomApp &app)
 {
     CustomApp fresh = app;
     fresh.id = QUuid::createUuid();
-    m_apps->append(fresh);
-    emit appListChanged();
-    saveApps();
+    change(appListFile, [&] { m_apps->append(fresh); });
 }
 
 void jsonLists::replaceApp(const QString &appName, const CustomApp &edited)
 {
     // The edited app goes to the end of the list, under a fresh identifier.
-    m_apps->removeIf([&](const CustomApp &a) { return a.appName == appName; });
     CustomApp fresh = edited;
     fresh.id = QUuid::createUuid();
-    m_apps->append(fresh);
-    emit appListChanged();
-    saveApps();
+    change(appListFile, [&] {
+        m_apps->removeIf([&](const CustomApp &a) { return a.appName == appName; });
+        m_apps->append(fresh);
+    });
 }
 
 void jsonLists::deleteApp(const QString &appName)
 {
-    m_apps->removeIf([&](const CustomApp &a) { return a.appName == appName; });
-    emit appListChanged();
-    saveApps();
+    change(appListFile, [&] { m_apps->removeIf([&](const CustomApp &a) { return a.appName == appName; }); });
 }
+
+namespace {
+// Rows named by a view are held by identity across a refresh from disk.
+QList<QUuid> idsAt(const QList<CustomApp> &apps, const QList<int> &offsets)
+{
+    QList<QUuid> ids;
+    for (int o : offsets) {
+        if (o >= 0 && o < apps.size())
+            ids << apps.at(o).id;
+    }
+    return ids;
+}
+
+QList<int> offsetsOf(const QList<CustomApp> &apps, const QList<QUuid> &ids)
+{
+    QList<int> out;
+    for (int row = 0; row < apps.size(); ++row) {
+        if (ids.contains(apps.at(row).id))
+            out << row;
+    }
+    return out;
+}
+} // namespace
 
 void jsonLists::deleteApps(const QList<int> &offsets)
 {
-    m_apps->removeAt(offsets);
-    emit appListChanged();
-    saveApps();
+    const QList<QUuid> ids = idsAt(appList(), offsets);
+    change(appListFile, [&] { m_apps->removeAt(offsetsOf(appList(), ids)); });
 }
 
 void jsonLists::moveApps(const QList<int> &offsets, int destination)
 {
-    m_apps->move(offsets, destination);
-    emit appListChanged();
-    saveApps();
+    const QList<QUuid> ids = idsAt(appList(), offsets);
+    // The row the moved ones land before; none means the end.
+    const QUuid before = destination >= 0 && destination < appList().size() ? appList().at(destination).id : QUuid();
+    change(appListFile, [&] {
+        int dest = int(appList().size());
+        for (int row = 0; row < appList().size(); ++row) {
+            if (!before.isNull() && appList().at(row).id == before)
+                dest = row;
+        }
+        m_apps->move(offsetsOf(appList(), ids), dest);
+    });
 }
 
 void jsonLists::replaceWallpaperThemes(const QList<Theme> &themes)
 {
-    m_wallpaper->setThemes(themes);
-    emit wallpaperThemesChanged();
-    saveWallpaper();
+    change(wallpaperThemesFile, [&] { m_wallpaper->setThemes(themes); });
 }
 
 void jsonLists::recordInstalledTheme(const QVariantMap &theme)

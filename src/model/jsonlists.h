@@ -4,6 +4,7 @@
 #include "customapp.h"
 #include "theme.h"
 #include "themelistmodel.h"
+#include <QHash>
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
@@ -11,6 +12,8 @@
 #include <QStringList>
 #include <QUuid>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 
 class jsonLists : public QObject
 {
@@ -48,6 +51,8 @@ public:
     [[nodiscard]] QJsonArray loadList(const QString &name) const;
     // Writes the whole list atomically; returns false (and logs) when the write failed.
     bool saveList(const QJsonArray &list, const QString &name) const;
+    // Takes up what another process wrote to the lists since we last read or wrote them.
+    Q_INVOKABLE void reload();
 
     // List operations: each changes the list, notifies, then writes the file.
     void recordInstalledTheme(const Theme &theme);
@@ -84,6 +89,19 @@ private:
     // Moves the list's unusable file aside and puts the default copy in its place; when it
     // cannot be moved, the list is never written over in this run.
     void keepAside(const QString &name) const;
+    // Keeps a copy of a list file that is used only in part.
+    void keepCopyAside(const QString &name) const;
+    [[nodiscard]] QString pathOf(const QString &name) const;
+    // The list as another process left it, when it differs from what we last read or wrote.
+    template<typename Record>
+    [[nodiscard]] std::optional<QList<Record>> changedOnDisk(const QString &name) const;
+    template<typename Record, typename Model>
+    bool refreshModel(const QString &name, Model *model, void (Model::*set)(const QList<Record> &));
+    // Takes the named list from disk when another process changed it; true when it did.
+    bool refresh(const QString &name);
+    void notify(const QString &name);
+    // One change of a list, made while holding the file's lock on the freshest copy of it.
+    void change(const QString &name, const std::function<void()> &apply);
     void saveFavorites();
     void saveApps();
     void saveWallpaper();
@@ -93,6 +111,7 @@ private:
     QString m_defaultsDir;
     mutable QStringList m_keptAside;
     mutable QSet<QString> m_untouchable;
+    mutable QHash<QString, QByteArray> m_lastSeen; // each file's bytes as we last read or wrote them
     ThemeListModel *m_favorites = new ThemeListModel(this);
     AppListModel *m_apps = new AppListModel(this);
     ThemeListModel *m_wallpaper = new ThemeListModel(this);

@@ -98,5 +98,11 @@ void preferences::setHasShownVireoPromotion(bool value) { write(QStringLiteral("
 bool preferences::applyAntiMaskingFrame() const { return typed<bool>(m_store->value(QStringLiteral("applyAntiMaskingFrame")), true); }
 void preferences::setApplyAntiMaskingFrame(bool value) { write(QStringLiteral("applyAntiMaskingFrame"), value); }
 
-void preferences::incrementAppLaunchCount() { setAppLaunchCount(saturatedIncrement(appLaunchCount())); }
-void preferences::incrementTimesViewedThemes() { setTimesViewedThemes(saturatedIncrement(timesViewedThemes())); }
+void preferences::increment(const QString &key)
+{
+    emit willChange(key);
+    // Read and written as one step on the file, so two processes counting at once both count.
+    m_store->update(key, [](const QJsonValue &v) { return QJsonValue(saturatedIncrement(typed<int>(v.toVariant(), 0))); });
+}
+void preferences::incrementAppLaunchCount() { increment(QStringLiteral("appLaunchCount")); }
+void preferences::incrementTimesViewedThemes() { increment(QStringLiteral("timesViewedThemes")); }

@@ -71,6 +71,7 @@ signals:
 
 private:
     void write(const QString &key, const QVariant &value);
+    void increment(const QString &key);
 
     UserDefaults *m_store;
     mutable double m_warnedIconSize = 100; // the last out-of-range value logged

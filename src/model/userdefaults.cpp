@@ -1,4 +1,5 @@
 #include "userdefaults.h"
+#include "datafile.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcDefaults, "lumora.defaults")
 
@@ -17,7 +19,7 @@ QJsonObject salvage(const QByteArray &text)
     constexpr qsizetype maxTries = 256; // the file holds a dozen values; never spin on garbage
     qsizetype tries = 0;
     for (qsizetype cut = text.size(); cut > 0 && tries < maxTries; cut = text.lastIndexOf(',', cut - 1), ++tries) {
-        const QJsonDocument doc = QJsonDocument::fromJson(text.left(cut) + '}');
+        const QJsonDocument doc = datafile::parse(text.left(cut) + '}');
         if (doc.isObject())
             return doc.object();
     }
@@ -32,16 +34,20 @@ UserDefaults::UserDefaults(const QString &filePath, QObject *parent) : QObject(p
         return;
     QFile f(m_path);
     QByteArray text;
-    bool read = info.isFile() && f.open(QIODevice::ReadOnly);
+    // A link out of the folder (or to nowhere) is someone else's file: never read, and the
+    // link itself is what gets moved aside.
+    const bool ours = datafile::isOurs(m_path, info.absolutePath());
+    bool read = ours && info.isFile() && f.open(QIODevice::ReadOnly);
     if (read) {
         text = f.readAll();
         read = f.error() == QFileDevice::NoError;
         f.close();
     }
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
+    const QJsonDocument doc = datafile::parse(text, &err);
     if (read && err.error == QJsonParseError::NoError && doc.isObject()) {
         m_values = doc.object();
+        m_lastSeen = text;
         return;
     }
     // A file we cannot use is kept for inspection, never written over; what can still be
@@ -69,33 +75,85 @@ QVariant UserDefaults::value(const QString &key) const
 void UserDefaults::setValue(const QString &key, const QVariant &value)
 {
     const QJsonValue v = QJsonValue::fromVariant(value);
-    if (m_values.value(key) == v && m_values.contains(key))
-        return;
-    m_values.insert(key, v);
-    save();
-    emit valueChanged(key);
+    update(key, [&v](const QJsonValue &) { return v; });
 }
 
 void UserDefaults::remove(const QString &key)
 {
-    if (!m_values.contains(key))
-        return;
-    m_values.remove(key);
-    save();
-    emit valueChanged(key);
+    update(key, [](const QJsonValue &) { return QJsonValue(QJsonValue::Undefined); });
 }
 
-void UserDefaults::save() const
+void UserDefaults::update(const QString &key, const std::function<QJsonValue(const QJsonValue &)> &change)
+{
+    QStringList changed;
+    {
+        // Another process on the same folder may have written since we read: start from
+        // its values, so neither loses the other's settings or counts.
+        std::optional<datafile::Lock> lock;
+        if (!m_readOnly)
+            lock.emplace(m_path);
+        changed = refresh();
+        const QJsonValue before = m_values.value(key);
+        const QJsonValue after = change(before);
+        if (after != before || m_values.contains(key) != !after.isUndefined()) {
+            if (after.isUndefined())
+                m_values.remove(key);
+            else
+                m_values.insert(key, after);
+            save();
+            if (!changed.contains(key))
+                changed << key;
+        }
+    }
+    for (const QString &k : std::as_const(changed))
+        emit valueChanged(k);
+}
+
+void UserDefaults::reload()
+{
+    for (const QString &k : refresh())
+        emit valueChanged(k);
+}
+
+QStringList UserDefaults::refresh()
+{
+    if (m_readOnly)
+        return {};
+    QFile f(m_path);
+    if (!datafile::isOurs(m_path, QFileInfo(m_path).absolutePath()) || !f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = f.readAll();
+    if (text == m_lastSeen)
+        return {};
+    const QJsonDocument doc = datafile::parse(text);
+    // Something we cannot read was not written by a copy of us: ours stands.
+    if (!doc.isObject())
+        return {};
+    m_lastSeen = text;
+    const QJsonObject disk = doc.object();
+    QStringList changed;
+    for (auto it = disk.begin(); it != disk.end(); ++it) {
+        if (m_values.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    for (auto it = m_values.begin(); it != m_values.end(); ++it) {
+        if (!disk.contains(it.key()))
+            changed << it.key();
+    }
+    m_values = disk;
+    return changed;
+}
+
+void UserDefaults::save()
 {
     if (m_readOnly)
         return;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        qCWarning(lcDefaults) << "Error saving user defaults:" << f.errorString();
-        return;
-    }
-    f.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
-    if (!f.commit())
-        qCWarning(lcDefaults) << "Error saving user defaults:" << f.errorString();
+    const QString folder = QFileInfo(m_path).absolutePath();
+    QDir().mkpath(folder);
+    const QByteArray text = datafile::serialize(QJsonDocument(m_values), QJsonDocument::Indented);
+    QString error;
+    if (datafile::save(m_path, folder, text, &error))
+        m_lastSeen = text;
+    else
+        qCWarning(lcDefaults) << "Error saving user defaults:" << error;
 }

@@ -3,7 +3,9 @@
 // flag, a text as a text. Every write is saved at once, atomically.
 #include <QJsonObject>
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class UserDefaults : public QObject
 {
@@ -17,6 +19,11 @@ public:
     [[nodiscard]] QJsonValue rawValue(const QString &key) const { return m_values.value(key); }
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
+    // Reads, changes and writes one value as one step against the file as it is now, so
+    // another process's writes are kept (an absent result removes the key).
+    void update(const QString &key, const std::function<QJsonValue(const QJsonValue &)> &change);
+    // Takes up what another process wrote since we last read or wrote the file.
+    void reload();
     [[nodiscard]] QString filePath() const { return m_path; }
     // The file existed but could not be read whole: it was kept aside (or, when even that
     // failed, is left alone and never written) and only what could be salvaged is here.
@@ -26,10 +33,13 @@ signals:
     void valueChanged(const QString &key);
 
 private:
-    void save() const;
+    void save();
+    // Takes the file's values when another process changed it; returns the keys that differ.
+    QStringList refresh();
 
     QString m_path;
     QJsonObject m_values;
     bool m_damaged = false;
     bool m_readOnly = false;
+    QByteArray m_lastSeen; // the file as we last read or wrote it
 };

@@ -12,5 +12,7 @@ Item {
     // Here rather than on the install guide: a save may empty the path and pop the guide.
     SavedIconsPanel {}
 
+    KeptAsideNotice {}
+
     Component.onCompleted: App.rootAppeared()
 }

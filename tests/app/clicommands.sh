@@ -92,6 +92,14 @@ check 2 'give --theme TITLE, --list LIST --index N or --theme-json FILE' render 
 check 0 ''                                                             screenshot --screen preview --theme "Sea Green" --list SolidThemes --index 81 --wait 0 --out "$d/out.png"
 check 2 '"Sea Green" names 2 different themes'                         screenshot --screen preview --theme "Sea Green" --wait 0 --out "$d/out.png"
 
+# screenshot works on a copy: a damaged settings file in the real folder stays where it is,
+# as it is, and the copy's handling of it (kept aside there) leaves the real folder alone.
+printf '{"shareAnalytics": fal' > "$d/data/defaults.json"
+check 0 '' screenshot --screen home --wait 0 --out "$d/out.png"
+[ "$(cat "$d/data/defaults.json")" = '{"shareAnalytics": fal' ] || fail "screenshot touched the real defaults.json"
+ls "$d/data" | grep -q unreadable && fail "screenshot moved a file aside in the real folder"
+rm -f "$d/data/defaults.json"
+
 # The second "Sea Green" by its position; its symbol is unknown, so the picture is the
 # plain background (as the screens show that app), with a warning.
 check 0 'the symbol "no.such.symbol" is unknown, so the picture has no glyph' \

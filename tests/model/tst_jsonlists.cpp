@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QThread>
+#include <functional>
 
 namespace {
 
@@ -65,6 +68,13 @@ struct Watched {
 };
 
 } // namespace
+
+// One change a process makes to the lists.
+using ListStep = std::function<void(jsonLists &)>;
+Q_DECLARE_METATYPE(ListStep)
+// A list's names after both changes, from the names before them.
+using Expected = std::function<QStringList(QStringList)>;
+Q_DECLARE_METATYPE(Expected)
 
 class TstJsonLists : public QObject
 {
@@ -271,6 +281,169 @@ private slots:
         jsonLists again(docs(), defaults());
         QCOMPARE(again.appList().size(), 7);
         QVERIFY(again.keptAsideFiles().isEmpty());
+    }
+
+    // Two processes on one folder (here two stores, each with its own copy of the lists):
+    // each change starts from the file as the other left it, so no record is lost, and rows
+    // a view named by position are found again by identity.
+    void twoWritersKeepEachOther_data()
+    {
+        QTest::addColumn<ListStep>("first");
+        QTest::addColumn<ListStep>("second");
+        QTest::addColumn<Expected>("expected"); // from the names both started with
+        QTest::newRow("both add") << ListStep([](jsonLists &s) { s.addApp(app(QStringLiteral("A"))); })
+                                  << ListStep([](jsonLists &s) { s.addApp(app(QStringLiteral("B"))); })
+                                  << Expected([](QStringList b) { return b << QStringLiteral("A") << QStringLiteral("B"); });
+        // The second deletes its row 0 after the first removed row 1 by name.
+        QTest::newRow("delete by position") << ListStep([](jsonLists &s) { s.deleteApp(s.appList().at(1).appName); })
+                                            << ListStep([](jsonLists &s) { s.deleteApps({0}); })
+                                            << Expected([](QStringList b) { return b.mid(2); });
+        // The second moves its row 5 before its row 2 after the first deleted row 0.
+        QTest::newRow("move by position") << ListStep([](jsonLists &s) { s.deleteApp(s.appList().at(0).appName); })
+                                          << ListStep([](jsonLists &s) { s.moveApps({5}, 2); })
+                                          << Expected([](QStringList b) {
+                                                 b.removeFirst();
+                                                 b.move(4, 1);
+                                                 return b;
+                                             });
+    }
+
+    void twoWritersKeepEachOther()
+    {
+        QFETCH(ListStep, first);
+        QFETCH(ListStep, second);
+        QFETCH(Expected, expected);
+        jsonLists one(docs(), defaults());
+        jsonLists two(docs(), defaults());
+        const QStringList apps = expected(names(one.appList()));
+        QVERIFY(one.appList().size() >= 6);
+        QSignalSpy seen(&two, &jsonLists::appListChanged);
+        first(one);
+        second(two);
+        QCOMPARE(names(two.appList()), apps);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(names(jsonLists(docs(), defaults()).appList()), apps);
+        // The first takes up the second's change when it looks again.
+        one.reload();
+        QCOMPARE(names(one.appList()), apps);
+    }
+
+    void favouritesFromTwoWritersBothKept()
+    {
+        jsonLists window(docs(), defaults());
+        const qsizetype before = window.favoritesList().size();
+        jsonLists(docs(), defaults()).recordInstalledTheme(theme(QStringLiteral("From export"), {}, QStringLiteral("112233")));
+        window.recordInstalledTheme(theme(QStringLiteral("From window"), {}, QStringLiteral("445566")));
+        const QList<Theme> saved = jsonLists(docs(), defaults()).favoritesList();
+        QCOMPARE(saved.size(), before + 2);
+        QCOMPARE(saved.at(before).title, QStringLiteral("From export"));
+        QCOMPARE(saved.at(before + 1).title, QStringLiteral("From window"));
+    }
+
+    // Writers racing for real: each thread has its own store on the same folder and adds
+    // its own apps; the file's lock makes every read-change-write whole.
+    void concurrentWritersLoseNothing()
+    {
+        (void)jsonLists(docs(), defaults()); // the folder and its default files
+        constexpr int perWriter = 40;
+        QList<QThread *> writers;
+        for (const QString &tag : {QStringLiteral("a"), QStringLiteral("b")}) {
+            writers << QThread::create([this, tag] {
+                jsonLists mine(docs(), defaults());
+                for (int i = 0; i < perWriter; ++i)
+                    mine.addApp(app(tag + QString::number(i)));
+            });
+        }
+        for (QThread *t : writers)
+            t->start();
+        for (QThread *t : writers) {
+            QVERIFY(t->wait(60000));
+            delete t;
+        }
+        QCOMPARE(jsonLists(docs(), defaults()).appList().size(), 6 + 2 * perWriter);
+    }
+
+    // A list that is a symbolic link: one that stays in the folder is followed; one that
+    // leads out of it, or nowhere, is someone else's. Its link is moved aside, and its
+    // target is never read, written or created.
+    void symbolicLinks_data()
+    {
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<QByteArray>("target"); // empty: the target does not exist
+        QTest::addColumn<int>("favourites"); // read at start (the default copy has none)
+        const QByteArray one = "[{\"id\":\"6F1C2A3E-1111-4222-8333-444455556666\",\"title\":\"Mine\",\"imageName\":\"\"}]";
+        QTest::newRow("out of the folder, someone's text") << false << QByteArray("someone's notes") << 0;
+        QTest::newRow("out of the folder, a list") << false << one << 0;
+        QTest::newRow("out of the folder, nowhere") << false << QByteArray() << 0;
+        QTest::newRow("inside the folder") << true << one << 1;
+    }
+
+    void symbolicLinks()
+    {
+        QFETCH(bool, inside);
+        QFETCH(QByteArray, target);
+        QFETCH(int, favourites);
+        QDir().mkpath(docs());
+        const QString elsewhere = inside ? docs() + QStringLiteral("/mine/favs.json") : m_dir.filePath(QStringLiteral("elsewhere.json"));
+        QDir().mkpath(QFileInfo(elsewhere).absolutePath());
+        QFile::remove(elsewhere);
+        if (!target.isEmpty())
+            writeFile(elsewhere, target);
+        const QString link = docs() + QStringLiteral("/favorites.json");
+        QVERIFY(QFile::link(elsewhere, link));
+
+        jsonLists store(docs(), defaults());
+        QCOMPARE(store.favoritesList().size(), favourites);
+        store.recordInstalledTheme(theme(QStringLiteral("New"), {}, QStringLiteral("000000")));
+        if (inside) {
+            QVERIFY(QFileInfo(link).isSymLink());
+            QVERIFY(readFile(elsewhere).contains("\"New\""));
+            return;
+        }
+        QCOMPARE(readFile(elsewhere), target);
+        QCOMPARE(QFileInfo::exists(elsewhere), !target.isEmpty());
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QVERIFY(readFile(link).contains("\"New\""));
+        const QStringList aside = QDir(docs()).entryList({QStringLiteral("favorites.json.unreadable-*")}, QDir::System | QDir::AllEntries);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QFileInfo(docs() + u'/' + aside.first()).isSymLink());
+        QCOMPARE(store.keptAsideFiles().size(), 1);
+    }
+
+    // Every character of a text survives a save and a load, a leading U+FEFF included;
+    // a file written with it raw is read whole too.
+    void byteOrderMarksInTexts()
+    {
+        const QString title = QChar(0xFEFF) + QStringLiteral("Mark");
+        {
+            jsonLists store(docs(), defaults());
+            store.recordInstalledTheme(theme(title, {}, QStringLiteral("000000")));
+        }
+        QCOMPARE(jsonLists(docs(), defaults()).favoritesList().last().title, title);
+
+        writeFile(docs() + QStringLiteral("/favorites.json"),
+                  "\xEF\xBB\xBF[{\"id\":\"6F1C2A3E-1111-4222-8333-444455556666\",\"title\":\"\xEF\xBB\xBFRaw\",\"imageName\":\"\"}]");
+        const jsonLists raw(docs(), defaults());
+        QCOMPARE(raw.favoritesList().size(), 1);
+        QCOMPARE(raw.favoritesList().first().title, QChar(0xFEFF) + QStringLiteral("Raw"));
+    }
+
+    // A list longer than any screen could make is used in part; the whole file is kept
+    // beside it, and loading alone rewrites nothing.
+    void overlongListKeptWhole()
+    {
+        QDir().mkpath(docs());
+        QJsonArray many;
+        for (int i = 0; i < 10005; ++i)
+            many.append(app(QString::number(i)).toJson());
+        const QByteArray bytes = QJsonDocument(many).toJson(QJsonDocument::Compact);
+        writeFile(docs() + QStringLiteral("/applist.json"), bytes);
+        jsonLists store(docs(), defaults());
+        QCOMPARE(store.appList().size(), 10000);
+        QCOMPARE(store.appList().last().appName, QStringLiteral("9999"));
+        QCOMPARE(readFile(docs() + QStringLiteral("/applist.json")), bytes);
+        QCOMPARE(store.keptAsideFiles().size(), 1);
+        QCOMPARE(readFile(store.keptAsideFiles().first()), bytes);
     }
 
     void missingDefaultGivesEmptyList()

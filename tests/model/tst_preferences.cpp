@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 class TstPreferences : public QObject
@@ -190,6 +191,105 @@ private slots:
         prefs.incrementTimesViewedThemes();
         QCOMPARE(prefs.appLaunchCount(), 2147483647);
         QCOMPARE(prefs.timesViewedThemes(), 2147483647);
+    }
+
+    // Two processes on one settings file: each write starts from the file as the other
+    // left it, so neither's settings are lost, counts from both add up, and the one that
+    // did not write hears of the other's change when it looks again.
+    void twoWritersKeepEachOther()
+    {
+        UserDefaults storeA(path());
+        UserDefaults storeB(path());
+        preferences a(&storeA);
+        preferences b(&storeB);
+        a.incrementAppLaunchCount();
+        b.incrementAppLaunchCount();
+        a.setCompactGallery(true);
+        b.setHideMockupPreview(true);
+        QSignalSpy compact(&a, &preferences::hideMockupPreviewChanged);
+        storeA.reload();
+        QCOMPARE(compact.size(), 1);
+        for (preferences *p : {&a, &b}) {
+            QCOMPARE(p->appLaunchCount(), 2);
+            QCOMPARE(p->compactGallery(), true);
+            QCOMPARE(p->hideMockupPreview(), true);
+        }
+        UserDefaults again(path());
+        QCOMPARE(preferences(&again).appLaunchCount(), 2);
+    }
+
+    // Starts racing for real: every launch of either thread counts once.
+    void concurrentLaunchesAllCounted()
+    {
+        constexpr int perWriter = 40;
+        QList<QThread *> launches;
+        for (int w = 0; w < 2; ++w) {
+            launches << QThread::create([this] {
+                UserDefaults store(path());
+                preferences prefs(&store);
+                for (int i = 0; i < perWriter; ++i)
+                    prefs.incrementAppLaunchCount();
+            });
+        }
+        for (QThread *t : launches)
+            t->start();
+        for (QThread *t : launches) {
+            QVERIFY(t->wait(60000));
+            delete t;
+        }
+        UserDefaults store(path());
+        QCOMPARE(preferences(&store).appLaunchCount(), 2 * perWriter);
+    }
+
+    // A settings file that links out of its folder (or nowhere) is not read or written
+    // through; the link is moved aside and the choice to share stays off, as for any file
+    // whose choice cannot be read.
+    void linkOutOfTheFolderIsNotOurs_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::newRow("someone's text") << QByteArray("someone's notes");
+        QTest::newRow("settings") << QByteArray("{\"shareAnalytics\": true}");
+        QTest::newRow("nowhere") << QByteArray();
+    }
+
+    void linkOutOfTheFolderIsNotOurs()
+    {
+        QFETCH(QByteArray, target);
+        QTemporaryDir outside;
+        const QString elsewhere = outside.filePath(QStringLiteral("theirs.json"));
+        if (!target.isEmpty()) {
+            QFile f(elsewhere);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(target);
+        }
+        QVERIFY(QFile::link(elsewhere, path()));
+        {
+            UserDefaults store(path());
+            preferences prefs(&store);
+            QCOMPARE(prefs.shareAnalytics(), false);
+            prefs.setCompactGallery(true);
+        }
+        QFile f(elsewhere);
+        QCOMPARE(f.exists(), !target.isEmpty());
+        if (f.open(QIODevice::ReadOnly))
+            QCOMPARE(f.readAll(), target);
+        QVERIFY(!QFileInfo(path()).isSymLink());
+        UserDefaults again(path());
+        QCOMPARE(again.rawValue(QStringLiteral("compactGallery")), QJsonValue(true));
+        for (const QString &n : QDir(m_dir.path()).entryList({QStringLiteral("defaults.json.unreadable-*")}, QDir::System | QDir::AllEntries))
+            QFile::remove(m_dir.filePath(n));
+    }
+
+    // A text that opens with U+FEFF keeps it across a save and a load.
+    void byteOrderMarkInText()
+    {
+        const QString wallpaper = QChar(0xFEFF) + QStringLiteral("wall.jpg");
+        {
+            UserDefaults store(path());
+            preferences(&store).setCustomWallpaper(wallpaper);
+        }
+        UserDefaults again(path());
+        QCOMPARE(preferences(&again).customWallpaper(), wallpaper);
     }
 };
 

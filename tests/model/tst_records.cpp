@@ -49,6 +49,33 @@ private slots:
         QCOMPARE(t->glyphOpacity(), 1.0);
     }
 
+    // Texts and lists longer than any screen writes are cut where read: a favourite with
+    // 99,999 stripes or a megabyte name costs no more than one a screen could make.
+    void overlongFieldsCutWhereRead()
+    {
+        Theme t = fullTheme();
+        t.title = QString(5000, u'T');
+        QStringList stripes;
+        for (int i = 0; i < 99999; ++i)
+            stripes << QStringLiteral("%1").arg(i % 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        t.stripeColorHexes = stripes;
+        CustomApp a{QUuid::createUuid(), QString(2000, u'i'), true, QString(100000, u'n'), std::nullopt};
+
+        const auto theme = Theme::fromJson(t.toJson());
+        QVERIFY(theme);
+        QCOMPARE(theme->title, QString(1000, u'T'));
+        QCOMPARE(theme->stripeColorHexes->size(), 64);
+        QCOMPARE(theme->stripeColorHexes->last(), stripes.at(63));
+        const auto app = CustomApp::fromJson(a.toJson());
+        QVERIFY(app);
+        QCOMPARE(app->appName.size(), 1000);
+        QCOMPARE(app->iconName.size(), 1000);
+        // At the limits nothing is cut.
+        t.title = QString(1000, u'T');
+        t.stripeColorHexes = stripes.mid(0, 64);
+        QCOMPARE(*Theme::fromJson(t.toJson()), t);
+    }
+
     void unreadableRecords_data()
     {
         QTest::addColumn<QString>("kind");
