@@ -1,7 +1,8 @@
 // Opens the gallery offscreen (Featured and the twelve category rows), then a compact
 // category of all 97 solid themes, and scrolls each from top to bottom and back, twice.
 // Prints the time from navigation to the first frame and the distribution of frame
-// times (cold pass, then warm pass). Not part of the test run.
+// times (cold pass, then warm pass): wall time, which a loaded machine stretches, and the
+// process's CPU time per frame, which it does not. Not part of the test run.
 #include "appcontext.h"
 #include "iconitems.h"
 #include "listofthemes.h"
@@ -14,10 +15,22 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "lumoraplugins.h"
 
 namespace {
+
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// CPU time of the last frame, all threads (the software scene graph renders on this one,
+// tiles are drawn on workers).
+double lastFrameCpu = 0;
 
 // Renders one frame and returns how long the whole frame took (events, polish,
 // synchronisation, rendering), in milliseconds.
@@ -25,12 +38,14 @@ double frame(QQuickWindow *window)
 {
     QElapsedTimer t;
     t.start();
+    const double cpuStart = cpuMs();
     bool swapped = false;
     const auto c = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
     window->update();
     while (!swapped && t.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QObject::disconnect(c);
+    lastFrameCpu = cpuMs() - cpuStart;
     return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -41,25 +56,37 @@ void report(const char *what, std::vector<double> ms)
     std::sort(ms.begin(), ms.end());
     auto pct = [&](double p) { return ms[std::min(ms.size() - 1, size_t(p * double(ms.size() - 1) + 0.5))]; };
     const auto over = std::count_if(ms.begin(), ms.end(), [](double v) { return v > 16.0; });
-    std::printf("  %-28s frames %4zu  median %6.2f  p90 %6.2f  p99 %6.2f  max %6.2f ms  over 16 ms: %lld\n", what,
+    std::printf("  %-34s frames %4zu  median %6.2f  p90 %6.2f  p99 %6.2f  max %6.2f ms  over 16 ms: %lld\n", what,
                 ms.size(), pct(0.5), pct(0.9), pct(0.99), ms.back(), static_cast<long long>(over));
 }
 
-// Scrolls a flickable from top to bottom and back at `step` points a frame.
-std::vector<double> scroll(QQuickWindow *window, QQuickItem *view, double step)
+struct Frames {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+void report(const char *what, const Frames &frames)
 {
-    std::vector<double> times;
+    report((std::string(what) + ", wall").c_str(), frames.wall);
+    report((std::string(what) + ", CPU").c_str(), frames.cpu);
+}
+
+// Scrolls a flickable from top to bottom and back at `step` points a frame.
+Frames scroll(QQuickWindow *window, QQuickItem *view, double step)
+{
+    Frames frames;
     const double end = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
     const double start = view->property("originY").toDouble();
-    for (double y = start; y <= start + end; y += step) {
+    const auto at = [&](double y) {
         view->setProperty("contentY", y);
-        times.push_back(frame(window));
-    }
-    for (double y = start + end; y >= start; y -= step) {
-        view->setProperty("contentY", y);
-        times.push_back(frame(window));
-    }
-    return times;
+        frames.wall.push_back(frame(window));
+        frames.cpu.push_back(lastFrameCpu);
+    };
+    for (double y = start; y <= start + end; y += step)
+        at(y);
+    for (double y = start + end; y >= start; y -= step)
+        at(y);
+    return frames;
 }
 
 // The visible item of that name (pages below the top of a stack are hidden).
@@ -129,7 +156,7 @@ int main(int argc, char *argv[])
 
     std::printf("Gallery (Featured + 12 rows), %gx%g points, %g points a frame\n", double(window->width()), double(window->height()), step);
     const double galleryFirst = openAndTime(window, [&] { context.navigation->pushGallery(context.lists.get()); });
-    std::printf("  navigation to first frame:   %.1f ms\n", galleryFirst);
+    std::printf("  navigation to first frame:   %.1f ms  CPU %.1f ms  (goal 150 ms)\n", galleryFirst, lastFrameCpu);
     QQuickItem *gallery = waitForItem(window, "galleryList");
     if (!gallery)
         return 1;

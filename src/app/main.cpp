@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "commandregistry.h"
 #include "instancechannel.h"
+#include "startuptrace.h"
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,7 @@ std::optional<AppOptions> parseArguments(QCommandLineParser &parser, const QStri
 
 int main(int argc, char *argv[])
 {
+    StartupTrace::mark("main");
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -103,11 +105,13 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
+    StartupTrace::mark("application");
     AppContext context;
     if (isCommand && CommandRegistry::commands().at(first).ownContext)
         context.location = DataLocation(options->dataDir.value_or(QString()));
     else
         context.startUp(*options);
+    StartupTrace::mark("preferences");
 
     if (isCommand) {
         const int rc = CommandRegistry::commands().at(first).run(parser, context);
@@ -146,6 +150,7 @@ int main(int argc, char *argv[])
             context.defaults->reload();
         }
     });
+    StartupTrace::mark("store");
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -154,6 +159,9 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    StartupTrace::mark("window-built");
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+        StartupTrace::watch(window);
     // Already in front: the current screen stays as it is; the action pushes nothing.
     QObject::connect(&instance, &InstanceChannel::messageReceived, &app, [&engine] {
         if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {

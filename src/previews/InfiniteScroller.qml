@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Lumora.Previews
 
 // An endless band: six copies of the content side by side, sliding left by four content
 // widths in 200 seconds at constant speed, then starting again. Not interactive.
@@ -8,33 +9,32 @@ Item {
 
     required property real contentWidth
     required property Component content
-    property real xOffset: 0
-    readonly property alias running: slide.running
-    readonly property alias slide: slide
+    readonly property alias xOffset: clock.offset
+    readonly property alias running: clock.running
+    readonly property alias clock: clock
 
     implicitHeight: row.implicitHeight
     clip: true
+
+    BandClock {
+        id: clock
+        distance: 4 * root.contentWidth
+        duration: 200000
+        pixelRatio: Screen.devicePixelRatio
+        // Starts when the band comes on screen.
+        running: root.visible && root.contentWidth > 0
+    }
 
     Row {
         id: row
         x: root.xOffset
         spacing: 0
+        // Drawn once into one texture that is then only moved: the tiles are not drawn
+        // again at every step.
+        layer.enabled: true
         Repeater {
             model: 6
             Loader { sourceComponent: root.content }
         }
-    }
-
-    NumberAnimation {
-        id: slide
-        target: root
-        property: "xOffset"
-        from: 0
-        to: -4 * root.contentWidth
-        duration: 200000
-        easing.type: Easing.Linear
-        loops: Animation.Infinite
-        // Starts when the band comes on screen.
-        running: root.visible && root.contentWidth > 0
     }
 }

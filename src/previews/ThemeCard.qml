@@ -22,6 +22,9 @@ Item {
         width: root.cardWidth
         height: root.cardHeight
         clip: true
+        // The tilted grid is costly to draw (every tile rotated) and a list scrolls many
+        // cards: each card is drawn once into its own texture, which scrolling only moves.
+        layer.enabled: true
 
         Rectangle {
             anchors.fill: parent

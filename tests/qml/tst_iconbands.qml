@@ -49,19 +49,40 @@ AppTestCase {
         }
     }
 
-    function test_slideRunsFourContentWidthsIn200Seconds() {
-        const bands = createTemporaryObject(flow, testCase)
-        const band = findChild(bands, "band0")
-        const slide = band.slide
-        compare(slide.from, 0)
-        compare(slide.to, -1400)
-        compare(slide.duration, 200000)
-        // Any negative count is stored as -1: for ever.
-        verify(slide.loops < 0)
-        compare(slide.easing.type, Easing.Linear)
-        wait(100)
-        verify(band.xOffset < 0)
+    // Four content widths (1400 points) in 200 seconds at constant speed, then again from 0.
+    function test_slidePosition_data() {
+        return [
+            { tag: "start", ms: 0, offset: 0 },
+            { tag: "a quarter", ms: 50000, offset: -350 },
+            { tag: "half", ms: 100000, offset: -700 },
+            { tag: "just before the end", ms: 199900, offset: -1399.3 },
+            { tag: "starts again", ms: 200000, offset: 0 },
+            { tag: "second cycle", ms: 250000, offset: -350 }
+        ]
+    }
+
+    function test_slidePosition(data) {
+        const band = findChild(createTemporaryObject(flow, testCase), "band0")
+        compare(band.clock.distance, 1400)
+        compare(band.clock.duration, 200000)
+        fuzzyCompare(band.clock.offsetAt(data.ms), data.offset, 1)
+    }
+
+    function test_slideMovesOnScreenAndRestartsWhenShownAgain() {
+        const band = findChild(createTemporaryObject(flow, testCase), "band0")
+        verify(band.running)
+        tryVerify(() => band.xOffset < 0, 2000)
         verify(band.xOffset > -10)
+        // Whole device pixels, a step at a time: at a few points a second the band need
+        // not be drawn every frame.
+        const ratio = band.clock.pixelRatio
+        compare(Math.round(band.xOffset * ratio), band.xOffset * ratio)
+        verify(band.clock.stepInterval > 16)
+        band.visible = false
+        verify(!band.running)
+        band.visible = true
+        verify(band.running)
+        compare(band.xOffset, 0)
     }
 
     function test_multicolorThemes() {

@@ -1,0 +1,14 @@
+#pragma once
+// Start-up timing for the start-up benchmark. With LUMORA_STARTUP_TRACE=1 the app prints
+// "lumora-trace STAGE MS" lines to stderr, MS on the system's monotonic clock, so the
+// process that started it can tell how long after its start each stage came.
+class QQuickWindow;
+
+namespace StartupTrace {
+
+void mark(const char *stage);
+// Marks the first frame on screen ("first-frame") and the first frame in which every
+// tile inside the window is drawn ("tiles-drawn").
+void watch(QQuickWindow *window);
+
+} // namespace StartupTrace
