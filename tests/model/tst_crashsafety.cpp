@@ -135,7 +135,8 @@ private slots:
 
         int damaged = 0;
         int generation = 0;
-        for (int k = 0; k < kills; ++k) {
+        int runs = 0;
+        for (; runs < kills; ++runs) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childFlag), dir});
             QVERIFY2(child.waitForReadyRead(20000), qPrintable(child.readAllStandardError()));
@@ -153,9 +154,17 @@ private slots:
             // A version may be the one before the kill or a newer one, never an older one.
             damaged += int(now < generation) + int(!apps || !isRotation(*apps)) + int(!favourites || !isFavouriteList(*favourites));
             generation = qMax(generation, now);
+            if (damaged > 0) { // the next child would only set the damage aside
+                ++runs;
+                break;
+            }
         }
-        qInfo("kill -9 during %d runs of saves (%d wallpaper saves completed, seed %u): %d damaged files",
-              kills, generation, seed, damaged);
+        // Half-written temporary files of killed saves stay behind; they are not lists.
+        const QStringList lists{QStringLiteral("favorites.json"), QStringLiteral("applist.json"),
+                                QStringLiteral("wallpaperThemes.json")};
+        const qsizetype leftovers = QDir(dir).entryList(QDir::Files).size() - lists.size();
+        qInfo("kill -9 during %d runs of saves (%d wallpaper saves completed, seed %u): %d damaged files, "
+              "%lld temporary files left", runs, generation, seed, damaged, qlonglong(leftovers));
         QCOMPARE(damaged, 0);
         // The store itself finds nothing to set aside.
         jsonLists store(dir);
