@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+#include <optional>
 
 class LoopbackServer : public QObject
 {
@@ -35,6 +36,8 @@ public:
     void setEndless(bool endless) { m_endless = endless; }
     // Answers 307 to this address (the first request only when `once`).
     void setRedirect(const QUrl &to, bool once = false) { m_redirect = to; m_redirectOnce = once; }
+    // Answers with exactly these bytes, whatever they are, and hangs up (the fuzzer's mode).
+    void setRawAnswer(const QByteArray &answer) { m_raw = answer; }
     [[nodiscard]] qint64 bodyBytesSent() const { return m_bodyBytesSent; }
     [[nodiscard]] const QList<QByteArray> &bodies() const { return m_bodies; }
     // Every signal of every request, in arrival order.
@@ -68,7 +71,10 @@ private:
             return;
         m_bodies.append(buf.mid(end + 4, length));
         buf.clear();
-        if (m_redirect.isValid()) {
+        if (m_raw) {
+            s->write(*m_raw);
+            s->disconnectFromHost();
+        } else if (m_redirect.isValid()) {
             s->write("HTTP/1.1 307 Temporary Redirect\r\nLocation: " + m_redirect.toEncoded()
                      + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             s->disconnectFromHost();
@@ -97,6 +103,7 @@ private:
     QTcpServer m_server;
     int m_status;
     bool m_endless = false;
+    std::optional<QByteArray> m_raw;
     QUrl m_redirect;
     bool m_redirectOnce = false;
     qint64 m_bodyBytesSent = 0;

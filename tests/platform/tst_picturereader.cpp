@@ -52,6 +52,7 @@ private slots:
         const auto huge = int(Refusal::TooManyPixels);
         QTest::newRow("png declaring 100000 x 100000") << fixtures::pngDeclaring(100000, 100000) << "k.png" << huge << false;
         QTest::newRow("png declaring 20000 x 1") << fixtures::pngDeclaring(20000, 1) << "l.png" << huge << false;
+        QTest::newRow("png declaring 20000 x 20000") << fixtures::pngDeclaring(20000, 20000) << "l2.png" << huge << false;
         QTest::newRow("png declaring 8000 x 8000") << fixtures::pngDeclaring(8000, 8000) << "m.png" << huge << false;
         QTest::newRow("jpeg declaring 65000 x 65000") << fixtures::jpegDeclaring(65000, 65000) << "n.jpg" << huge << false;
 
