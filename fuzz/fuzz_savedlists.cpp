@@ -1,6 +1,7 @@
 // The saved lists as they come off the disk: the record decoders in memory, then the
 // store itself on a folder holding the bytes as each list file.
 #include "customapp.h"
+#include "datafile.h"
 #include "fuzzsupport.h"
 #include "jsonlists.h"
 #include "theme.h"
@@ -15,7 +16,7 @@ template<typename Record>
 std::optional<QList<Record>> decode(const QByteArray &bytes)
 {
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    const QJsonDocument doc = datafile::parse(bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isArray())
         return std::nullopt;
     QList<Record> out;
