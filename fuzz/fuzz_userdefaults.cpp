@@ -1,5 +1,6 @@
 // The user-defaults file as it comes off the disk, read by the store and the typed
 // preferences on top of it.
+#include "datafile.h"
 #include "fuzzsupport.h"
 #include "preferences.h"
 #include "userdefaults.h"
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::writeFile(path, bytes);
 
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    const QJsonDocument doc = datafile::parse(bytes, &err);
     const bool readable = err.error == QJsonParseError::NoError && doc.isObject();
     QJsonObject kept;
     {
