@@ -67,52 +67,61 @@ const ExportBatch::Shared &ExportBatch::shared() const
     return m_shared;
 }
 
-QImage ExportBatch::compose(const QString &iconName, bool isSystemIcon, QRect *changed) const
+QRect ExportBatch::changedArea(const IconPainter::PlacedImage &glyph) const
+{
+    return glyph.image.isNull() ? QRect() : visibleBounds(glyph.image).translated(glyph.pos).intersected(m_shared.base.rect());
+}
+
+void ExportBatch::paintPatch(QImage &target, int targetTop, const IconPainter::PlacedImage &glyph, const QRect &area) const
+{
+    const Shared &s = m_shared;
+    // Under and over the glyph, the layers in the order the painter draws them, so that
+    // every pixel blends exactly as in a picture drawn whole. Painted in place, through a
+    // view of the target's pixels.
+    QImage patch(target.scanLine(area.top() - targetTop) + qsizetype(area.left()) * 4, area.width(), area.height(),
+                 target.bytesPerLine(), target.format());
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(patch.scanLine(y), s.background.constScanLine(area.top() + y) + qsizetype(area.left()) * 4,
+                    size_t(area.width()) * 4);
+    QPainter p(&patch);
+    p.drawImage(glyph.pos - area.topLeft(), glyph.image);
+    for (const QImage *overlay : {&s.foreground, &s.frame}) {
+        if (!overlay->isNull())
+            p.drawImage(QPoint(0, 0), *overlay, area);
+    }
+}
+
+QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
 {
     // The glyph needs nothing shared: it is drawn while another thread may still be
     // drawing the shared layers.
     const IconPainter::PlacedImage glyph =
         IconPainter::exportGlyph(m_theme, iconName, isSystemIcon, m_context, m_backSize, m_iconSize);
-    const Shared &s = shared();
-    const double scale = m_context.scale > 0 ? m_context.scale : 1.0;
-    const QRect area = glyph.image.isNull() ? QRect()
-                                            : visibleBounds(glyph.image).translated(glyph.pos).intersected(s.base.rect());
-    *changed = area;
-    if (area.isEmpty()) {
-        QImage same = s.base;
-        same.setDevicePixelRatio(scale);
-        return same;
-    }
-    // Under and over the glyph, the layers in the order the painter draws them, so that
-    // every pixel blends exactly as in a picture drawn whole.
-    QImage patch = s.background.copy(area);
-    {
-        QPainter p(&patch);
-        p.drawImage(glyph.pos - area.topLeft(), glyph.image);
-        for (const QImage *overlay : {&s.foreground, &s.frame}) {
-            if (!overlay->isNull())
-                p.drawImage(QPoint(0, 0), *overlay, area);
-        }
-    }
-    QImage out = s.base.copy();
-    const qsizetype rowBytes = qsizetype(area.width()) * 4;
-    for (int y = 0; y < area.height(); ++y)
-        std::memcpy(out.scanLine(area.top() + y) + qsizetype(area.left()) * 4, patch.constScanLine(y), size_t(rowBytes));
-    out.setDevicePixelRatio(scale);
+    QImage out = shared().base.copy();
+    if (const QRect area = changedArea(glyph); !area.isEmpty())
+        paintPatch(out, 0, glyph, area);
+    out.setDevicePixelRatio(m_context.scale > 0 ? m_context.scale : 1.0);
     return out;
-}
-
-QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
-{
-    QRect changed;
-    return compose(iconName, isSystemIcon, &changed);
 }
 
 ExportBatch::Encoded ExportBatch::png(const QString &iconName, bool isSystemIcon) const
 {
-    QRect changed;
-    const QImage img = compose(iconName, isSystemIcon, &changed);
-    const QByteArray bytes = changed.isEmpty() ? shared().rows.encode(img, 1, 0)
-                                               : shared().rows.encode(img, changed.top(), changed.bottom());
-    return {bytes, img.size()};
+    const IconPainter::PlacedImage glyph =
+        IconPainter::exportGlyph(m_theme, iconName, isSystemIcon, m_context, m_backSize, m_iconSize);
+    const Shared &s = shared();
+    const QRect area = changedArea(glyph);
+    if (area.isEmpty())
+        return {s.rows.encodeRows(QImage(), 0), s.base.size()};
+    // Only the bands the glyph touches are drawn and encoded, in a buffer each thread keeps:
+    // fresh pages for every picture cost more than drawing it.
+    const int band = PngEncoder::bandRows;
+    const int y0 = area.top() / band * band;
+    const int y1 = std::min(s.base.height(), (area.bottom() / band + 1) * band);
+    const qsizetype bpl = s.base.bytesPerLine();
+    thread_local std::vector<uchar> buffer;
+    buffer.resize(size_t(bpl) * size_t(y1 - y0));
+    std::memcpy(buffer.data(), s.base.constScanLine(y0), buffer.size());
+    QImage rows(buffer.data(), s.base.width(), y1 - y0, bpl, s.base.format());
+    paintPatch(rows, y0, glyph, area);
+    return {s.rows.encodeRows(rows, y0), s.base.size()};
 }

@@ -31,9 +31,12 @@ private:
         QImage base;                          // all three, composed
         PngEncoder::SharedRows rows;
     };
-    // The picture and the rows that differ from the base.
-    [[nodiscard]] QImage compose(const QString &iconName, bool isSystemIcon, QRect *changed) const;
     const Shared &shared() const;
+    // Where the glyph changes the base (empty: nowhere). Needs shared().
+    [[nodiscard]] QRect changedArea(const IconPainter::PlacedImage &glyph) const;
+    // Draws the picture's pixels in `area` (canvas pixels) into `target`, which holds the
+    // canvas rows from `targetTop` on.
+    void paintPatch(QImage &target, int targetTop, const IconPainter::PlacedImage &glyph, const QRect &area) const;
 
     Theme m_theme;
     RenderContext m_context;

@@ -247,27 +247,15 @@ bool encodeBand(RowSource &rows, int first, int count, const PngEncoder::Options
     return deflateBand(raw.data(), raw.size(), options.level, band);
 }
 
-// The PNG around the bands: signature, header, one IDAT with the zlib stream, end.
+// The PNG around the bands: signature, header, one IDAT with the zlib stream, end. The
+// stream is written straight into the file's bytes: no second copy of a large buffer.
 QByteArray assemble(int w, int h, bool opaque, const std::vector<const Band *> &bands)
 {
     qsizetype packed = 2 + 5 + 4;
     for (const Band *b : bands)
         packed += b->deflated.size();
-    QByteArray zlib;
-    zlib.reserve(packed);
-    zlib.append("\x78\x01", 2); // deflate, 32 KiB window, fastest
-    quint32 adler = 1;
-    for (const Band *b : bands) {
-        zlib.append(b->deflated);
-        adler = adlerCombine(adler, b->adler, b->rawSize);
-    }
-    zlib.append("\x01\x00\x00\xff\xff", 5); // the final block: empty and stored
-    uchar tail[4];
-    qToBigEndian<quint32>(adler, tail);
-    zlib.append(reinterpret_cast<const char *>(tail), 4);
-
     QByteArray out;
-    out.reserve(zlib.size() + 64);
+    out.reserve(packed + 64);
     out.append("\x89PNG\r\n\x1a\n", 8);
     uchar ihdr[13];
     qToBigEndian<quint32>(quint32(w), ihdr);
@@ -276,7 +264,23 @@ QByteArray assemble(int w, int h, bool opaque, const std::vector<const Band *> &
     ihdr[9] = opaque ? 2 : 6; // RGB or RGBA
     ihdr[10] = ihdr[11] = ihdr[12] = 0;
     appendChunk(out, "IHDR", ihdr, 13);
-    appendChunk(out, "IDAT", reinterpret_cast<const uchar *>(zlib.constData()), zlib.size());
+
+    const qsizetype idat = out.size();
+    out.append("\0\0\0\0IDAT", 8);
+    out.append("\x78\x01", 2); // deflate, 32 KiB window, fastest
+    quint32 adler = 1;
+    for (const Band *b : bands) {
+        out.append(b->deflated);
+        adler = adlerCombine(adler, b->adler, b->rawSize);
+    }
+    out.append("\x01\x00\x00\xff\xff", 5); // the final block: empty and stored
+    uchar tail[4];
+    qToBigEndian<quint32>(adler, tail);
+    out.append(reinterpret_cast<const char *>(tail), 4);
+    const qsizetype length = out.size() - idat - 8;
+    qToBigEndian<quint32>(quint32(length), out.data() + idat);
+    qToBigEndian<quint32>(libdeflate_crc32(0, out.constData() + idat + 4, size_t(length) + 4), tail);
+    out.append(reinterpret_cast<const char *>(tail), 4);
     appendChunk(out, "IEND", nullptr, 0);
     return out;
 }
@@ -323,38 +327,56 @@ PngEncoder::SharedRows::SharedRows(const QImage &base, const Options &options)
 
 QByteArray PngEncoder::SharedRows::encode(const QImage &image, int firstRow, int lastRow) const
 {
+    if (isNull() || image.isNull() || image.size() != m_base.size())
+        return PngEncoder::encode(image, m_options);
     const int h = image.height();
     firstRow = std::max(0, firstRow);
     lastRow = std::min(h - 1, lastRow);
-    const QImage img = normalised(image);
-    // A picture that is not the base's kind, or whose own rows change its colour type,
-    // is encoded whole.
-    if (isNull() || img.size() != m_base.size() || img.format() != m_base.format()
-        || (firstRow <= lastRow && m_opaque && !rowsOpaque(img, firstRow, lastRow)))
-        return PngEncoder::encode(image, m_options);
     if (firstRow > lastRow) // nothing changed
-        return assemble(img.width(), h, m_opaque, [this] {
-            std::vector<const Band *> all;
-            for (const Band &b : m_bands)
-                all.push_back(&b);
-            return all;
-        }());
+        return encodeRows(QImage(), 0);
+    // The whole bands the changed rows fall in, as a view of the image's own rows.
+    const int y0 = firstRow / bandRows * bandRows;
+    const int y1 = std::min(h, (lastRow / bandRows + 1) * bandRows);
+    const QImage rows(image.constScanLine(y0), image.width(), y1 - y0, image.bytesPerLine(), image.format());
+    return encodeRows(rows, y0);
+}
 
-    const int firstBand = firstRow / bandRows, lastBand = lastRow / bandRows;
-    // Rows outside the changed span may still be read (a whole-picture conversion for a
-    // translucent picture), but only the changed bands are filtered and compressed.
-    RowSource rows(img, m_opaque);
-    std::vector<Band> fresh(size_t(lastBand - firstBand + 1));
+QByteArray PngEncoder::SharedRows::encodeRows(const QImage &rows, int firstRow) const
+{
+    if (isNull())
+        return {};
     std::vector<const Band *> order;
+    if (rows.isNull()) {
+        for (const Band &b : m_bands)
+            order.push_back(&b);
+        return assemble(m_base.width(), m_base.height(), m_opaque, order);
+    }
+    const QImage img = normalised(rows);
+    const int h = m_base.height();
+    const int firstBand = firstRow / bandRows;
+    const int lastBand = (firstRow + img.height() - 1) / bandRows;
+    // Rows whose own alpha changes the picture's colour type, or that are not the base's
+    // kind or not whole bands: the picture is encoded whole.
+    if (firstRow % bandRows != 0 || img.width() != m_base.width() || img.format() != m_base.format()
+        || (firstRow + img.height() != h && img.height() % bandRows != 0)
+        || (m_opaque && !rowsOpaque(img, 0, img.height() - 1))) {
+        QImage whole = m_base.copy();
+        for (int y = 0; y < img.height(); ++y)
+            std::memcpy(whole.scanLine(firstRow + y), img.constScanLine(y), size_t(std::min(whole.bytesPerLine(), img.bytesPerLine())));
+        return PngEncoder::encode(whole, m_options);
+    }
+
+    RowSource source(img, m_opaque);
+    std::vector<Band> fresh(static_cast<size_t>(lastBand - firstBand + 1));
     for (int b = 0; b < int(m_bands.size()); ++b) {
         if (b < firstBand || b > lastBand) {
             order.push_back(&m_bands[size_t(b)]);
             continue;
         }
         Band &band = fresh[size_t(b - firstBand)];
-        if (!encodeBand(rows, b * bandRows, bandSize(b, h), m_options, band))
+        if (!encodeBand(source, b * bandRows - firstRow, bandSize(b, h), m_options, band))
             return {};
         order.push_back(&band);
     }
-    return assemble(img.width(), h, m_opaque, order);
+    return assemble(m_base.width(), h, m_opaque, order);
 }

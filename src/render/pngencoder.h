@@ -35,6 +35,10 @@ public:
     explicit SharedRows(const QImage &base, const Options &options = {});
     [[nodiscard]] bool isNull() const { return m_base.isNull(); }
     [[nodiscard]] QByteArray encode(const QImage &image, int firstRow, int lastRow) const;
+    // The same from only the rows that changed: `rows` holds the picture's rows from
+    // `firstRow` (a multiple of bandRows) to the end of a band or of the picture; a null
+    // image when nothing changed.
+    [[nodiscard]] QByteArray encodeRows(const QImage &rows, int firstRow) const;
 
     struct Band {
         QByteArray deflated; // deflate blocks ending in a full flush
