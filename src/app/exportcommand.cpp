@@ -19,9 +19,12 @@ namespace {
 // SIGINT and SIGTERM stop a running export cleanly: the handler only writes the signal's
 // number into a pipe, which the event loop reads.
 int signalPipe[2] = {-1, -1};
+// Also read between pictures: a busy event loop may see the pipe late.
+volatile std::sig_atomic_t stopSignal = 0;
 
 void onStopSignal(int signal)
 {
+    stopSignal = signal;
     const char byte = char(signal);
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
 }
@@ -60,7 +63,7 @@ public:
     StopSignals &operator=(const StopSignals &) = delete;
 
     void onSignal(std::function<void()> f) { m_onSignal = std::move(f); }
-    [[nodiscard]] int received() const { return m_signal; }
+    [[nodiscard]] int received() const { return m_signal ? m_signal : int(stopSignal); }
 
 private:
     struct sigaction m_oldInt {};
@@ -111,6 +114,10 @@ int exportTheme(const QCommandLineParser &args, AppContext &context)
     warnUnknownSymbols(context.lists->appList());
 
     QObject::connect(&exporter, &ExportController::progressChanged, [&] {
+        if (stopSignal) {
+            exporter.cancel();
+            return;
+        }
         if (exporter.done() > 0)
             std::fprintf(stderr, "[%d/%d] %s\n", exporter.done(), exporter.total(),
                          qPrintable(library.lastSavedPath()));
