@@ -114,13 +114,11 @@ int exportTheme(const QCommandLineParser &args, AppContext &context)
     warnUnknownSymbols(context.lists->appList());
 
     QObject::connect(&exporter, &ExportController::progressChanged, [&] {
-        if (stopSignal) {
-            exporter.cancel();
-            return;
-        }
         if (exporter.done() > 0)
             std::fprintf(stderr, "[%d/%d] %s\n", exporter.done(), exporter.total(),
                          qPrintable(library.lastSavedPath()));
+        if (stopSignal)
+            exporter.cancel();
     });
     QEventLoop loop;
     QObject::connect(&exporter, &ExportController::finished, &loop, &QEventLoop::quit);
