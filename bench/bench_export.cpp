@@ -1,10 +1,15 @@
-// Timing of a whole export (not part of the test run): 20 apps at scale 3 through the
-// export controller (render + PNG encode on the worker pool, saving in list order into
-// a folder), side by side with an ImageMagick pipeline that draws the same layers
-// (background picture scaled to fill, the same SVG glyph tinted, a blurred shadow, a
-// foreground, PNG) for 20 pictures, two at a time on the same two cores. Also times
-// the PNG encoders and settings considered for the export. Wall-clock milliseconds.
+// Timing of a whole export (not part of the test run), 20 apps of a picture theme at
+// scale 3, side by side with its yardstick in one run, medians throughout:
+//  - the `lumora export` command as a user runs it: a new process, a fresh data folder;
+//  - one icon through an ImageMagick pipeline that draws the same layers (background
+//    picture scaled to fill, the same SVG glyph tinted, a blurred shadow, a foreground, PNG);
+//  - the first export in this process (nothing drawn yet) and warm exports through the
+//    export controller (render + PNG on the worker pool, saved in list order into a folder);
+//  - where one picture's time goes, and the PNG encoders considered.
+// The machine is shared: the load average is printed, and the goals are ratios.
+// Usage: bench_export [--lumora PATH] [--runs N]
 #include "artwork.h"
+#include "exportbatch.h"
 #include "exportcontroller.h"
 #include "folderphotolibrary.h"
 #include "iconpainter.h"
@@ -19,12 +24,16 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -108,7 +117,37 @@ double childrenCpuMs()
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
+}
+
+struct Timed {
+    double wall = 0, cpu = 0;
+};
+
+// A command line run to its end: wall time and the CPU time of it and its children.
+Timed runProcess(const QString &program, const QStringList &args, const QString &dir, bool *ok)
+{
+    QElapsedTimer t;
+    t.start();
+    const double cpu0 = childrenCpuMs();
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.waitForFinished(600000);
+    const Timed r{double(t.nsecsElapsed()) / 1e6, childrenCpuMs() - cpu0};
+    *ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!*ok)
+        std::printf("  %s failed: %s\n", qPrintable(program), p.readAll().right(600).constData());
+    return r;
 }
 
 } // namespace
@@ -116,6 +155,16 @@ double median(std::vector<double> v)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("lumora.*.debug=false\nlumora.*.info=false"));
+    const QStringList args = app.arguments();
+    const auto option = [&](const QString &name, const QString &fallback) {
+        const qsizetype i = args.indexOf(name);
+        return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
+    };
+    const QString lumora = option(QStringLiteral("--lumora"), QCoreApplication::applicationDirPath() + QStringLiteral("/lumora"));
+    const int runs = std::max(1, option(QStringLiteral("--runs"), QStringLiteral("5")).toInt());
+    const QString loadBefore = loadAverage();
+
     QTemporaryDir dir;
     const QString docs = dir.filePath(QStringLiteral("Documents"));
     const QString layers = QDir(docs).filePath(QStringLiteral("customLayers"));
@@ -123,8 +172,6 @@ int main(int argc, char *argv[])
     const QImage bg = backgroundPicture(1024);
     bg.save(QDir(layers).filePath(QStringLiteral("bench-background.png")));
     const bool artworkForeground = Artwork::has(QStringLiteral("PinkRanunculus"));
-    const QImage fg = artworkForeground ? Artwork::image(QStringLiteral("PinkRanunculus"), QSize(1024, 1024))
-                                        : foregroundPicture(1024);
 
     UserDefaults store(dir.filePath(QStringLiteral("defaults.json")));
     preferences prefs(&store);
@@ -132,17 +179,12 @@ int main(int argc, char *argv[])
     for (const char *icon : icons)
         lists.addApp(CustomApp{QUuid::createUuid(), QString::fromLatin1(icon), true, QString::fromLatin1(icon).section(u'.', 0, 0), std::nullopt});
     FolderPhotoLibrary photos(dir.filePath(QStringLiteral("Photos")), QString(), PhotoLibrary::Authorized);
+    const RenderContext context{QDir(docs).filePath(QStringLiteral("customSymbols")), layers, 100.0, 3.0, false, true};
     ExportController::Services s;
     s.lists = &lists;
     s.prefs = &prefs;
     s.photos = &photos;
-    s.renderContext = [&] {
-        RenderContext c;
-        c.customSymbolsDir = QDir(docs).filePath(QStringLiteral("customSymbols"));
-        c.customLayersDir = layers;
-        c.scale = 3.0;
-        return c;
-    };
+    s.renderContext = [&] { return context; };
     ExportController exporter(std::move(s));
     exporter.setRecordTheme(false);
 
@@ -156,114 +198,155 @@ int main(int argc, char *argv[])
         exporter.start(benchTheme(iconColor));
         if (exporter.busy())
             loop.exec();
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        const double cpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+        const Timed r{double(t.nsecsElapsed()) / 1e6, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0};
         if (exporter.state() != ExportController::Finished)
             std::fprintf(stderr, "export failed: %s\n", qPrintable(exporter.errorMessage()));
-        return std::pair{ms, cpu};
+        return r;
     };
 
-    std::printf("20-app export at scale 3 (1500 x 1500 each), %d worker threads\n", QThreadPool().maxThreadCount());
-    std::printf("foreground layer: %s\n", artworkForeground ? "drawn (PinkRanunculus)" : "not drawn: no PinkRanunculus artwork yet");
-    const auto cold = exportOnce(QStringLiteral("FFFFFF"));
-    // Fresh colours each run: no picture comes from the render cache.
-    std::vector<double> warm, warmCpu;
-    const char *colors[] = {"FFEEDD", "EEFFDD", "DDEEFF", "FFDDEE", "EEDDFF"};
-    for (const char *c : colors) {
-        const auto [ms, cpu] = exportOnce(QString::fromLatin1(c));
-        warm.push_back(ms);
-        warmCpu.push_back(cpu);
-    }
-    const double ours = median(warm);
-    const double oursCpu = median(warmCpu);
-    std::printf("  first export (glyphs and pictures loaded): %8.1f ms wall\n", cold.first);
-    std::printf("  median of %zu exports:  %8.1f ms wall (%6.1f per icon); %8.1f ms CPU (%6.1f per icon)\n",
-                warm.size(), ours, ours / 20, oursCpu, oursCpu / 20);
+    std::printf("20-app export of a picture theme at scale 3 (1500 x 1500 each), %d cores\n", QThread::idealThreadCount());
+    std::printf("layers: picture background, white glyph with shadows, foreground %s, frame\n",
+                artworkForeground ? "PinkRanunculus" : "(none: no PinkRanunculus artwork)");
 
-    // The encoders and settings considered, on one composed picture, one thread.
-    const QImage picture = IconPainter::appImageToSave(benchTheme(QStringLiteral("FFFFFF")), QStringLiteral("phone.fill"),
-                                                       true, RenderContext{{}, layers, 100.0, 3.0, false, true});
+    // In this process: the first export draws everything from nothing.
+    const Timed first = exportOnce(QStringLiteral("FFFFFF"));
+    // Fresh colours each run: no picture comes from a cache.
+    std::vector<double> warm, warmCpu;
+    for (int i = 0; i < runs; ++i) {
+        const Timed r = exportOnce(QColor::fromHsv((i * 47) % 360, 40, 255).name().mid(1).toUpper());
+        warm.push_back(r.wall);
+        warmCpu.push_back(r.cpu);
+    }
+
+    // Where one picture's time goes, on this thread.
+    const Theme theme = benchTheme(QStringLiteral("FFFFFF"));
+    const auto threadMs = [](const std::function<void()> &f, int n = 7) {
+        std::vector<double> t;
+        for (int i = 0; i < n; ++i) {
+            const double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+            f();
+            t.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - start);
+        }
+        return median(t);
+    };
+    const IconPainter::Request req{IconPainter::Kind::Export, theme, QStringLiteral("phone.fill"), true, 500, 300, 0, 0};
+    const double wholeMs = threadMs([&] { (void)IconPainter::compose(req, context); });
+    const QImage picture = IconPainter::compose(req, context);
+    ExportBatch batch(theme, context);
+    batch.prepare();
+    const double glyphMs = threadMs([&] { (void)IconPainter::exportGlyph(theme, QStringLiteral("phone.fill"), true, context); });
+    const double batchPictureMs = threadMs([&] { (void)batch.picture(QStringLiteral("phone.fill"), true); });
+    const double batchPngMs = threadMs([&] { (void)batch.png(QStringLiteral("phone.fill"), true); });
+    const double sharedMs = threadMs([&] { ExportBatch b(theme, context); b.prepare(); }, 3);
+
+    // The same layers with ImageMagick, one icon, alternating with the cold command so both
+    // meet the same load.
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    const QString svg = QStringLiteral(LUMORA_NODE_MODULES "/@phosphor-icons/core/assets/fill/phone-fill.svg");
+    const bool haveIm = !convert.isEmpty() && QFile::exists(svg);
+    bg.save(dir.filePath(QStringLiteral("bg.png")));
+    (artworkForeground ? Artwork::image(QStringLiteral("PinkRanunculus"), QSize(1024, 1024)) : foregroundPicture(1024))
+        .save(dir.filePath(QStringLiteral("fg.png")));
+    const QStringList imArgs = {
+        QStringLiteral("-c"),
+        QStringLiteral("convert bg.png -resize 1500x1500^ -gravity center -extent 1500x1500 "
+                       "\\( -background none -density 360 '%1' -resize 900x900 -fill white -colorize 100 -write mpr:g +delete \\) "
+                       "\\( mpr:g -fill black -colorize 100 -channel A -blur 0x15 +channel \\) -gravity center -geometry +0+15 -composite -geometry +0+0 "
+                       "mpr:g -gravity center -composite "
+                       "\\( fg.png -resize 1500x1500^ -gravity center -extent 1500x1500 \\) -composite im.png")
+            .arg(svg)};
+
+    // The command as a user runs it: the saved list of 20 apps, the theme from a file, a new
+    // data folder each time (nothing cached on disk), pictures into a folder.
+    QFile themeFile(dir.filePath(QStringLiteral("theme.json")));
+    themeFile.open(QIODevice::WriteOnly);
+    themeFile.write(QJsonDocument(theme.toJson()).toJson());
+    themeFile.close();
+    const bool haveLumora = QFileInfo(lumora).isExecutable();
+    std::vector<double> coldWall, coldCpu, imWall, imCpu;
+    const int pairs = std::max(3, runs - 2);
+    for (int i = 0; i < pairs; ++i) {
+        bool ok = true;
+        if (haveLumora) {
+            const QString data = dir.filePath(QStringLiteral("cold%1").arg(i));
+            QDir(data).mkpath(QStringLiteral("Documents/customLayers"));
+            QFile::copy(QDir(docs).filePath(QStringLiteral("applist.json")), data + QStringLiteral("/Documents/applist.json"));
+            QFile::copy(QDir(layers).filePath(QStringLiteral("bench-background.png")),
+                        data + QStringLiteral("/Documents/customLayers/bench-background.png"));
+            const Timed r = runProcess(lumora, {QStringLiteral("export"), QStringLiteral("--theme-json"), themeFile.fileName(),
+                                                QStringLiteral("--data-dir"), data, QStringLiteral("--out"), data + QStringLiteral("/out"),
+                                                QStringLiteral("--scale"), QStringLiteral("3"), QStringLiteral("--no-record")},
+                                       dir.path(), &ok);
+            const int saved = int(QDir(data + QStringLiteral("/out")).entryList(QDir::Files).size());
+            if (ok && saved == 20) {
+                coldWall.push_back(r.wall);
+                coldCpu.push_back(r.cpu);
+            } else {
+                std::printf("  cold export saved %d pictures\n", saved);
+            }
+        }
+        if (haveIm) {
+            const Timed r = runProcess(QStringLiteral("bash"), imArgs, dir.path(), &ok);
+            if (ok) {
+                imWall.push_back(r.wall);
+                imCpu.push_back(r.cpu);
+            }
+        }
+    }
+    const QString loadAfter = loadAverage();
+
+    const double im = median(imWall);
+    std::printf("\nload average (1, 5, 15 min): %s before, %s after\n", qPrintable(loadBefore), qPrintable(loadAfter));
+    std::printf("\n%-44s %10s %10s %12s\n", "", "wall ms", "CPU ms", "/ IM icon");
+    const auto row = [&](const char *label, double wall, double cpu) {
+        if (im > 0)
+            std::printf("%-44s %10.1f %10.1f %12.3f\n", label, wall, cpu, wall / im);
+        else
+            std::printf("%-44s %10.1f %10.1f %12s\n", label, wall, cpu, "-");
+    };
+    if (haveIm)
+        row("ImageMagick, ONE icon (median)", im, median(imCpu));
+    if (!coldWall.empty())
+        row("lumora export, 20 icons, cold process", median(coldWall), median(coldCpu));
+    else
+        std::printf("lumora export: not run (%s is not there)\n", qPrintable(lumora));
+    row("first export in-process, 20 icons", first.wall, first.cpu);
+    row("warm export, 20 icons (median)", median(warm), median(warmCpu));
+    std::printf("%-44s %10.1f %10.1f\n", "  warm, per icon", median(warm) / 20, median(warmCpu) / 20);
+    std::printf("\ngoals: cold process and first export <= 0.25 x one ImageMagick icon (aim 0.15); "
+                "warm < 40 ms CPU per icon\n");
+    if (im > 0 && !coldWall.empty())
+        std::printf("  cold process %.3f (%s), first export %.3f (%s), warm %.1f ms CPU per icon (%s)\n",
+                    median(coldWall) / im, median(coldWall) / im <= 0.25 ? "met" : "NOT met", first.wall / im,
+                    first.wall / im <= 0.25 ? "met" : "NOT met", median(warmCpu) / 20,
+                    median(warmCpu) / 20 < 40 ? "met" : "NOT met");
+
+    std::printf("\none picture, thread CPU ms (median of 7)\n");
+    std::printf("  %-42s %8.1f\n", "whole picture, all layers (the painter)", wholeMs);
+    std::printf("  %-42s %8.1f\n", "shared layers of an export, once (median of 3)", sharedMs);
+    std::printf("  %-42s %8.1f\n", "  glyph with both shadows", glyphMs);
+    std::printf("  %-42s %8.1f\n", "  picture from the shared layers", batchPictureMs);
+    std::printf("  %-42s %8.1f\n", "  picture + PNG from the shared rows", batchPngMs);
+
     struct Enc {
         const char *label;
         std::function<QByteArray()> run;
     };
     using F = PngEncoder::Filter;
     const std::vector<Enc> encoders{
-        {"libdeflate 1, Up (chosen)", [&] { return PngEncoder::encode(picture, {1, F::Up}); }},
-        {"libdeflate 1, none", [&] { return PngEncoder::encode(picture, {1, F::None}); }},
-        {"libdeflate 1, Sub", [&] { return PngEncoder::encode(picture, {1, F::Sub}); }},
-        {"libdeflate 1, Paeth", [&] { return PngEncoder::encode(picture, {1, F::Paeth}); }},
-        {"libdeflate 3, Up", [&] { return PngEncoder::encode(picture, {3, F::Up}); }},
-        {"libdeflate 6, Up", [&] { return PngEncoder::encode(picture, {6, F::Up}); }},
-        {"libdeflate 0 (stored)", [&] { return PngEncoder::encode(picture, {0, F::None}); }},
-        {"Qt/libpng default", [&] { return qtPng(picture, -1); }},
-        {"Qt/libpng quality 90 (zlib 0)", [&] { return qtPng(picture, 90); }},
+        {"ours, level 1, Up (chosen)", [&] { return PngEncoder::encode(picture, {1, F::Up}); }},
+        {"ours, level 0, Up", [&] { return PngEncoder::encode(picture, {0, F::Up}); }},
+        {"ours, level 2, Up", [&] { return PngEncoder::encode(picture, {2, F::Up}); }},
+        {"ours, level 3, Up", [&] { return PngEncoder::encode(picture, {3, F::Up}); }},
+        {"ours, level 1, Paeth", [&] { return PngEncoder::encode(picture, {1, F::Paeth}); }},
         {"Qt/libpng quality 80 (zlib 1)", [&] { return qtPng(picture, 80); }},
     };
-    {
-        const IconPainter::Request req{IconPainter::Kind::Export, benchTheme(QStringLiteral("FFFFFF")),
-                                       QStringLiteral("phone.fill"), true, 500, 300, 0, 0};
-        const RenderContext ctx{{}, layers, 100.0, 3.0, false, true};
-        std::vector<double> t;
-        for (int i = 0; i < 7; ++i) {
-            const double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-            (void)IconPainter::compose(req, ctx);
-            t.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - start);
-        }
-        std::printf("\ndrawing one picture (all layers), median of 7, thread CPU time: %.1f ms\n", median(t));
-    }
-    std::printf("\nPNG encoding of one 1500 x 1500 picture, median of 7, thread CPU time\n");
+    std::printf("\nPNG encoding of the whole picture, thread CPU ms (median of 7)\n");
     std::printf("  %-32s %9s %10s\n", "encoder", "ms", "bytes");
     for (const Enc &e : encoders) {
-        std::vector<double> t;
         QByteArray out;
-        for (int i = 0; i < 7; ++i) {
-            const double start = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-            out = e.run();
-            t.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - start);
-        }
-        std::printf("  %-32s %9.1f %10lld\n", e.label, median(t), qint64(out.size()));
+        const double ms = threadMs([&] { out = e.run(); });
+        std::printf("  %-32s %9.1f %10lld\n", e.label, ms, qint64(out.size()));
     }
-
-    // The same layers with ImageMagick.
-    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
-    const QString svg = QStringLiteral(LUMORA_NODE_MODULES "/@phosphor-icons/core/assets/fill/phone-fill.svg");
-    if (convert.isEmpty() || !QFile::exists(svg)) {
-        std::printf("\nImageMagick comparison skipped (convert or %s missing)\n", qPrintable(svg));
-        return 0;
-    }
-    bg.save(dir.filePath(QStringLiteral("bg.png")));
-    fg.save(dir.filePath(QStringLiteral("fg.png")));
-    const QString out = dir.filePath(QStringLiteral("im"));
-    QDir().mkpath(out);
-    const QString layersCmd = QStringLiteral(
-        "convert bg.png -resize 1500x1500^ -gravity center -extent 1500x1500 "
-        "\\( -background none -density 360 '%1' -resize 900x900 -fill white -colorize 100 -write mpr:g +delete \\) "
-        "\\( mpr:g -fill black -colorize 100 -channel A -blur 0x15 +channel \\) -gravity center -geometry +0+15 -composite -geometry +0+0 "
-        "mpr:g -gravity center -composite "
-        "\\( fg.png -resize 1500x1500^ -gravity center -extent 1500x1500 \\) -composite "
-        "im/$1.png").arg(svg);
-    const QString script = QStringLiteral("cd '%1' && seq -w 1 20 | xargs -P 2 -I{} sh -c \"%2\" _ {}")
-                               .arg(dir.path(), QString(layersCmd).replace(u'"', u"\\\""_qs));
-    std::vector<double> imRuns, imCpu;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        const double cpu0 = childrenCpuMs();
-        QProcess sh;
-        sh.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
-        sh.waitForFinished(600000);
-        imRuns.push_back(double(t.nsecsElapsed()) / 1e6);
-        imCpu.push_back(childrenCpuMs() - cpu0);
-        if (sh.exitCode() != 0) {
-            std::printf("ImageMagick pipeline failed: %s\n", sh.readAllStandardError().constData());
-            return 1;
-        }
-    }
-    const double im = median(imRuns);
-    const double imC = median(imCpu);
-    std::printf("\nImageMagick, same layers, 20 pictures, 2 at a time, median of 3\n");
-    std::printf("  %8.1f ms wall (%6.1f per icon); %8.1f ms CPU (%6.1f per icon)\n", im, im / 20, imC, imC / 20);
-    std::printf("\nratio ImageMagick / ours: %.1fx wall, %.1fx CPU\n", im / ours, imC / oursCpu);
     return 0;
 }

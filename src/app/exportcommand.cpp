@@ -6,9 +6,72 @@
 #include "glyphs.h"
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QSocketNotifier>
+#include <csignal>
+#include <functional>
+#include <memory>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+// SIGINT and SIGTERM stop a running export cleanly: the handler only writes the signal's
+// number into a pipe, which the event loop reads.
+int signalPipe[2] = {-1, -1};
+// Also read between pictures: a busy event loop may see the pipe late.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void onStopSignal(int signal)
+{
+    stopSignal = signal;
+    const char byte = char(signal);
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+// Catches the stop signals while alive; restores the previous handlers after.
+class StopSignals
+{
+public:
+    StopSignals()
+    {
+        if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        struct sigaction action {};
+        action.sa_handler = onStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &action, &m_oldInt);
+        sigaction(SIGTERM, &action, &m_oldTerm);
+        m_notifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
+            char byte = 0;
+            while (::read(signalPipe[0], &byte, 1) == 1)
+                m_signal = int(byte);
+            if (m_onSignal)
+                m_onSignal();
+        });
+    }
+    ~StopSignals()
+    {
+        if (!m_notifier)
+            return;
+        sigaction(SIGINT, &m_oldInt, nullptr);
+        sigaction(SIGTERM, &m_oldTerm, nullptr);
+    }
+    StopSignals(const StopSignals &) = delete;
+    StopSignals &operator=(const StopSignals &) = delete;
+
+    void onSignal(std::function<void()> f) { m_onSignal = std::move(f); }
+    [[nodiscard]] int received() const { return m_signal ? m_signal : int(stopSignal); }
+
+private:
+    struct sigaction m_oldInt {};
+    struct sigaction m_oldTerm {};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::function<void()> m_onSignal;
+    int m_signal = 0;
+};
 
 // The screens draw no glyph for a symbol they do not know; the pictures match them.
 void warnUnknownSymbols(const QList<CustomApp> &apps)
@@ -54,13 +117,26 @@ int exportTheme(const QCommandLineParser &args, AppContext &context)
         if (exporter.done() > 0)
             std::fprintf(stderr, "[%d/%d] %s\n", exporter.done(), exporter.total(),
                          qPrintable(library.lastSavedPath()));
+        if (stopSignal)
+            exporter.cancel();
     });
     QEventLoop loop;
     QObject::connect(&exporter, &ExportController::finished, &loop, &QEventLoop::quit);
     QObject::connect(&exporter, &ExportController::failed, &loop, &QEventLoop::quit);
+    QObject::connect(&exporter, &ExportController::cancelled, &loop, &QEventLoop::quit);
+    StopSignals stopSignals;
+    stopSignals.onSignal([&] { exporter.cancel(); });
     exporter.start(*theme);
     if (exporter.busy())
         loop.exec();
+    if (exporter.state() == ExportController::Cancelled) {
+        cli::fail(QStringLiteral("export: stopped by %1; %2 of %3 pictures were saved to %4 and the theme was not recorded")
+                      .arg(stopSignals.received() == SIGTERM ? QStringLiteral("SIGTERM") : QStringLiteral("SIGINT"))
+                      .arg(exporter.done())
+                      .arg(exporter.total())
+                      .arg(library.folder()));
+        return 128 + (stopSignals.received() ? stopSignals.received() : SIGINT);
+    }
     if (exporter.state() != ExportController::Finished)
         return cli::fail(exporter.errorMessage());
     std::fprintf(stdout, "Exported %d picture%s of \"%s\" to %s\n", exporter.total(), exporter.total() == 1 ? "" : "s",

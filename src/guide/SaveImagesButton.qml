@@ -4,7 +4,8 @@ import Lumora.Common
 
 // "Save Theme to Photos": checks photo access, renders and saves one picture per app,
 // records the theme and opens the Shortcuts app (all in the exporter). Progress shows on
-// the button while icons are rendered and saved; refused access brings up the alert.
+// the button while icons are rendered and saved, with Cancel, which stops the save and
+// installs nothing (icons already saved stay in Photos); refused access brings up the alert.
 // Where nothing opens the Shortcuts app, the root's SavedIconsPanel says where the icons
 // went: this page may be gone by then.
 Item {
@@ -24,7 +25,9 @@ Item {
         Exporter.start(root.theme)
     }
 
-    implicitWidth: button.implicitWidth
+    // Wide enough for the progress and its Cancel while saving (the glass button fits its label).
+    implicitWidth: root.exporting ? Math.max(button.implicitWidth, progressRow.implicitWidth + 2 * Style.margin)
+                                  : button.implicitWidth
     implicitHeight: button.implicitHeight
 
     ProminentBarButton {
@@ -59,13 +62,44 @@ Item {
             color: Style.accent
             Behavior on width { NumberAnimation { duration: 120 } }
         }
-        Text {
-            objectName: "saveProgressText"
+        Row {
+            id: progressRow
             anchors.centerIn: parent
-            text: qsTr("Saving icons\u2026 %1 of %2").arg(Exporter.done).arg(Exporter.total)
-            color: Style.textColor
-            font.pixelSize: Style.headline
-            font.weight: Font.DemiBold
+            spacing: 12
+
+            Text {
+                objectName: "saveProgressText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Saving icons\u2026 %1 of %2").arg(Exporter.done).arg(Exporter.total)
+                color: Style.textColor
+                font.pixelSize: Style.headline
+                font.weight: Font.DemiBold
+            }
+
+            AbstractButton {
+                id: cancelButton
+                objectName: "cancelSaveButton"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Cancel")
+                implicitWidth: cancelLabel.implicitWidth + 24
+                implicitHeight: cancelLabel.implicitHeight + 10
+                onClicked: Exporter.cancel()
+                // A pill of its own, readable over the bar whatever its fill.
+                background: Rectangle {
+                    radius: height / 2
+                    color: Style.elevatedBackground
+                    opacity: cancelButton.down ? 0.6 : 1
+                }
+                contentItem: Text {
+                    id: cancelLabel
+                    text: cancelButton.text
+                    color: Style.textColor
+                    font.pixelSize: Style.subheadline
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
         }
     }
 
@@ -93,5 +127,6 @@ Item {
         function onPermissionDenied() { permissionAlert.open() }
         function onFailed() { failureAlert.open() }
         function onFinished() { Exporter.acknowledge() }
+        function onCancelled() { Exporter.acknowledge() }
     }
 }

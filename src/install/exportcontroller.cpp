@@ -1,7 +1,7 @@
 #include "exportcontroller.h"
+#include "exportbatch.h"
 #include "iconpainter.h"
 #include "jsonlists.h"
-#include "pngencoder.h"
 #include "preferences.h"
 #include "urlopener.h"
 #include "usagesignals.h"
@@ -23,6 +23,7 @@ ExportController::ExportController(Services services, QObject *parent) : QObject
 ExportController::~ExportController()
 {
     // Workers hold no pointer to us, but their results must not arrive at a dead object.
+    m_stop->store(true);
     m_pool.clear();
     m_pool.waitForDone();
 }
@@ -129,22 +130,29 @@ void ExportController::exportPictures()
     m_done = 0;
     m_nextToSave = 0;
     dropJobs();
+    m_stop = std::make_shared<std::atomic_bool>(false);
     setState(Exporting);
     emit progressChanged();
+    if (m_state != Exporting) // cancelled by a listener
+        return;
     if (m_apps.isEmpty()) {
         complete();
         return;
     }
     // Render and encode on the pool; saving stays here, on the main thread, in list order.
+    // The layers every picture shares are drawn and encoded once, by the first job.
     const RenderContext context = m_s.renderContext ? m_s.renderContext() : RenderContext();
+    auto batch = std::make_shared<const ExportBatch>(m_theme, context);
     for (const CustomApp &app : std::as_const(m_apps)) {
         auto *job = new QFutureWatcher<Rendered>(this);
         connect(job, &QFutureWatcherBase::finished, this, &ExportController::saveReadyInOrder);
-        job->setFuture(QtConcurrent::run(&m_pool, [theme = m_theme, app, context] {
+        job->setFuture(QtConcurrent::run(&m_pool, [batch, app, context, stop = m_stop] {
+            if (stop->load())
+                return Rendered{{}, {}, QStringLiteral("cancelled")};
             if (!IconPainter::glyphDrawable(app.iconName, app.isSystemIcon, context))
                 return Rendered{{}, {}, QStringLiteral("its icon's picture is missing or cannot be read")};
-            const QImage image = IconPainter::appImageToSave(theme, app.iconName, app.isSystemIcon, context);
-            return Rendered{PngEncoder::encode(image), image.size(), {}};
+            ExportBatch::Encoded picture = batch->png(app.iconName, app.isSystemIcon);
+            return Rendered{std::move(picture.png), picture.size, {}};
         }));
         m_jobs.push_back(job);
     }
@@ -170,6 +178,23 @@ void ExportController::saveReadyInOrder()
     }
     if (m_state == Exporting && m_nextToSave == m_total)
         complete();
+}
+
+void ExportController::cancel()
+{
+    if (m_state != Exporting)
+        return;
+    // Jobs already drawing finish their picture, which is thrown away; the rest never start.
+    m_stop->store(true);
+    m_pool.clear();
+    dropJobs();
+    qCInfo(lcExport).noquote() << "Export cancelled:" << m_done << "of" << m_total << "pictures saved";
+    m_error = m_done == 0 ? QStringLiteral("Saving was cancelled. No icons were saved and the theme was not installed.")
+                          : QStringLiteral("Saving was cancelled. %1 of %2 icons were saved; the theme was not installed.")
+                                .arg(m_done)
+                                .arg(m_total);
+    setState(Cancelled);
+    emit cancelled();
 }
 
 void ExportController::dropJobs()

@@ -5,7 +5,8 @@
 // return to the root screen and the shortcut-building app (or its store page). Where
 // neither opens, a summary of what was saved and where stays up until it is closed.
 // When any picture fails to save nothing is recorded or opened and the failed icons
-// are reported.
+// are reported. A save can be cancelled: it stops after the pictures being drawn, and
+// records nothing; the pictures already saved stay in the library.
 #include "customapp.h"
 #include "photolibrary.h"
 #include "rendercontext.h"
@@ -15,7 +16,9 @@
 #include <QStringList>
 #include <QThreadPool>
 #include <QVariantMap>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class jsonLists;
@@ -47,6 +50,7 @@ public:
         Finished,           // pictures saved, theme recorded
         Failed,             // some pictures could not be saved; nothing recorded
         Denied,             // no photo access: the "Photos Access Required" alert
+        Cancelled,          // stopped by the user; nothing recorded
     };
     Q_ENUM(State)
 
@@ -87,6 +91,8 @@ public:
     Q_INVOKABLE void answerPermission(bool allow);
     // "Open Settings" of the alert: this app's page of the system settings.
     Q_INVOKABLE void openSettings();
+    // Stops a running save: no further picture is saved and nothing is recorded.
+    Q_INVOKABLE void cancel();
     // The alert or message was closed.
     Q_INVOKABLE void acknowledge();
     // "Show in Folder" of the saved summary; false when no file manager could show it.
@@ -103,6 +109,7 @@ signals:
     void permissionDenied();
     void finished();
     void failed(const QString &message);
+    void cancelled();
     void savedChanged();
 
 private:
@@ -126,6 +133,8 @@ private:
     Theme m_theme;
     QList<CustomApp> m_apps;
     std::vector<QFutureWatcher<Rendered> *> m_jobs;
+    // Read by the jobs of the running save: set, they draw nothing more.
+    std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
     int m_nextToSave = 0;
     int m_done = 0;
     int m_total = 0;

@@ -46,22 +46,17 @@ double shadowRadius(GlyphKind kind, bool masked)
 
 int px(double v) { return int(std::lround(v)); }
 
-// Artwork may be generated on first use; one caller at a time keeps its caches simple.
-QMutex artworkMutex;
-
+// Artwork is thread-safe: an export draws its background, foreground and frame on
+// several cores at once.
 bool hasArtwork(const QString &name)
 {
-    if (name.isEmpty())
-        return false;
-    QMutexLocker lock(&artworkMutex);
-    return Artwork::has(name);
+    return !name.isEmpty() && Artwork::has(name);
 }
 
 QImage artwork(const QString &name, const QSize &size)
 {
     if (name.isEmpty() || size.isEmpty())
         return {};
-    QMutexLocker lock(&artworkMutex);
     if (!Artwork::has(name))
         return {};
     QImage img = Artwork::image(name, size);
@@ -482,6 +477,53 @@ QImage IconPainter::compose(const Request &req, const RenderContext &ctx)
     p.end();
     canvas.setDevicePixelRatio(s);
     return canvas;
+}
+
+namespace {
+QSize exportCanvas(const RenderContext &ctx, double backSize)
+{
+    const int sidePx = std::max(1, px(backSize * (ctx.scale > 0 ? ctx.scale : 1.0)));
+    return {sidePx, sidePx};
+}
+
+// A full-bleed overlay as compose draws it: filling the square.
+QImage overlay(const QString &name, const QSize &size)
+{
+    QImage img = artwork(name, size);
+    if (img.isNull() || img.size() == size)
+        return img;
+    QImage out = argbLayer(size);
+    QPainter p(&out);
+    drawPicture(p, img, out.rect(), true);
+    return out;
+}
+} // namespace
+
+QImage IconPainter::exportBackground(const Theme &theme, const RenderContext &context, double backSize)
+{
+    return background(theme, exportCanvas(context, backSize), context);
+}
+
+QImage IconPainter::exportForeground(const Theme &theme, const RenderContext &context, double backSize)
+{
+    if (!theme.usesForeground())
+        return {};
+    return overlay(theme.foregroundName.value_or(QString()), exportCanvas(context, backSize));
+}
+
+QImage IconPainter::exportFrame(const RenderContext &context, double backSize)
+{
+    return context.applyAntiMaskingFrame ? overlay(kFrame, exportCanvas(context, backSize)) : QImage();
+}
+
+IconPainter::PlacedImage IconPainter::exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,
+                                                  const RenderContext &context, double backSize, double iconSize)
+{
+    const QPointF centre = QRectF(QPointF(0, 0), QSizeF(exportCanvas(context, backSize))).center();
+    Layer glyph = glyphLayer(theme, iconName, isSystemIcon, iconSize, centre, context);
+    if (theme.castsShadow() && !glyph.image.isNull())
+        glyph = withGrayShadow(glyph, context.scale > 0 ? context.scale : 1.0);
+    return {glyph.image, glyph.pos};
 }
 
 QByteArray IconPainter::cacheKey(const Request &req, const RenderContext &ctx)

@@ -75,6 +75,22 @@ void clearCache();
 [[nodiscard]] QImage universalIconRender(const Theme &theme, const QString &iconName, bool isSystemIcon,
                                          double iconSize, const RenderContext &context);
 
+// An exported picture in its layers, for an export that draws what its pictures share
+// once (ExportBatch). Drawn in this order over a transparent canvas, with source-over,
+// they give exactly the pixels of appImageToSave. All are premultiplied ARGB at
+// backSize × scale pixels a side; the overlays are null when the picture has none.
+struct PlacedImage {
+    QImage image;
+    QPoint pos; // top-left on the canvas, pixels
+};
+[[nodiscard]] QImage exportBackground(const Theme &theme, const RenderContext &context, double backSize = exportBackSize);
+[[nodiscard]] QImage exportForeground(const Theme &theme, const RenderContext &context, double backSize = exportBackSize);
+[[nodiscard]] QImage exportFrame(const RenderContext &context, double backSize = exportBackSize);
+// The app's glyph with its own shadow and the picture's gray one.
+[[nodiscard]] PlacedImage exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,
+                                      const RenderContext &context, double backSize = exportBackSize,
+                                      double iconSize = exportIconSize);
+
 // The theme NonThemedPreview draws its glyph in.
 [[nodiscard]] Theme neutralTheme(bool dark);
 

@@ -2,25 +2,15 @@
 #include <QtEndian>
 #include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
-#include <memory>
-#include <vector>
+#include <tmmintrin.h>
 
 namespace {
 
-struct CompressorDeleter {
-    void operator()(libdeflate_compressor *c) const { libdeflate_free_compressor(c); }
-};
-
-// One compressor per thread and level: allocating one costs more than a small picture.
-libdeflate_compressor *compressorFor(int level)
-{
-    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> cached[13];
-    level = qBound(0, level, 12);
-    if (!cached[level])
-        cached[level].reset(libdeflate_alloc_compressor(level));
-    return cached[level].get();
-}
+using PngEncoder::Filter;
+using Band = PngEncoder::SharedRows::Band;
 
 void appendChunk(QByteArray &out, const char type[4], const uchar *data, qsizetype size)
 {
@@ -37,20 +27,97 @@ void appendChunk(QByteArray &out, const char type[4], const uchar *data, qsizety
     out.append(reinterpret_cast<const char *>(tail), 4);
 }
 
-bool isOpaque(const QImage &img)
+bool isArgb32(QImage::Format f)
+{
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+bool rowsOpaque(const QImage &img, int first, int last)
 {
     if (!img.hasAlphaChannel())
         return true;
-    for (int y = 0; y < img.height(); ++y) {
+    const int w = img.width();
+    for (int y = first; y <= last; ++y) {
         const auto *p = reinterpret_cast<const quint32 *>(img.constScanLine(y));
         quint32 all = 0xff000000u;
-        for (int x = 0; x < img.width(); ++x)
+        for (int x = 0; x < w; ++x)
             all &= p[x];
         if ((all >> 24) != 0xff)
             return false;
     }
     return true;
 }
+
+// Alpha is looked at in one layout only.
+QImage normalised(const QImage &image)
+{
+    return image.hasAlphaChannel() && !isArgb32(image.format()) ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                                                : image;
+}
+
+// The rows as the encoder reads them: opaque 32-bit pictures (what the painter gives) are
+// unpacked row by row to RGB, with no whole-picture conversion (premultiplied and straight
+// colours agree when every pixel is opaque); anything else is converted once.
+class RowSource
+{
+public:
+    RowSource(const QImage &img, bool opaque)
+        : m_direct(opaque && isArgb32(img.format())),
+          m_img(m_direct ? img : img.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888)),
+          m_bytes(img.width() * (opaque ? 3 : 4))
+    {
+        if (m_direct) {
+            // Room for the 16-byte stores of the last pixels.
+            m_rows[0].resize(size_t(m_bytes) + 16);
+            m_rows[1].resize(size_t(m_bytes) + 16);
+        }
+    }
+    [[nodiscard]] int rowBytes() const { return m_bytes; }
+    [[nodiscard]] int bpp() const { return m_direct ? 3 : m_bytes / m_img.width(); }
+    // Valid until the row after next is asked for.
+    const uchar *row(int y)
+    {
+        if (!m_direct)
+            return m_img.constScanLine(y);
+        uchar *out = m_rows[y & 1].data();
+        unpack(reinterpret_cast<const quint32 *>(m_img.constScanLine(y)), out, m_img.width());
+        return out;
+    }
+
+private:
+    static void unpackScalar(const quint32 *in, uchar *out, int from, int w)
+    {
+        for (int x = from; x < w; ++x) {
+            out[3 * x] = uchar(in[x] >> 16);
+            out[3 * x + 1] = uchar(in[x] >> 8);
+            out[3 * x + 2] = uchar(in[x]);
+        }
+    }
+    // BGRA in memory to RGB: one shuffle per four pixels.
+    __attribute__((target("ssse3"))) static void unpackSsse3(const quint32 *in, uchar *out, int w)
+    {
+        const __m128i shuffle = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+        int x = 0;
+        for (; x + 4 <= w; x += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * x), _mm_shuffle_epi8(px, shuffle));
+        }
+        unpackScalar(in, out, x, w);
+    }
+    static void unpack(const quint32 *in, uchar *out, int w)
+    {
+        static const bool ssse3 = __builtin_cpu_supports("ssse3");
+        if (ssse3)
+            unpackSsse3(in, out, w);
+        else
+            unpackScalar(in, out, 0, w);
+    }
+
+    bool m_direct;
+    QImage m_img;
+    int m_bytes;
+    std::vector<uchar> m_rows[2];
+};
 
 inline uchar paeth(int a, int b, int c)
 {
@@ -59,36 +126,167 @@ inline uchar paeth(int a, int b, int c)
     return uchar(pa <= pb && pa <= pc ? a : (pb <= pc ? b : c));
 }
 
-void filterRow(PngEncoder::Filter filter, const uchar *row, const uchar *prev, uchar *out, int bytes, int bpp)
+// out[i] = a[i] - b[i], sixteen bytes at a time.
+void subtractBytes(const uchar *a, const uchar *b, uchar *out, int n)
 {
-    using F = PngEncoder::Filter;
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_sub_epi8(va, vb));
+    }
+    for (; i < n; ++i)
+        out[i] = uchar(a[i] - b[i]);
+}
+
+// Writes the filter type byte and the filtered row; `prev` is null at a band's first row,
+// which uses Sub: a decoder reads Up and Paeth against the row above, which the band
+// must not depend on.
+void filterRow(Filter filter, const uchar *row, const uchar *prev, uchar *out, int bytes, int bpp)
+{
+    if (!prev && filter != Filter::None)
+        filter = Filter::Sub;
     switch (filter) {
-    case F::None:
-        std::memcpy(out, row, size_t(bytes));
+    case Filter::None:
+        out[0] = 0;
+        std::memcpy(out + 1, row, size_t(bytes));
         return;
-    case F::Sub:
-        std::memcpy(out, row, size_t(bpp));
-        for (int i = bpp; i < bytes; ++i)
-            out[i] = uchar(row[i] - row[i - bpp]);
+    case Filter::Sub:
+        out[0] = 1;
+        std::memcpy(out + 1, row, size_t(bpp));
+        subtractBytes(row + bpp, row, out + 1 + bpp, bytes - bpp);
         return;
-    case F::Up:
-        if (!prev) {
-            std::memcpy(out, row, size_t(bytes));
-            return;
-        }
-        for (int i = 0; i < bytes; ++i)
-            out[i] = uchar(row[i] - prev[i]);
+    case Filter::Up:
+        out[0] = 2;
+        subtractBytes(row, prev, out + 1, bytes);
         return;
-    case F::Paeth:
+    case Filter::Paeth:
+        out[0] = 4;
         for (int i = 0; i < bytes; ++i) {
             const int a = i >= bpp ? row[i - bpp] : 0;
-            const int b = prev ? prev[i] : 0;
-            const int c = (prev && i >= bpp) ? prev[i - bpp] : 0;
-            out[i] = uchar(row[i] - paeth(a, b, c));
+            const int b = prev[i];
+            const int c = i >= bpp ? prev[i - bpp] : 0;
+            out[i + 1] = uchar(row[i] - paeth(a, b, c));
         }
         return;
     }
 }
+
+// zlib's adler32_combine: the checksum of A followed by B from those of A and B.
+quint32 adlerCombine(quint32 a, quint32 b, qint64 lengthB)
+{
+    constexpr quint32 base = 65521;
+    const quint32 rem = quint32(lengthB % base);
+    quint32 sum1 = a & 0xffff;
+    quint32 sum2 = quint32((quint64(rem) * sum1) % base);
+    sum1 += (b & 0xffff) + base - 1;
+    sum2 += ((a >> 16) & 0xffff) + ((b >> 16) & 0xffff) + base - rem;
+    if (sum1 >= base)
+        sum1 -= base;
+    if (sum1 >= base)
+        sum1 -= base;
+    if (sum2 >= (base << 1))
+        sum2 -= (base << 1);
+    if (sum2 >= base)
+        sum2 -= base;
+    return sum1 | (sum2 << 16);
+}
+
+// One compressor per thread, reset for every band so that a band owes nothing to the
+// bands before it.
+struct Deflater {
+    isal_zstream stream{};
+    std::vector<uint8_t> levelBuffer;
+    int level = -1;
+};
+
+bool deflateBand(const uchar *raw, size_t size, int level, Band &band)
+{
+    thread_local Deflater d;
+    level = qBound(0, level, 3);
+    if (d.level != level) {
+        static constexpr size_t sizes[] = {ISAL_DEF_LVL0_DEFAULT, ISAL_DEF_LVL1_DEFAULT, ISAL_DEF_LVL2_DEFAULT,
+                                           ISAL_DEF_LVL3_DEFAULT};
+        d.levelBuffer.assign(sizes[level], 0);
+        isal_deflate_init(&d.stream);
+        d.stream.level = uint32_t(level);
+        d.stream.level_buf = d.levelBuffer.empty() ? nullptr : d.levelBuffer.data();
+        d.stream.level_buf_size = uint32_t(d.levelBuffer.size());
+        d.stream.gzip_flag = IGZIP_DEFLATE;
+        d.stream.flush = FULL_FLUSH;
+        d.stream.end_of_stream = 0;
+        d.level = level;
+    }
+    isal_deflate_reset(&d.stream);
+    // Incompressible rows grow by a few bytes per stored block.
+    band.deflated.resize(qsizetype(size + size / 8 + 1024));
+    d.stream.next_in = const_cast<uint8_t *>(raw);
+    d.stream.avail_in = uint32_t(size);
+    d.stream.next_out = reinterpret_cast<uint8_t *>(band.deflated.data());
+    d.stream.avail_out = uint32_t(band.deflated.size());
+    if (isal_deflate(&d.stream) != COMP_OK || d.stream.avail_in != 0)
+        return false;
+    band.deflated.resize(qsizetype(d.stream.total_out));
+    band.adler = isal_adler32(1, raw, size);
+    band.rawSize = qint64(size);
+    return true;
+}
+
+// Filters and compresses rows [first, first + count) of `rows`.
+bool encodeBand(RowSource &rows, int first, int count, const PngEncoder::Options &options, Band &band)
+{
+    thread_local std::vector<uchar> raw;
+    const int bytes = rows.rowBytes();
+    raw.resize(size_t(bytes + 1) * size_t(count));
+    const uchar *prev = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const uchar *row = rows.row(first + i);
+        filterRow(options.filter, row, prev, raw.data() + size_t(i) * size_t(bytes + 1), bytes, rows.bpp());
+        prev = row;
+    }
+    return deflateBand(raw.data(), raw.size(), options.level, band);
+}
+
+// The PNG around the bands: signature, header, one IDAT with the zlib stream, end. The
+// stream is written straight into the file's bytes: no second copy of a large buffer.
+QByteArray assemble(int w, int h, bool opaque, const std::vector<const Band *> &bands)
+{
+    qsizetype packed = 2 + 5 + 4;
+    for (const Band *b : bands)
+        packed += b->deflated.size();
+    QByteArray out;
+    out.reserve(packed + 64);
+    out.append("\x89PNG\r\n\x1a\n", 8);
+    uchar ihdr[13];
+    qToBigEndian<quint32>(quint32(w), ihdr);
+    qToBigEndian<quint32>(quint32(h), ihdr + 4);
+    ihdr[8] = 8;              // bits per channel
+    ihdr[9] = opaque ? 2 : 6; // RGB or RGBA
+    ihdr[10] = ihdr[11] = ihdr[12] = 0;
+    appendChunk(out, "IHDR", ihdr, 13);
+
+    const qsizetype idat = out.size();
+    out.append("\0\0\0\0IDAT", 8);
+    out.append("\x78\x01", 2); // deflate, 32 KiB window, fastest
+    quint32 adler = 1;
+    for (const Band *b : bands) {
+        out.append(b->deflated);
+        adler = adlerCombine(adler, b->adler, b->rawSize);
+    }
+    out.append("\x01\x00\x00\xff\xff", 5); // the final block: empty and stored
+    uchar tail[4];
+    qToBigEndian<quint32>(adler, tail);
+    out.append(reinterpret_cast<const char *>(tail), 4);
+    const qsizetype length = out.size() - idat - 8;
+    qToBigEndian<quint32>(quint32(length), out.data() + idat);
+    qToBigEndian<quint32>(libdeflate_crc32(0, out.constData() + idat + 4, size_t(length) + 4), tail);
+    out.append(reinterpret_cast<const char *>(tail), 4);
+    appendChunk(out, "IEND", nullptr, 0);
+    return out;
+}
+
+int bandCount(int h) { return (h + PngEncoder::bandRows - 1) / PngEncoder::bandRows; }
+int bandSize(int band, int h) { return std::min(PngEncoder::bandRows, h - band * PngEncoder::bandRows); }
 
 } // namespace
 
@@ -96,74 +294,89 @@ QByteArray PngEncoder::encode(const QImage &image, const Options &options)
 {
     if (image.isNull())
         return {};
-    const int w = image.width(), h = image.height();
-    const auto argb = [](QImage::Format f) {
-        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
-    };
-    // Alpha is looked at in one layout only.
-    const QImage img = image.hasAlphaChannel() && !argb(image.format())
-        ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        : image;
-    const bool opaque = isOpaque(img);
-    const int bpp = opaque ? 3 : 4;
-    const int rowBytes = w * bpp;
-    const uchar code = uchar(options.filter == Filter::None ? 0
-                             : options.filter == Filter::Sub ? 1
-                             : options.filter == Filter::Up  ? 2
-                                                             : 4);
+    const QImage img = normalised(image);
+    const bool opaque = rowsOpaque(img, 0, img.height() - 1);
+    RowSource rows(img, opaque);
+    const int n = bandCount(img.height());
+    std::vector<Band> bands(static_cast<size_t>(n));
+    std::vector<const Band *> order;
+    for (int b = 0; b < n; ++b) {
+        if (!encodeBand(rows, b * bandRows, bandSize(b, img.height()), options, bands[size_t(b)]))
+            return {};
+        order.push_back(&bands[size_t(b)]);
+    }
+    return assemble(img.width(), img.height(), opaque, order);
+}
 
-    // Opaque 32-bit pictures (what the painter gives) are unpacked row by row straight
-    // into the filter's input: no whole-picture conversion. Premultiplied and straight
-    // colours agree when every pixel is opaque.
-    const bool direct = opaque && argb(img.format());
-    const QImage src = direct ? img
-        : opaque              ? img.convertToFormat(QImage::Format_RGB888)
-                              : img.convertToFormat(QImage::Format_RGBA8888);
-    std::vector<uchar> rows[2] = {std::vector<uchar>(direct ? size_t(rowBytes) : 0),
-                                  std::vector<uchar>(direct ? size_t(rowBytes) : 0)};
-    const auto rowAt = [&](int y) -> const uchar * {
-        if (!direct)
-            return src.constScanLine(y);
-        uchar *out = rows[y & 1].data();
-        const auto *in = reinterpret_cast<const quint32 *>(src.constScanLine(y));
-        for (int x = 0; x < w; ++x, out += 3) {
-            out[0] = uchar(in[x] >> 16);
-            out[1] = uchar(in[x] >> 8);
-            out[2] = uchar(in[x]);
+PngEncoder::SharedRows::SharedRows(const QImage &base, const Options &options)
+    : m_base(normalised(base)), m_options(options)
+{
+    if (m_base.isNull())
+        return;
+    m_opaque = rowsOpaque(m_base, 0, m_base.height() - 1);
+    RowSource rows(m_base, m_opaque);
+    m_bands.resize(size_t(bandCount(m_base.height())));
+    for (int b = 0; b < int(m_bands.size()); ++b) {
+        if (!encodeBand(rows, b * bandRows, bandSize(b, m_base.height()), options, m_bands[size_t(b)])) {
+            m_base = QImage();
+            m_bands.clear();
+            return;
         }
-        return rows[y & 1].data();
-    };
+    }
+}
 
-    std::vector<uchar> raw(size_t(rowBytes + 1) * size_t(h));
-    const uchar *prev = nullptr;
-    for (int y = 0; y < h; ++y) {
-        uchar *out = raw.data() + size_t(y) * size_t(rowBytes + 1);
-        // The first row has no row above: Up is the same as None there.
-        out[0] = (y == 0 && options.filter == Filter::Up) ? 0 : code;
-        const uchar *row = rowAt(y);
-        filterRow(options.filter, row, prev, out + 1, rowBytes, bpp);
-        prev = row;
+QByteArray PngEncoder::SharedRows::encode(const QImage &image, int firstRow, int lastRow) const
+{
+    if (isNull() || image.isNull() || image.size() != m_base.size())
+        return PngEncoder::encode(image, m_options);
+    const int h = image.height();
+    firstRow = std::max(0, firstRow);
+    lastRow = std::min(h - 1, lastRow);
+    if (firstRow > lastRow) // nothing changed
+        return encodeRows(QImage(), 0);
+    // The whole bands the changed rows fall in, as a view of the image's own rows.
+    const int y0 = firstRow / bandRows * bandRows;
+    const int y1 = std::min(h, (lastRow / bandRows + 1) * bandRows);
+    const QImage rows(image.constScanLine(y0), image.width(), y1 - y0, image.bytesPerLine(), image.format());
+    return encodeRows(rows, y0);
+}
+
+QByteArray PngEncoder::SharedRows::encodeRows(const QImage &rows, int firstRow) const
+{
+    if (isNull())
+        return {};
+    std::vector<const Band *> order;
+    if (rows.isNull()) {
+        for (const Band &b : m_bands)
+            order.push_back(&b);
+        return assemble(m_base.width(), m_base.height(), m_opaque, order);
+    }
+    const QImage img = normalised(rows);
+    const int h = m_base.height();
+    const int firstBand = firstRow / bandRows;
+    const int lastBand = (firstRow + img.height() - 1) / bandRows;
+    // Rows whose own alpha changes the picture's colour type, or that are not the base's
+    // kind or not whole bands: the picture is encoded whole.
+    if (firstRow % bandRows != 0 || img.width() != m_base.width() || img.format() != m_base.format()
+        || (firstRow + img.height() != h && img.height() % bandRows != 0)
+        || (m_opaque && !rowsOpaque(img, 0, img.height() - 1))) {
+        QImage whole = m_base.copy();
+        for (int y = 0; y < img.height(); ++y)
+            std::memcpy(whole.scanLine(firstRow + y), img.constScanLine(y), size_t(std::min(whole.bytesPerLine(), img.bytesPerLine())));
+        return PngEncoder::encode(whole, m_options);
     }
 
-    libdeflate_compressor *compressor = compressorFor(options.level);
-    if (!compressor)
-        return {};
-    std::vector<uchar> packed(libdeflate_zlib_compress_bound(compressor, raw.size()));
-    const size_t packedSize = libdeflate_zlib_compress(compressor, raw.data(), raw.size(), packed.data(), packed.size());
-    if (packedSize == 0)
-        return {};
-
-    QByteArray out;
-    out.reserve(qsizetype(packedSize) + 64);
-    out.append("\x89PNG\r\n\x1a\n", 8);
-    uchar ihdr[13];
-    qToBigEndian<quint32>(quint32(w), ihdr);
-    qToBigEndian<quint32>(quint32(h), ihdr + 4);
-    ihdr[8] = 8;                 // bits per channel
-    ihdr[9] = opaque ? 2 : 6;    // RGB or RGBA
-    ihdr[10] = ihdr[11] = ihdr[12] = 0;
-    appendChunk(out, "IHDR", ihdr, 13);
-    appendChunk(out, "IDAT", packed.data(), qsizetype(packedSize));
-    appendChunk(out, "IEND", nullptr, 0);
-    return out;
+    RowSource source(img, m_opaque);
+    std::vector<Band> fresh(static_cast<size_t>(lastBand - firstBand + 1));
+    for (int b = 0; b < int(m_bands.size()); ++b) {
+        if (b < firstBand || b > lastBand) {
+            order.push_back(&m_bands[size_t(b)]);
+            continue;
+        }
+        Band &band = fresh[size_t(b - firstBand)];
+        if (!encodeBand(source, b * bandRows - firstRow, bandSize(b, h), m_options, band))
+            return {};
+        order.push_back(&band);
+    }
+    return assemble(m_base.width(), h, m_opaque, order);
 }

@@ -1,19 +1,55 @@
 #pragma once
-// Our PNG writer for exported pictures. Encoding a 1500 × 1500 picture dominates an
-// export, so it is built for speed: libdeflate's whole-buffer compressor at a fast
-// level, one cheap row filter, and RGB instead of RGBA when the picture is opaque
-// (an exported picture's background covers it). Thread-safe; no shared state.
+// Our PNG writer for exported pictures. Encoding a 1500 × 1500 picture is a large part of
+// an export, so it is built for speed: ISA-L's deflate at a fast level, SIMD row filters,
+// and RGB instead of RGBA when the picture is opaque (an exported picture's background
+// covers it). Rows are packed in bands of `bandRows`, each its own run of deflate blocks
+// ending in a full flush and starting a fresh dictionary, with the adler32s combined; a
+// band's bytes therefore depend on its own rows only, which lets an export encode the rows
+// its pictures share once (SharedRows) and splice them into every picture.
+// Thread-safe; no shared state.
 #include <QByteArray>
 #include <QImage>
+#include <vector>
 
 namespace PngEncoder {
 enum class Filter { None, Sub, Up, Paeth };
 
 struct Options {
-    int level = 1;            // libdeflate level 0 (stored) to 12
-    Filter filter = Filter::Up;
+    int level = 1;              // ISA-L level 0 (fastest) to 3
+    Filter filter = Filter::Up; // the first row of every band uses Sub (None stays None)
 };
+
+// Rows per independently compressed band.
+inline constexpr int bandRows = 16;
 
 // An empty array for a null image.
 [[nodiscard]] QByteArray encode(const QImage &image, const Options &options = {});
+
+// The encoded bands of a base picture. encode(image, first, last) gives exactly the bytes of
+// PngEncoder::encode(image) for an image of the base's size that equals the base outside
+// rows first…last, compressing only the bands those rows fall in.
+class SharedRows
+{
+public:
+    SharedRows() = default;
+    explicit SharedRows(const QImage &base, const Options &options = {});
+    [[nodiscard]] bool isNull() const { return m_base.isNull(); }
+    [[nodiscard]] QByteArray encode(const QImage &image, int firstRow, int lastRow) const;
+    // The same from only the rows that changed: `rows` holds the picture's rows from
+    // `firstRow` (a multiple of bandRows) to the end of a band or of the picture; a null
+    // image when nothing changed.
+    [[nodiscard]] QByteArray encodeRows(const QImage &rows, int firstRow) const;
+
+    struct Band {
+        QByteArray deflated; // deflate blocks ending in a full flush
+        quint32 adler = 1;   // of the band's filtered bytes
+        qint64 rawSize = 0;
+    };
+
+private:
+    QImage m_base;
+    Options m_options;
+    bool m_opaque = true;
+    std::vector<Band> m_bands;
+};
 } // namespace PngEncoder

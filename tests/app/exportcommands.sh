@@ -39,6 +39,35 @@ if "$app" export --theme "No Such Theme" --data-dir "$d/data" --out "$d/x" > /de
   fail "an unknown theme was exported"
 fi
 
+# A long export stops cleanly on SIGINT or SIGTERM: a message, exit 128 + the signal, the
+# pictures saved so far kept, the theme not recorded.
+python3 -c "
+import json, uuid, sys
+apps = [{'id': str(uuid.uuid4()).upper(), 'iconName': 'star.fill', 'isSystemIcon': True, 'appName': 'App %d' % i}
+        for i in range(400)]
+json.dump(apps, open(sys.argv[1], 'w'))" "$d/long-applist.json"
+for sig in INT TERM; do
+  long="$d/long-$sig"
+  mkdir -p "$long/Documents"
+  cp "$d/long-applist.json" "$long/Documents/applist.json"
+  "$app" export --theme-json "$d/theme.json" --data-dir "$long" --out "$long/out" --scale 1 2> "$long/err.txt" > /dev/null &
+  pid=$!
+  for _ in $(seq 300); do grep -q '^\[3/400\]' "$long/err.txt" && break; sleep 0.1; done
+  grep -q '^\[3/400\]' "$long/err.txt" || fail "no progress from the long export ($sig)"
+  kill -s "$sig" "$pid"
+  code=0; wait "$pid" || code=$?
+  want=$([ "$sig" = INT ] && echo 130 || echo 143)
+  [ "$code" = "$want" ] || fail "SIG$sig: exit $code, not $want"
+  grep -q "export: stopped by SIG$sig; [0-9]* of 400 pictures were saved to .* and the theme was not recorded" "$long/err.txt" \
+    || fail "SIG$sig: no stop message: $(tail -2 "$long/err.txt")"
+  saved=$(ls "$long/out" | wc -l)
+  [ "$saved" -ge 3 ] && [ "$saved" -lt 400 ] || fail "SIG$sig: $saved pictures"
+  grep -q "\[$saved/400\]" "$long/err.txt" || fail "SIG$sig: $saved pictures on disk, progress said otherwise"
+  if [ -f "$long/Documents/favorites.json" ] && grep -q '"title": *"Sunset"' "$long/Documents/favorites.json"; then
+    fail "SIG$sig: the stopped export recorded the theme"
+  fi
+done
+
 # The desktop entry offers the action.
 "$app" install-desktop --dir "$d/apps" --data-dir "$d/data" > /dev/null 2>&1
 entry="$d/apps/lumora.desktop"

@@ -416,6 +416,57 @@ private slots:
         QCOMPARE(f.photos.requests(), 1);
     }
 
+    // Cancel while pictures are being saved: the save stops at once, the pictures saved so
+    // far stay, nothing is recorded, sent or opened; a later save runs in full. Cancel
+    // at any other moment does nothing.
+    void cancelStopsAndRecordsNothing_data()
+    {
+        QTest::addColumn<int>("cancelAfter"); // pictures saved when Cancel is pressed
+        QTest::newRow("before the first picture") << 0;
+        QTest::newRow("after two pictures") << 2;
+    }
+
+    void cancelStopsAndRecordsNothing()
+    {
+        QFETCH(int, cancelAfter);
+        Fixture f(12);
+        f.scale = 1.0;
+        f.prefs.setTimesViewedThemes(5);
+        QSignalSpy cancelled(f.exporter.get(), &ExportController::cancelled);
+        QSignalSpy finished(f.exporter.get(), &ExportController::finished);
+        // Pressed from the progress itself, as the screen's button would be between two pictures.
+        const auto connection = connect(f.exporter.get(), &ExportController::progressChanged, this, [&] {
+            if (f.exporter->state() == State::Exporting && f.exporter->done() == cancelAfter)
+                f.exporter->cancel();
+        });
+        f.exporter->start(sunset());
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, 20000);
+        QCOMPARE(f.exporter->state(), State::Cancelled);
+        QVERIFY(!f.exporter->busy());
+        QVERIFY(f.exporter->errorMessage().contains(u"cancelled"_qs));
+        // Jobs that were drawing finish in the background; none of them is saved.
+        QTest::qWait(400);
+        QCOMPARE(f.photos.added().size(), cancelAfter);
+        QCOMPARE(f.exporter->done(), cancelAfter);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(f.lists.favoritesList().isEmpty());
+        QVERIFY(f.analytics.sent().isEmpty());
+        QVERIFY(f.opener.opened().isEmpty());
+        QCOMPARE(f.pathEmptied, 0);
+
+        disconnect(connection);
+        f.exporter->acknowledge();
+        QCOMPARE(f.exporter->state(), State::Idle);
+        f.exporter->cancel();
+        QCOMPARE(cancelled.size(), 1);
+        QVERIFY(f.run(sunset()));
+        QCOMPARE(f.exporter->state(), State::Finished);
+        QCOMPARE(f.photos.added().size(), cancelAfter + 12);
+        QCOMPARE(f.lists.favoritesList().size(), 1);
+        f.exporter->cancel();
+        QCOMPARE(f.exporter->state(), State::Finished);
+    }
+
     void themeFromQml()
     {
         Fixture f(1);

@@ -100,6 +100,47 @@ AppTestCase {
         compare(JsonLists.favoritesList.get(0).title, "Ocean")
     }
 
+    // A long list: Cancel on the progress stops the save; the icons saved so far stay,
+    // the theme is not installed and nothing opens; the button works again afterwards.
+    function test_cancelLongSave_data() {
+        return [ { tag: "26", os: 26 }, { tag: "17", os: 17 } ]
+    }
+
+    function test_cancelLongSave(data) {
+        Fixture.setDevice("phone", data.os)
+        Fixture.setApps(40)
+        Fixture.setPhotoStatus("authorized")
+        const view = createTemporaryObject(guide, testCase)
+        const opened = Fixture.openedUrls().length
+        const button = findChild(view, "saveButton")
+        mouseClick(button)
+        const progress = findChild(view, "saveProgress")
+        const cancel = findChild(view, "cancelSaveButton")
+        tryVerify(() => Exporter.done >= 1, 20000)
+        verify(progress.visible)
+        compare(findChild(view, "saveProgressText").text, "Saving icons\u2026 %1 of 40".arg(Exporter.done))
+        verify(whollyOnScreen(cancel))
+        compare(cancel.text, "Cancel")
+        mouseClick(cancel)
+        compare(Exporter.busy, false)
+        const saved = Fixture.addedPictures().length
+        verify(saved >= 1 && saved < 40, saved)
+        wait(300)
+        compare(Fixture.addedPictures().length, saved)
+        verify(!progress.visible)
+        verify(button.visible && button.enabled)
+        compare(Exporter.state, Exporter.Idle)
+        compare(JsonLists.favoritesList.count, 0)
+        compare(Fixture.openedUrls().length, opened)
+
+        // Saving again runs to the end.
+        Fixture.setApps(3)
+        mouseClick(button)
+        tryCompare(Exporter, "busy", false, 20000)
+        compare(Fixture.addedPictures().length, saved + 3)
+        compare(JsonLists.favoritesList.count, 1)
+    }
+
     function test_saveButtonStyle_data() {
         return [ { tag: "26", os: 26, glass: true }, { tag: "18", os: 18, glass: false } ]
     }

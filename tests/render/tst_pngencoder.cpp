@@ -42,7 +42,7 @@ private slots:
         QTest::newRow("one pixel") << QSize(1, 1) << true << Filter::Up << 1 << int(QImage::Format_ARGB32_Premultiplied);
         QTest::newRow("one column") << QSize(1, 9) << false << Filter::Paeth << 6 << int(QImage::Format_ARGB32_Premultiplied);
         QTest::newRow("stored") << QSize(16, 16) << false << Filter::Sub << 0 << int(QImage::Format_ARGB32_Premultiplied);
-        QTest::newRow("strongest") << QSize(16, 16) << true << Filter::Up << 12 << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("strongest") << QSize(16, 40) << true << Filter::Paeth << 3 << int(QImage::Format_ARGB32_Premultiplied);
         // Sources in other layouts take the converting paths.
         QTest::newRow("RGB32") << QSize(20, 11) << false << Filter::Up << 1 << int(QImage::Format_RGB32);
         QTest::newRow("RGB888") << QSize(20, 11) << false << Filter::Up << 1 << int(QImage::Format_RGB888);
@@ -67,6 +67,59 @@ private slots:
         QCOMPARE(back.size(), size);
         const QImage expected = src.convertToFormat(QImage::Format_RGBA8888);
         QCOMPARE(back.convertToFormat(QImage::Format_RGBA8888), expected);
+    }
+
+    // Rows shared with a base picture are spliced in: the bytes are those of encoding the
+    // picture whole, and it decodes to itself, wherever the changed rows fall.
+    void sharedRows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("translucent");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<Filter>("filter");
+        const int band = PngEncoder::bandRows;
+        QTest::newRow("first row") << QSize(40, 5 * band + 3) << false << 0 << 0 << Filter::Up;
+        QTest::newRow("inside one band") << QSize(40, 5 * band + 3) << false << band + 2 << band + 5 << Filter::Up;
+        QTest::newRow("across a band edge") << QSize(40, 5 * band + 3) << false << 2 * band - 1 << 2 * band << Filter::Up;
+        QTest::newRow("last, short band") << QSize(40, 5 * band + 3) << false << 5 * band + 2 << 5 * band + 2 << Filter::Paeth;
+        QTest::newRow("everything") << QSize(40, 5 * band + 3) << false << 0 << 5 * band + 2 << Filter::Sub;
+        QTest::newRow("nothing") << QSize(40, 5 * band + 3) << false << 1 << 0 << Filter::Up;
+        QTest::newRow("translucent") << QSize(40, 3 * band) << true << band << band + 3 << Filter::Up;
+    }
+
+    void sharedRows()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, translucent);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(Filter, filter);
+        const QImage base = sample(size, translucent);
+        QImage image = base.copy();
+        for (int y = first; y <= last; ++y)
+            for (int x = 3; x < size.width() - 3; ++x)
+                image.setPixel(x, y, translucent ? qRgba(10, 20, 30, 40) : qRgb(255 - x, y % 256, 90));
+        const PngEncoder::SharedRows shared(base, {1, filter});
+        const QByteArray spliced = shared.encode(image, first, last);
+        QCOMPARE(spliced, PngEncoder::encode(image, {1, filter}));
+        const QImage back = QImage::fromData(spliced, "PNG");
+        QCOMPARE(back.convertToFormat(QImage::Format_RGBA8888), image.convertToFormat(QImage::Format_RGBA8888));
+    }
+
+    // A picture that is not like the base (another size; translucent rows over an opaque
+    // base) is encoded whole rather than spliced wrong.
+    void sharedRowsFallBack()
+    {
+        const QImage base = sample(QSize(30, 40), false);
+        const PngEncoder::SharedRows shared(base);
+        const QImage other = sample(QSize(30, 41), false);
+        QCOMPARE(shared.encode(other, 0, 0), PngEncoder::encode(other));
+        QImage holed = base.copy();
+        holed.setPixel(5, 20, qRgba(0, 0, 0, 0));
+        const QByteArray png = shared.encode(holed, 20, 20);
+        QCOMPARE(int(uchar(png.at(25))), 6); // RGBA
+        QCOMPARE(QImage::fromData(png, "PNG").pixelColor(5, 20).alpha(), 0);
     }
 
     void nullImageGivesNothing()

@@ -1,0 +1,127 @@
+#include "exportbatch.h"
+#include <QPainter>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+namespace {
+
+// The smallest rectangle holding every pixel of `img` that is not fully transparent.
+QRect visibleBounds(const QImage &img)
+{
+    int top = -1, bottom = -1, left = img.width(), right = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        int x0 = 0;
+        while (x0 < img.width() && row[x0] == 0)
+            ++x0;
+        if (x0 == img.width())
+            continue;
+        int x1 = img.width() - 1;
+        while (row[x1] == 0)
+            --x1;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+ExportBatch::ExportBatch(const Theme &theme, const RenderContext &context, double backSize, double iconSize)
+    : m_theme(theme), m_context(context), m_backSize(backSize), m_iconSize(iconSize)
+{
+}
+
+void ExportBatch::prepare() const
+{
+    (void)shared();
+}
+
+const ExportBatch::Shared &ExportBatch::shared() const
+{
+    std::call_once(m_once, [this] {
+        // Generated artwork at full size is the slow part of a first export: the three
+        // layers are drawn side by side.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QFuture<QImage> foreground = QtConcurrent::run(pool, [this] {
+            return IconPainter::exportForeground(m_theme, m_context, m_backSize);
+        });
+        QFuture<QImage> frame = QtConcurrent::run(pool, [this] { return IconPainter::exportFrame(m_context, m_backSize); });
+        Shared &s = m_shared;
+        s.background = IconPainter::exportBackground(m_theme, m_context, m_backSize);
+        s.foreground = foreground.result();
+        s.frame = frame.result();
+        s.base = s.background.copy();
+        {
+            QPainter p(&s.base);
+            for (const QImage *overlay : {&s.foreground, &s.frame}) {
+                if (!overlay->isNull())
+                    p.drawImage(QPoint(0, 0), *overlay);
+            }
+        }
+        s.rows = PngEncoder::SharedRows(s.base);
+    });
+    return m_shared;
+}
+
+QRect ExportBatch::changedArea(const IconPainter::PlacedImage &glyph) const
+{
+    return glyph.image.isNull() ? QRect() : visibleBounds(glyph.image).translated(glyph.pos).intersected(m_shared.base.rect());
+}
+
+void ExportBatch::paintPatch(QImage &target, int targetTop, const IconPainter::PlacedImage &glyph, const QRect &area) const
+{
+    const Shared &s = m_shared;
+    // Under and over the glyph, the layers in the order the painter draws them, so that
+    // every pixel blends exactly as in a picture drawn whole. Painted in place, through a
+    // view of the target's pixels.
+    QImage patch(target.scanLine(area.top() - targetTop) + qsizetype(area.left()) * 4, area.width(), area.height(),
+                 target.bytesPerLine(), target.format());
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(patch.scanLine(y), s.background.constScanLine(area.top() + y) + qsizetype(area.left()) * 4,
+                    size_t(area.width()) * 4);
+    QPainter p(&patch);
+    p.drawImage(glyph.pos - area.topLeft(), glyph.image);
+    for (const QImage *overlay : {&s.foreground, &s.frame}) {
+        if (!overlay->isNull())
+            p.drawImage(QPoint(0, 0), *overlay, area);
+    }
+}
+
+QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
+{
+    // The glyph needs nothing shared: it is drawn while another thread may still be
+    // drawing the shared layers.
+    const IconPainter::PlacedImage glyph =
+        IconPainter::exportGlyph(m_theme, iconName, isSystemIcon, m_context, m_backSize, m_iconSize);
+    QImage out = shared().base.copy();
+    if (const QRect area = changedArea(glyph); !area.isEmpty())
+        paintPatch(out, 0, glyph, area);
+    out.setDevicePixelRatio(m_context.scale > 0 ? m_context.scale : 1.0);
+    return out;
+}
+
+ExportBatch::Encoded ExportBatch::png(const QString &iconName, bool isSystemIcon) const
+{
+    const IconPainter::PlacedImage glyph =
+        IconPainter::exportGlyph(m_theme, iconName, isSystemIcon, m_context, m_backSize, m_iconSize);
+    const Shared &s = shared();
+    const QRect area = changedArea(glyph);
+    if (area.isEmpty())
+        return {s.rows.encodeRows(QImage(), 0), s.base.size()};
+    // Only the bands the glyph touches are drawn and encoded, in a buffer each thread keeps:
+    // fresh pages for every picture cost more than drawing it.
+    const int band = PngEncoder::bandRows;
+    const int y0 = area.top() / band * band;
+    const int y1 = std::min(s.base.height(), (area.bottom() / band + 1) * band);
+    const qsizetype bpl = s.base.bytesPerLine();
+    thread_local std::vector<uchar> buffer;
+    buffer.resize(size_t(bpl) * size_t(y1 - y0));
+    std::memcpy(buffer.data(), s.base.constScanLine(y0), buffer.size());
+    QImage rows(buffer.data(), s.base.width(), y1 - y0, bpl, s.base.format());
+    paintPatch(rows, y0, glyph, area);
+    return {s.rows.encodeRows(rows, y0), s.base.size()};
+}

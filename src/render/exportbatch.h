@@ -1,0 +1,47 @@
+#pragma once
+// One export's pictures: one theme for many apps. The layers every picture shares
+// (background, foreground overlay, anti-masking frame) are drawn once, on several cores,
+// and their PNG rows encoded once; each app's picture then draws only its glyph and
+// shadows and encodes only the rows they touch. The pixels are exactly those of
+// IconPainter::appImageToSave. Thread-safe: the shared layers are made by the first
+// picture asked for, which the others wait for.
+#include "iconpainter.h"
+#include "pngencoder.h"
+#include <QRect>
+#include <mutex>
+
+class ExportBatch
+{
+public:
+    ExportBatch(const Theme &theme, const RenderContext &context, double backSize = IconPainter::exportBackSize,
+                double iconSize = IconPainter::exportIconSize);
+
+    struct Encoded {
+        QByteArray png;
+        QSize size;
+    };
+    [[nodiscard]] QImage picture(const QString &iconName, bool isSystemIcon) const;
+    [[nodiscard]] Encoded png(const QString &iconName, bool isSystemIcon) const;
+    // Draws the shared layers now (otherwise the first picture does).
+    void prepare() const;
+
+private:
+    struct Shared {
+        QImage background, foreground, frame; // overlays may be null
+        QImage base;                          // all three, composed
+        PngEncoder::SharedRows rows;
+    };
+    const Shared &shared() const;
+    // Where the glyph changes the base (empty: nowhere). Needs shared().
+    [[nodiscard]] QRect changedArea(const IconPainter::PlacedImage &glyph) const;
+    // Draws the picture's pixels in `area` (canvas pixels) into `target`, which holds the
+    // canvas rows from `targetTop` on.
+    void paintPatch(QImage &target, int targetTop, const IconPainter::PlacedImage &glyph, const QRect &area) const;
+
+    Theme m_theme;
+    RenderContext m_context;
+    double m_backSize;
+    double m_iconSize;
+    mutable std::once_flag m_once;
+    mutable Shared m_shared;
+};
