@@ -95,7 +95,8 @@ void UserDefaults::update(const QString &key, const std::function<QJsonValue(con
         changed = refresh();
         const QJsonValue before = m_values.value(key);
         const QJsonValue after = change(before);
-        if (after != before || m_values.contains(key) != !after.isUndefined()) {
+        // An absent key reads as undefined, so this also tells adding and removing apart.
+        if (after != before) {
             if (after.isUndefined())
                 m_values.remove(key);
             else
