@@ -166,6 +166,8 @@ int main(int argc, char *argv[])
     const QString loadBefore = loadAverage();
 
     QTemporaryDir dir;
+    // BENCH_KEEP=1 leaves the data folders behind, to profile the cold command by hand.
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("BENCH_KEEP"));
     const QString docs = dir.filePath(QStringLiteral("Documents"));
     const QString layers = QDir(docs).filePath(QStringLiteral("customLayers"));
     QDir().mkpath(layers);
