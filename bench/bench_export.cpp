@@ -130,7 +130,15 @@ QString loadAverage()
 
 struct Timed {
     double wall = 0, cpu = 0;
+    long faults = 0; // fresh pages touched: the kernel's share of the CPU time
 };
+
+long minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
 
 // A command line run to its end: wall time and the CPU time of it and its children.
 Timed runProcess(const QString &program, const QStringList &args, const QString &dir, bool *ok)
@@ -197,10 +205,11 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         const double cpu0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const long faults0 = minorFaults();
         exporter.start(benchTheme(iconColor));
         if (exporter.busy())
             loop.exec();
-        const Timed r{double(t.nsecsElapsed()) / 1e6, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0};
+        const Timed r{double(t.nsecsElapsed()) / 1e6, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0, minorFaults() - faults0};
         if (exporter.state() != ExportController::Finished)
             std::fprintf(stderr, "export failed: %s\n", qPrintable(exporter.errorMessage()));
         return r;
@@ -213,11 +222,12 @@ int main(int argc, char *argv[])
     // In this process: the first export draws everything from nothing.
     const Timed first = exportOnce(QStringLiteral("FFFFFF"));
     // Fresh colours each run: no picture comes from a cache.
-    std::vector<double> warm, warmCpu;
+    std::vector<double> warm, warmCpu, warmFaults;
     for (int i = 0; i < runs; ++i) {
         const Timed r = exportOnce(QColor::fromHsv((i * 47) % 360, 40, 255).name().mid(1).toUpper());
         warm.push_back(r.wall);
         warmCpu.push_back(r.cpu);
+        warmFaults.push_back(double(r.faults));
     }
 
     // Where one picture's time goes, on this thread.
@@ -315,6 +325,7 @@ int main(int argc, char *argv[])
     row("first export in-process, 20 icons", first.wall, first.cpu);
     row("warm export, 20 icons (median)", median(warm), median(warmCpu));
     std::printf("%-44s %10.1f %10.1f\n", "  warm, per icon", median(warm) / 20, median(warmCpu) / 20);
+    std::printf("page faults: first export %ld, warm export %.0f (median)\n", first.faults, median(warmFaults));
     std::printf("\ngoals: cold process and first export <= 0.25 x one ImageMagick icon (aim 0.15); "
                 "warm < 40 ms CPU per icon\n");
     if (im > 0 && !coldWall.empty())

@@ -2,6 +2,7 @@
 // headless subcommand with the same objects.
 #include "appcontext.h"
 #include "commandregistry.h"
+#include "imagememory.h"
 #include "instancechannel.h"
 #include "startuptrace.h"
 #include <QCommandLineParser>
@@ -68,6 +69,7 @@ std::optional<AppOptions> parseArguments(QCommandLineParser &parser, const QStri
 int main(int argc, char *argv[])
 {
     StartupTrace::mark("main");
+    ImageMemory::setUp();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
