@@ -10,6 +10,7 @@
 // Usage: bench_export [--lumora PATH] [--runs N]
 #include "artwork.h"
 #include "exportbatch.h"
+#include "imagememory.h"
 #include "exportcontroller.h"
 #include "folderphotolibrary.h"
 #include "iconpainter.h"
@@ -162,6 +163,7 @@ Timed runProcess(const QString &program, const QStringList &args, const QString 
 
 int main(int argc, char *argv[])
 {
+    ImageMemory::setUp(); // as the app does
     QGuiApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("lumora.*.debug=false\nlumora.*.info=false"));
     const QStringList args = app.arguments();

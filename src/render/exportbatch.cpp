@@ -8,15 +8,16 @@ namespace {
 // The smallest rectangle holding every pixel of `img` that is not fully transparent.
 QRect visibleBounds(const QImage &img)
 {
-    int top = -1, bottom = -1, left = img.width(), right = -1;
+    const int w = img.width();
+    int top = -1, bottom = -1, left = w, right = -1;
     for (int y = 0; y < img.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
         int x0 = 0;
-        while (x0 < img.width() && row[x0] == 0)
+        while (x0 < w && row[x0] == 0)
             ++x0;
-        if (x0 == img.width())
+        if (x0 == w)
             continue;
-        int x1 = img.width() - 1;
+        int x1 = w - 1;
         while (row[x1] == 0)
             --x1;
         if (top < 0)

@@ -6,6 +6,8 @@
 #include "glyphs.h"
 #include "picturefiles.h"
 #include <QCache>
+#include <array>
+#include <cstring>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QPainter>
@@ -108,15 +110,20 @@ void multiplyAlpha(QImage &layer, const QImage &mask)
 void colorUnder(QImage &layer, const QImage &alpha, const QColor &color, double opacity = 1.0)
 {
     const QRgb c = qPremultiply(qRgba(color.red(), color.green(), color.blue(), px(color.alpha() * opacity)));
+    // The colour at each coverage, worked out once rather than per pixel.
+    std::array<QRgb, 256> shade{};
+    for (uint a = 0; a < 256; ++a)
+        shade[a] = byteMul(c, a);
+    const int w = layer.width();
     for (int y = 0; y < layer.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
         const uchar *a = alpha.constScanLine(y);
-        for (int x = 0; x < layer.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             if (a[x] == 0)
                 continue;
             const uint room = 255 - qAlpha(row[x]);
             if (room)
-                row[x] += byteMul(byteMul(c, a[x]), room);
+                row[x] += byteMul(shade[a[x]], room);
         }
     }
 }
@@ -124,14 +131,22 @@ void colorUnder(QImage &layer, const QImage &alpha, const QColor &color, double 
 // Copies the alpha of `src` (any format) into `dst` at `at`, times `factor` (0…1).
 void blitAlpha(QImage &dst, const QImage &src, const QPoint &at, double factor = 1.0)
 {
-    const QImage a = src.format() == QImage::Format_Alpha8 ? src : src.convertToFormat(QImage::Format_Alpha8);
+    // Premultiplied ARGB is read in place: its alpha byte is what a conversion would give.
+    const bool argb = src.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage a = argb || src.format() == QImage::Format_Alpha8 ? src : src.convertToFormat(QImage::Format_Alpha8);
     const uint k = uint(std::clamp(px(factor * 256.0), 0, 256));
     const QRect r = QRect(at, a.size()).intersected(dst.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        const uchar *s = a.constScanLine(y - at.y()) + (r.left() - at.x());
         uchar *d = dst.scanLine(y) + r.left();
-        for (int x = 0; x < r.width(); ++x)
-            d[x] = uchar((s[x] * k) >> 8);
+        if (argb) {
+            const auto *s = reinterpret_cast<const QRgb *>(a.constScanLine(y - at.y())) + (r.left() - at.x());
+            for (int x = 0; x < r.width(); ++x)
+                d[x] = uchar((qAlpha(s[x]) * k) >> 8);
+        } else {
+            const uchar *s = a.constScanLine(y - at.y()) + (r.left() - at.x());
+            for (int x = 0; x < r.width(); ++x)
+                d[x] = uchar((s[x] * k) >> 8);
+        }
     }
 }
 
@@ -341,11 +356,12 @@ Layer withGrayShadow(const Layer &glyph, double s)
     QImage a = alphaLayer(rect.size());
     blitAlpha(a, glyph.image, QPoint(pad, pad + offset));
     a = Blur::shadowAlpha(a, sigma);
+    // The glyph drawn over nothing is the glyph: its rows are copied.
+    Q_ASSERT(glyph.image.format() == QImage::Format_ARGB32_Premultiplied);
     QImage out = argbLayer(rect.size());
-    {
-        QPainter p(&out);
-        p.drawImage(QPoint(pad, pad), glyph.image);
-    }
+    const qsizetype rowBytes = qsizetype(glyph.image.width()) * 4;
+    for (int y = 0; y < glyph.image.height(); ++y)
+        std::memcpy(out.scanLine(y + pad) + qsizetype(pad) * 4, glyph.image.constScanLine(y), size_t(rowBytes));
     colorUnder(out, a, kGrayShadow);
     return {out, rect.topLeft()};
 }
