@@ -18,6 +18,9 @@ ExportController::ExportController(Services services, QObject *parent) : QObject
             emit permissionNeeded();
     });
     connect(m_s.photos, &PhotoLibrary::authorizationAnswered, this, &ExportController::authorizationAnswered);
+    // Twice the cores: while the shared layers are drawn (on the global pool), pictures
+    // draw their glyphs ahead and then wait for them, leaving no core idle.
+    m_pool.setMaxThreadCount(2 * QThread::idealThreadCount());
 }
 
 ExportController::~ExportController()
@@ -143,6 +146,7 @@ void ExportController::exportPictures()
     // The layers every picture shares are drawn and encoded once, by the first job.
     const RenderContext context = m_s.renderContext ? m_s.renderContext() : RenderContext();
     auto batch = std::make_shared<const ExportBatch>(m_theme, context);
+    batch->start();
     for (const CustomApp &app : std::as_const(m_apps)) {
         auto *job = new QFutureWatcher<Rendered>(this);
         connect(job, &QFutureWatcherBase::finished, this, &ExportController::saveReadyInOrder);

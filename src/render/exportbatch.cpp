@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QThreadPool>
 #include <QtConcurrent>
+#include <numeric>
 
 namespace {
 
@@ -36,6 +37,17 @@ ExportBatch::ExportBatch(const Theme &theme, const RenderContext &context, doubl
 {
 }
 
+ExportBatch::~ExportBatch()
+{
+    // The drawing started by start() uses this object.
+    m_ready.waitForFinished();
+}
+
+void ExportBatch::start() const
+{
+    std::call_once(m_started, [this] { m_ready = QtConcurrent::run(QThreadPool::globalInstance(), [this] { drawShared(); }); });
+}
+
 void ExportBatch::prepare() const
 {
     (void)shared();
@@ -43,29 +55,44 @@ void ExportBatch::prepare() const
 
 const ExportBatch::Shared &ExportBatch::shared() const
 {
-    std::call_once(m_once, [this] {
-        // Generated artwork at full size is the slow part of a first export: the three
-        // layers are drawn side by side.
-        QThreadPool *pool = QThreadPool::globalInstance();
-        QFuture<QImage> foreground = QtConcurrent::run(pool, [this] {
-            return IconPainter::exportForeground(m_theme, m_context, m_backSize);
-        });
-        QFuture<QImage> frame = QtConcurrent::run(pool, [this] { return IconPainter::exportFrame(m_context, m_backSize); });
-        Shared &s = m_shared;
-        s.background = IconPainter::exportBackground(m_theme, m_context, m_backSize);
-        s.foreground = foreground.result();
-        s.frame = frame.result();
-        s.base = s.background.copy();
-        {
-            QPainter p(&s.base);
-            for (const QImage *overlay : {&s.foreground, &s.frame}) {
-                if (!overlay->isNull())
-                    p.drawImage(QPoint(0, 0), *overlay);
-            }
-        }
-        s.rows = PngEncoder::SharedRows(s.base);
-    });
+    start();
+    // A waiting pool thread runs the drawing itself if no other thread has begun it.
+    m_ready.waitForFinished();
     return m_shared;
+}
+
+void ExportBatch::drawShared() const
+{
+    // Generated artwork at full size is the slow part of a first export: the three layers
+    // are drawn side by side.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QFuture<QImage> foreground =
+        QtConcurrent::run(pool, [this] { return IconPainter::exportForeground(m_theme, m_context, m_backSize); });
+    QFuture<QImage> frame = QtConcurrent::run(pool, [this] { return IconPainter::exportFrame(m_context, m_backSize); });
+    Shared &s = m_shared;
+    s.background = IconPainter::exportBackground(m_theme, m_context, m_backSize);
+    s.foreground = foreground.result();
+    s.frame = frame.result();
+    s.base = s.background.copy();
+    // The overlays are laid on in runs of rows, one per core, each through a view of the
+    // base's own rows: every pixel blends exactly as in one painting of the whole.
+    const int h = s.base.height();
+    const int runs = std::clamp(QThread::idealThreadCount(), 1, std::max(1, h));
+    std::vector<int> runIndex(size_t(runs), 0);
+    std::iota(runIndex.begin(), runIndex.end(), 0);
+    QtConcurrent::blockingMap(runIndex, [&s, h, runs](int r) {
+        const int y0 = r * h / runs, y1 = (r + 1) * h / runs;
+        if (y1 <= y0)
+            return;
+        QImage rows(s.base.scanLine(y0), s.base.width(), y1 - y0, s.base.bytesPerLine(), s.base.format());
+        QPainter p(&rows);
+        const QRect area(0, y0, s.base.width(), y1 - y0);
+        for (const QImage *overlay : {&s.foreground, &s.frame}) {
+            if (!overlay->isNull())
+                p.drawImage(QPoint(0, 0), *overlay, area);
+        }
+    });
+    s.rows = PngEncoder::SharedRows(s.base);
 }
 
 QRect ExportBatch::changedArea(const IconPainter::PlacedImage &glyph) const

@@ -7,6 +7,7 @@
 // picture asked for, which the others wait for.
 #include "iconpainter.h"
 #include "pngencoder.h"
+#include <QFuture>
 #include <QRect>
 #include <mutex>
 
@@ -22,6 +23,12 @@ public:
     };
     [[nodiscard]] QImage picture(const QString &iconName, bool isSystemIcon) const;
     [[nodiscard]] Encoded png(const QString &iconName, bool isSystemIcon) const;
+    ~ExportBatch();
+    ExportBatch(const ExportBatch &) = delete;
+    ExportBatch &operator=(const ExportBatch &) = delete;
+    // Starts drawing the shared layers on the global pool and returns; the pictures wait
+    // for them only once their own glyphs are drawn.
+    void start() const;
     // Draws the shared layers now (otherwise the first picture does).
     void prepare() const;
 
@@ -32,6 +39,7 @@ private:
         PngEncoder::SharedRows rows;
     };
     const Shared &shared() const;
+    void drawShared() const;
     // Where the glyph changes the base (empty: nowhere). Needs shared().
     [[nodiscard]] QRect changedArea(const IconPainter::PlacedImage &glyph) const;
     // Draws the picture's pixels in `area` (canvas pixels) into `target`, which holds the
@@ -42,6 +50,7 @@ private:
     RenderContext m_context;
     double m_backSize;
     double m_iconSize;
-    mutable std::once_flag m_once;
+    mutable std::once_flag m_started;
+    mutable QFuture<void> m_ready;
     mutable Shared m_shared;
 };

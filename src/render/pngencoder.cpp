@@ -1,5 +1,9 @@
 #include "pngencoder.h"
+#include <QThread>
+#include <QtConcurrent>
 #include <QtEndian>
+#include <atomic>
+#include <numeric>
 #include <cstdlib>
 #include <cstring>
 #include <emmintrin.h>
@@ -314,14 +318,24 @@ PngEncoder::SharedRows::SharedRows(const QImage &base, const Options &options)
     if (m_base.isNull())
         return;
     m_opaque = rowsOpaque(m_base, 0, m_base.height() - 1);
-    RowSource rows(m_base, m_opaque);
     m_bands.resize(size_t(bandCount(m_base.height())));
-    for (int b = 0; b < int(m_bands.size()); ++b) {
-        if (!encodeBand(rows, b * bandRows, bandSize(b, m_base.height()), options, m_bands[size_t(b)])) {
-            m_base = QImage();
-            m_bands.clear();
-            return;
+    // Encoded once per export while every picture waits for it: the bands are shared out
+    // among the cores, in runs that each read the rows through their own source.
+    const int n = int(m_bands.size());
+    const int runs = std::clamp(QThread::idealThreadCount(), 1, n);
+    std::vector<int> runIndex(size_t(runs), 0);
+    std::iota(runIndex.begin(), runIndex.end(), 0);
+    std::atomic_bool ok = true;
+    QtConcurrent::blockingMap(runIndex, [&](int r) {
+        RowSource rows(m_base, m_opaque);
+        for (int b = r * n / runs; b < (r + 1) * n / runs && ok; ++b) {
+            if (!encodeBand(rows, b * bandRows, bandSize(b, m_base.height()), options, m_bands[size_t(b)]))
+                ok = false;
         }
+    });
+    if (!ok) {
+        m_base = QImage();
+        m_bands.clear();
     }
 }
 
