@@ -18,9 +18,6 @@ ExportController::ExportController(Services services, QObject *parent) : QObject
             emit permissionNeeded();
     });
     connect(m_s.photos, &PhotoLibrary::authorizationAnswered, this, &ExportController::authorizationAnswered);
-    // Twice the cores: while the shared layers are drawn (on the global pool), pictures
-    // draw their glyphs ahead and then wait for them, leaving no core idle.
-    m_pool.setMaxThreadCount(2 * QThread::idealThreadCount());
 }
 
 ExportController::~ExportController()
@@ -167,6 +164,8 @@ void ExportController::saveReadyInOrder()
     while (m_state == Exporting && m_nextToSave < m_total && m_jobs[size_t(m_nextToSave)]->isFinished()) {
         const int i = m_nextToSave++;
         const Rendered r = m_jobs[size_t(i)]->result();
+        // Its picture's bytes go with it once saved, rather than all of them at the end.
+        std::exchange(m_jobs[size_t(i)], nullptr)->deleteLater();
         const CustomApp &app = m_apps.at(i);
         QString error = !r.error.isEmpty() ? r.error : r.png.isEmpty() ? QStringLiteral("the picture could not be drawn") : QString();
         if (error.isEmpty())
@@ -204,8 +203,10 @@ void ExportController::cancel()
 void ExportController::dropJobs()
 {
     // Called from a job's own finished signal too: deleted later, never under its feet.
-    for (auto *job : m_jobs)
-        job->deleteLater();
+    for (auto *job : m_jobs) {
+        if (job)
+            job->deleteLater();
+    }
     m_jobs.clear();
 }
 
