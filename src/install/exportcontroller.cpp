@@ -7,6 +7,7 @@
 #include "usagesignals.h"
 #include <QDir>
 #include <QLoggingCategory>
+#include <QPromise>
 #include <QtConcurrent>
 
 Q_LOGGING_CATEGORY(lcExport, "lumora.export")
@@ -24,6 +25,9 @@ ExportController::~ExportController()
 {
     // Workers hold no pointer to us, but their results must not arrive at a dead object.
     m_stop->store(true);
+    // The shared layers' drawing hands finished glyphs to our pool: it must be over first.
+    if (const auto batch = m_batch.lock())
+        batch->prepare();
     m_pool.clear();
     m_pool.waitForDone();
 }
@@ -144,18 +148,39 @@ void ExportController::exportPictures()
     const RenderContext context = m_s.renderContext ? m_s.renderContext() : RenderContext();
     auto batch = std::make_shared<const ExportBatch>(m_theme, context);
     batch->start();
+    m_batch = batch;
+    QThreadPool *pool = &m_pool;
     for (const CustomApp &app : std::as_const(m_apps)) {
         auto *job = new QFutureWatcher<Rendered>(this);
         connect(job, &QFutureWatcherBase::finished, this, &ExportController::saveReadyInOrder);
-        job->setFuture(QtConcurrent::run(&m_pool, [batch, app, context, stop = m_stop] {
-            if (stop->load())
-                return Rendered{{}, {}, QStringLiteral("cancelled")};
-            if (!IconPainter::glyphDrawable(app.iconName, app.isSystemIcon, context))
-                return Rendered{{}, {}, QStringLiteral("its icon's picture is missing or cannot be read")};
-            ExportBatch::Encoded picture = batch->png(app.iconName, app.isSystemIcon);
-            return Rendered{std::move(picture.png), picture.size, {}};
-        }));
+        auto promise = std::make_shared<QPromise<Rendered>>();
+        promise->start();
+        job->setFuture(promise->future());
         m_jobs.push_back(job);
+        const auto finish = [promise](Rendered r) {
+            promise->addResult(std::move(r));
+            promise->finish();
+        };
+        // Two steps. The glyph needs nothing shared, so the cores draw glyphs ahead while
+        // the shared layers are drawn; once they are, each picture is finished ahead of the
+        // glyphs still to draw, so saving starts early and few glyphs wait in memory.
+        pool->start([batch, app, context, stop = m_stop, finish, pool] {
+            if (stop->load())
+                return finish(Rendered{{}, {}, QStringLiteral("cancelled")});
+            if (!IconPainter::glyphDrawable(app.iconName, app.isSystemIcon, context))
+                return finish(Rendered{{}, {}, QStringLiteral("its icon's picture is missing or cannot be read")});
+            auto glyph = std::make_shared<const IconPainter::PlacedImage>(batch->glyph(app.iconName, app.isSystemIcon));
+            batch->whenReady([batch, glyph, stop, finish, pool] {
+                pool->start(
+                    [batch, glyph, stop, finish] {
+                        if (stop->load())
+                            return finish(Rendered{{}, {}, QStringLiteral("cancelled")});
+                        ExportBatch::Encoded picture = batch->png(*glyph);
+                        finish(Rendered{std::move(picture.png), picture.size, {}});
+                    },
+                    1);
+            });
+        });
     }
 }
 

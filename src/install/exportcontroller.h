@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+class ExportBatch;
+
 class jsonLists;
 class preferences;
 class UsageSignals;
@@ -133,6 +135,7 @@ private:
     Theme m_theme;
     QList<CustomApp> m_apps;
     std::vector<QFutureWatcher<Rendered> *> m_jobs;
+    std::weak_ptr<const ExportBatch> m_batch; // the running save's, while it draws
     // Read by the jobs of the running save: set, they draw nothing more.
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
     int m_nextToSave = 0;

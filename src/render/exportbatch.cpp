@@ -39,13 +39,19 @@ ExportBatch::ExportBatch(const Theme &theme, const RenderContext &context, doubl
 
 ExportBatch::~ExportBatch()
 {
-    // The drawing started by start() uses this object.
-    m_ready.waitForFinished();
+    // The drawing started by start() uses this object, until it has drawn. (Owned by a
+    // shared pointer, the drawing's own thread may be the one letting go of it last.)
+    if (!m_drawn)
+        m_ready.waitForFinished();
 }
 
 void ExportBatch::start() const
 {
-    std::call_once(m_started, [this] { m_ready = QtConcurrent::run(QThreadPool::globalInstance(), [this] { drawShared(); }); });
+    std::call_once(m_started, [this] {
+        // Owned by a shared pointer, the batch lives while it draws, so that whoever lets
+        // go of it last never waits for the drawing.
+        m_ready = QtConcurrent::run(QThreadPool::globalInstance(), [this, self = weak_from_this().lock()] { drawShared(); });
+    });
 }
 
 void ExportBatch::prepare() const
@@ -93,6 +99,28 @@ void ExportBatch::drawShared() const
         }
     });
     s.rows = PngEncoder::SharedRows(s.base);
+    std::vector<std::function<void()>> waiting;
+    {
+        std::lock_guard lock(m_readyMutex);
+        m_isReady = true;
+        waiting.swap(m_waiting);
+    }
+    for (const auto &then : waiting)
+        then();
+    m_drawn = true;
+}
+
+void ExportBatch::whenReady(std::function<void()> then) const
+{
+    start();
+    {
+        std::lock_guard lock(m_readyMutex);
+        if (!m_isReady) {
+            m_waiting.push_back(std::move(then));
+            return;
+        }
+    }
+    then();
 }
 
 QRect ExportBatch::changedArea(const IconPainter::PlacedImage &glyph) const
@@ -123,8 +151,7 @@ QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
 {
     // The glyph needs nothing shared: it is drawn while another thread may still be
     // drawing the shared layers.
-    const IconPainter::PlacedImage glyph =
-        IconPainter::exportGlyph(m_theme, iconName, isSystemIcon, m_context, m_backSize, m_iconSize);
+    const IconPainter::PlacedImage glyph = this->glyph(iconName, isSystemIcon);
     QImage out = shared().base.copy();
     if (const QRect area = changedArea(glyph); !area.isEmpty())
         paintPatch(out, 0, glyph, area);
@@ -132,10 +159,18 @@ QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
     return out;
 }
 
+IconPainter::PlacedImage ExportBatch::glyph(const QString &iconName, bool isSystemIcon) const
+{
+    return IconPainter::exportGlyph(m_theme, iconName, isSystemIcon, m_context, m_backSize, m_iconSize);
+}
+
 ExportBatch::Encoded ExportBatch::png(const QString &iconName, bool isSystemIcon) const
 {
-    const IconPainter::PlacedImage glyph =
-        IconPainter::exportGlyph(m_theme, iconName, isSystemIcon, m_context, m_backSize, m_iconSize);
+    return png(glyph(iconName, isSystemIcon));
+}
+
+ExportBatch::Encoded ExportBatch::png(const IconPainter::PlacedImage &glyph) const
+{
     const Shared &s = shared();
     const QRect area = changedArea(glyph);
     if (area.isEmpty())

@@ -9,9 +9,13 @@
 #include "pngencoder.h"
 #include <QFuture>
 #include <QRect>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
-class ExportBatch
+class ExportBatch : public std::enable_shared_from_this<ExportBatch>
 {
 public:
     ExportBatch(const Theme &theme, const RenderContext &context, double backSize = IconPainter::exportBackSize,
@@ -23,6 +27,13 @@ public:
     };
     [[nodiscard]] QImage picture(const QString &iconName, bool isSystemIcon) const;
     [[nodiscard]] Encoded png(const QString &iconName, bool isSystemIcon) const;
+    // The same in two steps: the app's glyph and shadows, which need nothing shared, then
+    // the picture from them, which waits for the shared layers.
+    [[nodiscard]] IconPainter::PlacedImage glyph(const QString &iconName, bool isSystemIcon) const;
+    [[nodiscard]] Encoded png(const IconPainter::PlacedImage &glyph) const;
+    // Runs `then` once the shared layers are drawn: at once, in this thread, when they
+    // are; otherwise in the thread that finishes them, which start() must have begun.
+    void whenReady(std::function<void()> then) const;
     ~ExportBatch();
     ExportBatch(const ExportBatch &) = delete;
     ExportBatch &operator=(const ExportBatch &) = delete;
@@ -51,6 +62,10 @@ private:
     double m_backSize;
     double m_iconSize;
     mutable std::once_flag m_started;
+    mutable std::mutex m_readyMutex;
+    mutable bool m_isReady = false;
+    mutable std::atomic_bool m_drawn = false; // drawShared() is over
+    mutable std::vector<std::function<void()>> m_waiting;
     mutable QFuture<void> m_ready;
     mutable Shared m_shared;
 };

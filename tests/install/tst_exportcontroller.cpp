@@ -467,6 +467,32 @@ private slots:
         QCOMPARE(f.exporter->state(), State::Finished);
     }
 
+    // Pictures are drawn in two steps across two pools; letting go of the controller at any
+    // point of a save must neither hang nor save anything afterwards.
+    void destroyedWhileSaving_data()
+    {
+        QTest::addColumn<int>("savedBefore");
+        QTest::newRow("while the shared layers are drawn") << 0;
+        QTest::newRow("after two pictures") << 2;
+    }
+
+    void destroyedWhileSaving()
+    {
+        QFETCH(int, savedBefore);
+        const int apps = 40;
+        Fixture f(apps);
+        f.exporter->start(sunset());
+        QVERIFY(f.exporter->busy());
+        if (savedBefore > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(f.photos.added().size() >= savedBefore, 20000);
+        const qsizetype saved = f.photos.added().size();
+        QVERIFY(saved < apps);
+        f.exporter.reset();
+        QTest::qWait(300);
+        QCOMPARE(f.photos.added().size(), saved);
+        QVERIFY(f.lists.favoritesList().isEmpty());
+    }
+
     void themeFromQml()
     {
         Fixture f(1);
