@@ -30,6 +30,20 @@ QRect visibleBounds(const QImage &img)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The shared layers are drawn on a pool of their own. Qt's smooth scaling and format
+// conversions share their work out on the global pool and wait for it; had the long
+// artwork drawing occupied that pool, every glyph drawn meanwhile would have waited too.
+QThreadPool &drawingPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        // The drawing itself, the foreground and the frame at once.
+        p->setMaxThreadCount(std::max(3, QThread::idealThreadCount()));
+        return p;
+    }();
+    return *pool;
+}
+
 } // namespace
 
 ExportBatch::ExportBatch(const Theme &theme, const RenderContext &context, double backSize, double iconSize)
@@ -50,7 +64,7 @@ void ExportBatch::start() const
     std::call_once(m_started, [this] {
         // Owned by a shared pointer, the batch lives while it draws, so that whoever lets
         // go of it last never waits for the drawing.
-        m_ready = QtConcurrent::run(QThreadPool::globalInstance(), [this, self = weak_from_this().lock()] { drawShared(); });
+        m_ready = QtConcurrent::run(&drawingPool(), [this, self = weak_from_this().lock()] { drawShared(); });
     });
 }
 
@@ -71,7 +85,7 @@ void ExportBatch::drawShared() const
 {
     // Generated artwork at full size is the slow part of a first export: the three layers
     // are drawn side by side.
-    QThreadPool *pool = QThreadPool::globalInstance();
+    QThreadPool *pool = &drawingPool();
     QFuture<QImage> foreground =
         QtConcurrent::run(pool, [this] { return IconPainter::exportForeground(m_theme, m_context, m_backSize); });
     QFuture<QImage> frame = QtConcurrent::run(pool, [this] { return IconPainter::exportFrame(m_context, m_backSize); });
@@ -86,7 +100,7 @@ void ExportBatch::drawShared() const
     const int runs = std::clamp(QThread::idealThreadCount(), 1, std::max(1, h));
     std::vector<int> runIndex(size_t(runs), 0);
     std::iota(runIndex.begin(), runIndex.end(), 0);
-    QtConcurrent::blockingMap(runIndex, [&s, h, runs](int r) {
+    QtConcurrent::blockingMap(pool, runIndex, [&s, h, runs](int r) {
         const int y0 = r * h / runs, y1 = (r + 1) * h / runs;
         if (y1 <= y0)
             return;

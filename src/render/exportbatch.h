@@ -37,7 +37,7 @@ public:
     ~ExportBatch();
     ExportBatch(const ExportBatch &) = delete;
     ExportBatch &operator=(const ExportBatch &) = delete;
-    // Starts drawing the shared layers on the global pool and returns; the pictures wait
+    // Starts drawing the shared layers on a pool of their own and returns; the pictures wait
     // for them only once their own glyphs are drawn.
     void start() const;
     // Draws the shared layers now (otherwise the first picture does).
