@@ -119,6 +119,7 @@ void ExportBatch::drawShared() const
         m_isReady = true;
         waiting.swap(m_waiting);
     }
+    m_readyChanged.notify_all();
     for (const auto &then : waiting)
         then();
     m_drawn = true;
@@ -128,11 +129,15 @@ void ExportBatch::whenReady(std::function<void()> then) const
 {
     start();
     {
-        std::lock_guard lock(m_readyMutex);
-        if (!m_isReady) {
+        std::unique_lock lock(m_readyMutex);
+        // A few glyphs wait in memory, two per core; beyond that the caller waits too, and
+        // the cores go to the shared layers. Every glyph kept is fresh memory to touch.
+        const size_t mostWaiting = size_t(2 * std::max(1, QThread::idealThreadCount()));
+        if (!m_isReady && m_waiting.size() < mostWaiting) {
             m_waiting.push_back(std::move(then));
             return;
         }
+        m_readyChanged.wait(lock, [this] { return m_isReady; });
     }
     then();
 }

@@ -10,6 +10,7 @@
 #include <QFuture>
 #include <QRect>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -32,7 +33,8 @@ public:
     [[nodiscard]] IconPainter::PlacedImage glyph(const QString &iconName, bool isSystemIcon) const;
     [[nodiscard]] Encoded png(const IconPainter::PlacedImage &glyph) const;
     // Runs `then` once the shared layers are drawn: at once, in this thread, when they
-    // are; otherwise in the thread that finishes them, which start() must have begun.
+    // are; otherwise in the thread that finishes them. When several already wait, this
+    // thread waits for the layers and runs `then` itself.
     void whenReady(std::function<void()> then) const;
     ~ExportBatch();
     ExportBatch(const ExportBatch &) = delete;
@@ -63,6 +65,7 @@ private:
     double m_iconSize;
     mutable std::once_flag m_started;
     mutable std::mutex m_readyMutex;
+    mutable std::condition_variable m_readyChanged;
     mutable bool m_isReady = false;
     mutable std::atomic_bool m_drawn = false; // drawShared() is over
     mutable std::vector<std::function<void()>> m_waiting;
