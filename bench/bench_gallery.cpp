@@ -77,10 +77,14 @@ Frames scroll(QQuickWindow *window, QQuickItem *view, double step)
     Frames frames;
     const double end = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
     const double start = view->property("originY").toDouble();
+    static const bool listSlow = qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES");
     const auto at = [&](double y) {
         view->setProperty("contentY", y);
         frames.wall.push_back(frame(window));
         frames.cpu.push_back(lastFrameCpu);
+        // Which frames were slow, to find what they did.
+        if (listSlow && frames.wall.back() > 12.0)
+            std::printf("    slow frame at contentY %.0f: %.1f ms wall, %.1f ms CPU\n", y, frames.wall.back(), lastFrameCpu);
     };
     for (double y = start; y <= start + end; y += step)
         at(y);

@@ -6,7 +6,9 @@
 //    software scene graph, beside My Themes left alone.
 // Medians of several runs. Uses the app's LUMORA_STARTUP_TRACE hook. Not part of the test run.
 //
-//   bench_startup [--runs N] [--bin PATH] [startup] [bands]
+//   bench_startup [--runs N] [--bin PATH] [--prepare DIR] [startup] [bands]
+//
+// --prepare DIR only writes the 20-theme data folder into DIR, for profiling a start by hand.
 #include "datalocation.h"
 #include "jsonlists.h"
 #include "listofthemes.h"
@@ -239,6 +241,9 @@ int main(int argc, char *argv[])
         if (args[i] == QStringLiteral("--runs")) {
             runs = std::max(1, args[i + 1].toInt());
             args.remove(i, 2);
+        } else if (args[i] == QStringLiteral("--prepare")) {
+            prepareDataDir(args[i + 1], 20);
+            return 0;
         } else if (args[i] == QStringLiteral("--bin")) {
             bin = args[i + 1];
             args.remove(i, 2);

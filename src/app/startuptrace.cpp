@@ -40,6 +40,9 @@ void mark(const char *stage)
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::fprintf(stderr, "lumora-trace %s %.3f\n", stage, double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6);
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    std::fprintf(stderr, "lumora-cpu %s %.3f\n", stage, double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
 }
 
 void watch(QQuickWindow *window)

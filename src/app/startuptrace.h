@@ -1,7 +1,9 @@
 #pragma once
 // Start-up timing for the start-up benchmark. With LUMORA_STARTUP_TRACE=1 the app prints
 // "lumora-trace STAGE MS" lines to stderr, MS on the system's monotonic clock, so the
-// process that started it can tell how long after its start each stage came.
+// process that started it can tell how long after its start each stage came, and
+// "lumora-cpu STAGE MS" with the CPU time of the thread that reached it, which a loaded
+// machine stretches less, for comparing two builds.
 class QQuickWindow;
 
 namespace StartupTrace {

@@ -67,7 +67,9 @@ ScreenPage {
         anchors.fill: parent
         model: root.sections
         topMargin: root.titleInset
-        cacheBuffer: 600
+        // Every entry stays built once made (fifteen at most): building a row of cards
+        // as it scrolls into reach took a whole frame, and scrolling back rebuilt it.
+        cacheBuffer: 4000
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
 

@@ -181,7 +181,8 @@ ScreenPage {
         sheet: true
         open: root.showVireoPromotion && Router.has("VireoPromotionView")
         onClosed: root.showVireoPromotion = false
-        content: Router.component("VireoPromotionView")
+        // Asked for only when it shows: that screen's code is not needed at start.
+        content: root.showVireoPromotion ? Router.component("VireoPromotionView") : null
         contentProperties: ({ manualDismiss: root.promotionAnswered, close: () => { root.showVireoPromotion = false } })
     }
 }

@@ -52,6 +52,10 @@ Item {
             property Item item: null
         }
         onVisibleChanged: popup.sync()
+        Connections {
+            target: root
+            function onContentChanged() { popup.sync() }
+        }
         Component.onCompleted: popup.sync()
         function sync() {
             if (popup.visible && !holder.item && root.content) {

@@ -13,14 +13,31 @@ QtObject {
     // The stack that push() goes to and whose top screen is the one on screen.
     readonly property var currentStack: root.stacks.length > 0 ? root.stacks[root.stacks.length - 1] : null
 
+    // Set while the screens' code still loads in the background (the window registers
+    // them after its first frame): a function that finishes the loading at once. Until
+    // then every name counts as known, so that links do not flicker from off to on.
+    property var finishLoading: null
+
     function register(name, component) {
         const next = Object.assign({}, root.screens)
         next[name] = component
         root.screens = next
     }
-    function has(name) { return root.screens[name] !== undefined }
-    function component(name) { return root.screens[name] ?? null }
-    function names() { return Object.keys(root.screens) }
+    function loaded() {
+        const finish = root.finishLoading
+        if (finish)
+            finish()
+    }
+    function has(name) { return root.finishLoading !== null || root.screens[name] !== undefined }
+    function component(name) {
+        if (root.screens[name] === undefined)
+            root.loaded()
+        return root.screens[name] ?? null
+    }
+    function names() {
+        root.loaded()
+        return Object.keys(root.screens)
+    }
 
     // A stack comes on screen (a cover, the first-run screen's own stack) or goes away.
     // A stack made under an open cover (the root switching while the cover is up) goes

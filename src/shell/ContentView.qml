@@ -9,10 +9,34 @@ Item {
         anchors.fill: parent
     }
 
-    // Here rather than on the install guide: a save may empty the path and pop the guide.
-    SavedIconsPanel {}
+    // The panel after a save and the notice about unreadable lists are made when first
+    // needed, then kept: building them with the window slowed its first frame.
+    // The panel is here rather than on the install guide: a save may empty the path and
+    // pop the guide.
+    property QtObject savedIconsPanel: null
 
-    KeptAsideNotice {}
+    function showSavedIconsPanel() {
+        if (!root.savedIconsPanel && Exporter.showingSaved)
+            root.savedIconsPanel = savedIconsPanelComponent.createObject(root, { parent: root })
+    }
 
-    Component.onCompleted: App.rootAppeared()
+    Connections {
+        target: Exporter
+        function onSavedChanged() { root.showSavedIconsPanel() }
+    }
+    Component {
+        id: savedIconsPanelComponent
+        SavedIconsPanel {}
+    }
+    Component {
+        id: keptAsideNoticeComponent
+        KeptAsideNotice {}
+    }
+
+    Component.onCompleted: {
+        App.rootAppeared()
+        root.showSavedIconsPanel()
+        if (JsonLists.keptAsideFiles.length > 0)
+            keptAsideNoticeComponent.createObject(root, { parent: root })
+    }
 }

@@ -10,8 +10,63 @@ ApplicationWindow {
     visible: true
     title: qsTr("Lumora")
 
-    ScreenRegistry {
-        id: registry
+    // Every screen but the root ones is opened by name; their code loads in the
+    // background once the window shows, so that the first frame waits only for the root.
+    // (Typed as QtObject: naming the registry's type here would load it all up front.)
+    property QtObject registry: null
+    property var registryIncubator: null
+    property bool screensRequested: false
+
+    function loadScreens() {
+        const comp = Qt.createComponent("ScreenRegistry.qml", Component.Asynchronous)
+        const incubate = () => {
+            if (root.registry || root.registryIncubator)
+                return
+            if (comp.status !== Component.Ready) {
+                console.warn("Screens could not be loaded:", comp.errorString())
+                Router.finishLoading = null
+                return
+            }
+            root.registryIncubator = comp.incubateObject(root)
+            root.registryIncubator.onStatusChanged = status => {
+                if (status === Component.Ready)
+                    root.screensLoaded(root.registryIncubator.object)
+            }
+        }
+        if (comp.status === Component.Loading)
+            comp.statusChanged.connect(incubate)
+        else
+            incubate()
+    }
+    // A screen is needed now: finish the background work at once (a synchronous request
+    // for the same file waits for its loading).
+    function finishLoadingScreens() {
+        if (root.registryIncubator) {
+            root.registryIncubator.forceCompletion()
+            root.screensLoaded(root.registryIncubator.object)
+            return
+        }
+        root.screensLoaded(Qt.createComponent("ScreenRegistry.qml").createObject(root))
+    }
+    function screensLoaded(registry) {
+        if (root.registry)
+            return
+        Router.finishLoading = null
+        root.registry = registry
+    }
+
+    Component.onCompleted: Router.finishLoading = root.finishLoadingScreens
+    onFrameSwapped: {
+        if (root.screensRequested)
+            return
+        root.screensRequested = true
+        loadTimer.start()
+    }
+    // After the frame, not inside its handling.
+    Timer {
+        id: loadTimer
+        interval: 0
+        onTriggered: if (!root.registry) root.loadScreens()
     }
 
     ContentView {

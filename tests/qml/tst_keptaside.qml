@@ -57,9 +57,8 @@ AppTestCase {
     function test_nothingKeptAsideSaysNothing() {
         compare(JsonLists.keptAsideFiles.length, 0)
         const root = createTemporaryObject(app, testCase)
-        const alert = findChild(root, "KeptAsideNotice")
-        verify(alert)
         wait(50)
-        verify(!alert.visible)
+        const alert = findChild(root, "KeptAsideNotice")
+        verify(!alert || !alert.visible)
     }
 }

@@ -180,7 +180,6 @@ AppTestCase {
         Navigation.pushThemeDetail(Catalog.model("FeaturedThemes").get(1))
         mouseClick(findChild(waitForStack(stack, "DetailedThemeView"), "nextButton"))
         const guidePage = waitForStack(stack, "SaveShortcutView")
-        const panel = findChild(root, "savedIconsPanel")
         const openedBefore = Fixture.openedUrls().length
 
         mouseClick(findChild(guidePage, "saveButton"))
@@ -196,12 +195,15 @@ AppTestCase {
             compare(opened.length, 1)
             verify(opened[0].startsWith(data.opened), opened[0])
             wait(50)
-            verify(!panel.visible)
+            const unused = findChild(root, "savedIconsPanel")
+            verify(!unused || !unused.visible)
             return
         }
 
         // Nothing opened: what was saved and where, over whatever the root shows now.
         compare(opened, [])
+        tryVerify(() => findChild(root, "savedIconsPanel") !== null)
+        const panel = findChild(root, "savedIconsPanel")
         tryCompare(panel, "opened", true)
         compare(panel.title, "Icons Saved")
         compare(panel.message, "3 icons were saved to your photos, in this folder:")

@@ -66,4 +66,31 @@ AppTestCase {
             compare(screen.objectName, name)
         }
     }
+
+    Component {
+        id: stubScreen
+        Item {}
+    }
+
+    // The window registers its screens after the first frame: until then a name counts
+    // as known without loading anything, and asking for a screen loads them at once.
+    function test_screensStillLoading() {
+        const saved = Router.screens
+        let loads = 0
+        Router.screens = {}
+        Router.finishLoading = () => {
+            ++loads
+            Router.register("StubView", stubScreen)
+            Router.finishLoading = null
+        }
+        verify(Router.has("StubView"))
+        compare(loads, 0)
+        compare(Router.component("StubView"), stubScreen)
+        compare(loads, 1)
+        verify(!Router.has("MissingView"))
+        compare(Router.component("StubView"), stubScreen)
+        compare(loads, 1)
+        Router.finishLoading = null
+        Router.screens = saved
+    }
 }
