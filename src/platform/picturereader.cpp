@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -85,7 +86,9 @@ Refusal load(const QString &path, const Limits &limits, QByteArray *data)
     QFile file(path);
     if (const Refusal refusal = open(file, limits); refusal != Refusal::None)
         return refusal;
-    *data = file.read(limits.maxFileBytes + 1);
+    // As much as the file holds (one byte more tells a file that grew past the limit):
+    // asking for the limit itself would reserve that much for every picture.
+    *data = file.read(std::min(file.size(), limits.maxFileBytes) + 1);
     return data->size() > limits.maxFileBytes ? Refusal::FileTooLarge : Refusal::None;
 }
 

@@ -222,15 +222,18 @@ bool deflateBand(const uchar *raw, size_t size, int level, Band &band)
         d.level = level;
     }
     isal_deflate_reset(&d.stream);
-    // Incompressible rows grow by a few bytes per stored block.
-    band.deflated.resize(qsizetype(size + size / 8 + 1024));
+    // Compressed into room for the worst case (incompressible rows grow by a few bytes per
+    // stored block), kept by the thread; the band keeps only the bytes it needs, since a
+    // shrunk array would keep its whole allocation.
+    thread_local std::vector<uint8_t> out;
+    out.resize(size + size / 8 + 1024);
     d.stream.next_in = const_cast<uint8_t *>(raw);
     d.stream.avail_in = uint32_t(size);
-    d.stream.next_out = reinterpret_cast<uint8_t *>(band.deflated.data());
-    d.stream.avail_out = uint32_t(band.deflated.size());
+    d.stream.next_out = out.data();
+    d.stream.avail_out = uint32_t(out.size());
     if (isal_deflate(&d.stream) != COMP_OK || d.stream.avail_in != 0)
         return false;
-    band.deflated.resize(qsizetype(d.stream.total_out));
+    band.deflated = QByteArray(reinterpret_cast<const char *>(out.data()), qsizetype(d.stream.total_out));
     band.adler = isal_adler32(1, raw, size);
     band.rawSize = qint64(size);
     return true;
