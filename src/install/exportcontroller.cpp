@@ -144,7 +144,8 @@ void ExportController::exportPictures()
         return;
     }
     // Render and encode on the pool; saving stays here, on the main thread, in list order.
-    // The layers every picture shares are drawn and encoded once, by the first job.
+    // The layers every picture shares are drawn and encoded once, by the batch on its own
+    // pool, starting now.
     const RenderContext context = m_s.renderContext ? m_s.renderContext() : RenderContext();
     auto batch = std::make_shared<const ExportBatch>(m_theme, context);
     batch->start();

@@ -3,8 +3,8 @@
 // (background, foreground overlay, anti-masking frame) are drawn once, on several cores,
 // and their PNG rows encoded once; each app's picture then draws only its glyph and
 // shadows and encodes only the rows they touch. The pixels are exactly those of
-// IconPainter::appImageToSave. Thread-safe: the shared layers are made by the first
-// picture asked for, which the others wait for.
+// IconPainter::appImageToSave. Thread-safe: the shared layers are drawn on a pool of
+// their own from start() (or the first picture asked for), and the pictures wait for them.
 #include "iconpainter.h"
 #include "pngencoder.h"
 #include <QFuture>
