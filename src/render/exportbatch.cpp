@@ -147,14 +147,11 @@ QRect ExportBatch::changedArea(const IconPainter::PlacedImage &glyph) const
     return glyph.image.isNull() ? QRect() : visibleBounds(glyph.image).translated(glyph.pos).intersected(m_shared.base.rect());
 }
 
-void ExportBatch::paintPatch(QImage &target, int targetTop, const IconPainter::PlacedImage &glyph, const QRect &area) const
+void ExportBatch::paintPatch(QImage &patch, const IconPainter::PlacedImage &glyph, const QRect &area) const
 {
     const Shared &s = m_shared;
     // Under and over the glyph, the layers in the order the painter draws them, so that
-    // every pixel blends exactly as in a picture drawn whole. Painted in place, through a
-    // view of the target's pixels.
-    QImage patch(target.scanLine(area.top() - targetTop) + qsizetype(area.left()) * 4, area.width(), area.height(),
-                 target.bytesPerLine(), target.format());
+    // every pixel blends exactly as in a picture drawn whole.
     for (int y = 0; y < area.height(); ++y)
         std::memcpy(patch.scanLine(y), s.background.constScanLine(area.top() + y) + qsizetype(area.left()) * 4,
                     size_t(area.width()) * 4);
@@ -172,8 +169,12 @@ QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
     // drawing the shared layers.
     const IconPainter::PlacedImage glyph = this->glyph(iconName, isSystemIcon);
     QImage out = shared().base.copy();
-    if (const QRect area = changedArea(glyph); !area.isEmpty())
-        paintPatch(out, 0, glyph, area);
+    if (const QRect area = changedArea(glyph); !area.isEmpty()) {
+        // Painted in place, through a view of the picture's pixels.
+        QImage view(out.scanLine(area.top()) + qsizetype(area.left()) * 4, area.width(), area.height(),
+                    out.bytesPerLine(), out.format());
+        paintPatch(view, glyph, area);
+    }
     out.setDevicePixelRatio(m_context.scale > 0 ? m_context.scale : 1.0);
     return out;
 }
@@ -193,17 +194,14 @@ ExportBatch::Encoded ExportBatch::png(const IconPainter::PlacedImage &glyph) con
     const Shared &s = shared();
     const QRect area = changedArea(glyph);
     if (area.isEmpty())
-        return {s.rows.encodeRows(QImage(), 0), s.base.size()};
-    // Only the bands the glyph touches are drawn and encoded, in a buffer each thread keeps:
-    // fresh pages for every picture cost more than drawing it.
-    const int band = PngEncoder::bandRows;
-    const int y0 = area.top() / band * band;
-    const int y1 = std::min(s.base.height(), (area.bottom() / band + 1) * band);
-    const qsizetype bpl = s.base.bytesPerLine();
+        return {s.rows.encodePatch(QImage(), QPoint()), s.base.size()};
+    // Only the area the glyph touches is drawn, in a buffer each thread keeps (fresh pages
+    // for every picture cost more than drawing it); the encoder splices it into the shared
+    // rows as it reads them.
+    const qsizetype bpl = qsizetype(area.width()) * 4;
     thread_local std::vector<uchar> buffer;
-    buffer.resize(size_t(bpl) * size_t(y1 - y0));
-    std::memcpy(buffer.data(), s.base.constScanLine(y0), buffer.size());
-    QImage rows(buffer.data(), s.base.width(), y1 - y0, bpl, s.base.format());
-    paintPatch(rows, y0, glyph, area);
-    return {s.rows.encodeRows(rows, y0), s.base.size()};
+    buffer.resize(size_t(bpl) * size_t(area.height()));
+    QImage patch(buffer.data(), area.width(), area.height(), bpl, s.base.format());
+    paintPatch(patch, glyph, area);
+    return {s.rows.encodePatch(patch, area.topLeft()), s.base.size()};
 }

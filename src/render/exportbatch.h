@@ -55,9 +55,8 @@ private:
     void drawShared() const;
     // Where the glyph changes the base (empty: nowhere). Needs shared().
     [[nodiscard]] QRect changedArea(const IconPainter::PlacedImage &glyph) const;
-    // Draws the picture's pixels in `area` (canvas pixels) into `target`, which holds the
-    // canvas rows from `targetTop` on.
-    void paintPatch(QImage &target, int targetTop, const IconPainter::PlacedImage &glyph, const QRect &area) const;
+    // Draws the picture's pixels in `area` (canvas pixels) into `patch`, of the area's size.
+    void paintPatch(QImage &patch, const IconPainter::PlacedImage &glyph, const QRect &area) const;
 
     Theme m_theme;
     RenderContext m_context;

@@ -86,10 +86,11 @@ QImage toAlpha(const QImage &argb)
 
 QRect alphaBounds(const QImage &alpha)
 {
-    int x0 = alpha.width(), y0 = alpha.height(), x1 = -1, y1 = -1;
+    const int w = alpha.width();
+    int x0 = w, y0 = alpha.height(), x1 = -1, y1 = -1;
     for (int y = 0; y < alpha.height(); ++y) {
         const uchar *row = alpha.constScanLine(y);
-        for (int x = 0; x < alpha.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             if (row[x] > 8) {
                 x0 = std::min(x0, x), x1 = std::max(x1, x);
                 y0 = std::min(y0, y), y1 = std::max(y1, y);

@@ -98,10 +98,11 @@ QImage alphaLayer(const QSize &size)
 // Keeps `layer` only where `mask` (same size) is opaque, weighted by its alpha.
 void multiplyAlpha(QImage &layer, const QImage &mask)
 {
+    const int w = layer.width();
     for (int y = 0; y < layer.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
         const uchar *m = mask.constScanLine(y);
-        for (int x = 0; x < layer.width(); ++x)
+        for (int x = 0; x < w; ++x)
             row[x] = m[x] == 255 ? row[x] : byteMul(row[x], m[x]);
     }
 }
@@ -320,26 +321,32 @@ Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon,
 
     QImage out = argbLayer(rect.size());
     const QRgb tint = qRgba(color.red(), color.green(), color.blue(), 255);
+    // The tint's colour at each coverage, worked out once rather than per pixel.
+    std::array<QRgb, 256> tinted{};
+    for (uint c = 0; c < 256; ++c)
+        tinted[c] = byteMul(tint, c) & 0x00ffffff;
     const QPoint fillPos = QPoint(px(centre.x() - fill.width() / 2.0), px(centre.y() - fill.height() / 2.0)) - rect.topLeft();
+    // Sizes read once: QImage's accessors are calls the loops below could not lift.
+    const int w = out.width();
+    const int fillW = fill.width();
     for (int y = 0; y < out.height(); ++y) {
         auto *o = reinterpret_cast<QRgb *>(out.scanLine(y));
         const uchar *ar = a.constScanLine(y);
         const uchar *sr = shadow ? sh.constScanLine(y) : nullptr;
         const int fy = y - fillPos.y();
         const QRgb *frow = masked && fy >= 0 && fy < fill.height() ? reinterpret_cast<const QRgb *>(fill.constScanLine(fy)) : nullptr;
-        for (int x = 0; x < out.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const uint ga = ar[x];
             const uint total = sr ? ga + mul255(sr[x], 255 - ga) : ga;
             if (!total)
                 continue;
             if (masked) {
                 const int fx = x - fillPos.x();
-                if (frow && fx >= 0 && fx < fill.width())
+                if (frow && fx >= 0 && fx < fillW)
                     o[x] = byteMul(frow[fx], total);
             } else {
                 // Tinted glyph over its black shadow: colour × coverage, alpha of both.
-                const QRgb c = byteMul(tint, ga);
-                o[x] = (c & 0x00ffffff) | (total << 24);
+                o[x] = tinted[ga] | (total << 24);
             }
         }
     }
@@ -380,6 +387,22 @@ QImage IconPainter::background(const Theme &theme, const QSize &size, const Rend
 {
     if (size.isEmpty())
         return {};
+    if (theme.usesBackgroundImage()) {
+        // A picture that fills the square exactly is the background as it is: drawn over
+        // nothing it would give the same pixels, through another canvas as large.
+        const QImage picture = backgroundPicture(theme.imageName, size, context);
+        QImage filled = picture.isNull() || picture.size() == size
+                            ? picture
+                            : picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        if (filled.size() == size) {
+            filled.setDevicePixelRatio(1.0);
+            return filled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        QImage img = argbLayer(size);
+        QPainter p(&img);
+        drawPicture(p, filled, img.rect(), true);
+        return img;
+    }
     QImage img = argbLayer(size);
     QPainter p(&img);
     paintBackground(p, img.rect(), theme, context);

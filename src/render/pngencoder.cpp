@@ -1,4 +1,5 @@
 #include "pngencoder.h"
+#include <QPainter>
 #include <QThread>
 #include <QtConcurrent>
 #include <QtEndian>
@@ -61,15 +62,18 @@ QImage normalised(const QImage &image)
 
 // The rows as the encoder reads them: opaque 32-bit pictures (what the painter gives) are
 // unpacked row by row to RGB, with no whole-picture conversion (premultiplied and straight
-// colours agree when every pixel is opaque); anything else is converted once.
+// colours agree when every pixel is opaque); anything else is converted once. A patch of
+// the same kind may stand in for a rectangle of the picture: its rows are spliced in as
+// they are unpacked, so that no copy of the picture with the patch is ever made.
 class RowSource
 {
 public:
-    RowSource(const QImage &img, bool opaque)
+    RowSource(const QImage &img, bool opaque, const QImage &patch = QImage(), QPoint at = QPoint())
         : m_direct(opaque && isArgb32(img.format())),
           m_img(m_direct ? img : img.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888)),
-          m_bytes(img.width() * (opaque ? 3 : 4))
+          m_bytes(img.width() * (opaque ? 3 : 4)), m_patch(m_direct ? patch : QImage()), m_at(at)
     {
+        Q_ASSERT(m_direct || patch.isNull());
         if (m_direct) {
             // Room for the 16-byte stores of the last pixels.
             m_rows[0].resize(size_t(m_bytes) + 16);
@@ -84,7 +88,19 @@ public:
         if (!m_direct)
             return m_img.constScanLine(y);
         uchar *out = m_rows[y & 1].data();
-        unpack(reinterpret_cast<const quint32 *>(m_img.constScanLine(y)), out, m_img.width());
+        const auto *in = reinterpret_cast<const quint32 *>(m_img.constScanLine(y));
+        const int w = m_img.width();
+        const int py = y - m_at.y();
+        if (m_patch.isNull() || py < 0 || py >= m_patch.height()) {
+            unpack(in, out, w);
+            return out;
+        }
+        // Left to right: each unpack may write a few bytes past its end, which the next
+        // one (or the row's spare room) takes.
+        const int x0 = m_at.x(), x1 = m_at.x() + m_patch.width();
+        unpack(in, out, x0);
+        unpack(reinterpret_cast<const quint32 *>(m_patch.constScanLine(py)), out + 3 * x0, x1 - x0);
+        unpack(in + x1, out + 3 * x1, w - x1);
         return out;
     }
 
@@ -120,6 +136,8 @@ private:
     bool m_direct;
     QImage m_img;
     int m_bytes;
+    QImage m_patch;
+    QPoint m_at;
     std::vector<uchar> m_rows[2];
 };
 
@@ -346,44 +364,58 @@ QByteArray PngEncoder::SharedRows::encode(const QImage &image, int firstRow, int
 {
     if (isNull() || image.isNull() || image.size() != m_base.size())
         return PngEncoder::encode(image, m_options);
-    const int h = image.height();
     firstRow = std::max(0, firstRow);
-    lastRow = std::min(h - 1, lastRow);
+    lastRow = std::min(image.height() - 1, lastRow);
     if (firstRow > lastRow) // nothing changed
-        return encodeRows(QImage(), 0);
-    // The whole bands the changed rows fall in, as a view of the image's own rows.
-    const int y0 = firstRow / bandRows * bandRows;
-    const int y1 = std::min(h, (lastRow / bandRows + 1) * bandRows);
-    const QImage rows(image.constScanLine(y0), image.width(), y1 - y0, image.bytesPerLine(), image.format());
-    return encodeRows(rows, y0);
+        return encodePatch(QImage(), QPoint());
+    // The changed rows, as a view of the image's own rows.
+    const QImage rows(image.constScanLine(firstRow), image.width(), lastRow - firstRow + 1, image.bytesPerLine(),
+                      image.format());
+    return encodePatch(rows, QPoint(0, firstRow));
 }
 
-QByteArray PngEncoder::SharedRows::encodeRows(const QImage &rows, int firstRow) const
+QByteArray PngEncoder::SharedRows::encodePatch(const QImage &patchIn, QPoint at) const
 {
     if (isNull())
         return {};
     std::vector<const Band *> order;
-    if (rows.isNull()) {
+    if (patchIn.isNull()) {
         for (const Band &b : m_bands)
             order.push_back(&b);
         return assemble(m_base.width(), m_base.height(), m_opaque, order);
     }
-    const QImage img = normalised(rows);
+    const QImage patch = normalised(patchIn);
+    const QRect area(at, patch.size());
     const int h = m_base.height();
-    const int firstBand = firstRow / bandRows;
-    const int lastBand = (firstRow + img.height() - 1) / bandRows;
-    // Rows whose own alpha changes the picture's colour type, or that are not the base's
-    // kind or not whole bands: the picture is encoded whole.
-    if (firstRow % bandRows != 0 || img.width() != m_base.width() || img.format() != m_base.format()
-        || (firstRow + img.height() != h && img.height() % bandRows != 0)
-        || (m_opaque && !rowsOpaque(img, 0, img.height() - 1))) {
+    // A patch that is not inside the base, not of its kind, or whose own alpha changes the
+    // picture's colour type: the picture is encoded whole (what lies outside is cut).
+    if (!m_base.rect().contains(area) || patch.format() != m_base.format()
+        || (m_opaque && !rowsOpaque(patch, 0, patch.height() - 1))) {
         QImage whole = m_base.copy();
-        for (int y = 0; y < img.height(); ++y)
-            std::memcpy(whole.scanLine(firstRow + y), img.constScanLine(y), size_t(std::min(whole.bytesPerLine(), img.bytesPerLine())));
+        {
+            QPainter p(&whole);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(at, patch);
+        }
         return PngEncoder::encode(whole, m_options);
     }
 
-    RowSource source(img, m_opaque);
+    const int firstBand = area.top() / bandRows;
+    const int lastBand = area.bottom() / bandRows;
+    // Opaque 32-bit rows are spliced as they are read; others are converted, so only the
+    // bands the patch falls in are copied out of the base with the patch laid in.
+    const bool spliced = m_opaque && isArgb32(m_base.format());
+    QImage bandRowsImage;
+    int rowOffset = 0;
+    if (!spliced) {
+        rowOffset = firstBand * bandRows;
+        bandRowsImage = m_base.copy(0, rowOffset, m_base.width(), std::min(h, (lastBand + 1) * bandRows) - rowOffset);
+        const size_t pixelBytes = size_t(patch.depth() / 8);
+        for (int y = 0; y < patch.height(); ++y)
+            std::memcpy(bandRowsImage.scanLine(at.y() - rowOffset + y) + size_t(at.x()) * pixelBytes,
+                        patch.constScanLine(y), size_t(patch.width()) * pixelBytes);
+    }
+    RowSource source = spliced ? RowSource(m_base, m_opaque, patch, at) : RowSource(bandRowsImage, m_opaque);
     std::vector<Band> fresh(static_cast<size_t>(lastBand - firstBand + 1));
     for (int b = 0; b < int(m_bands.size()); ++b) {
         if (b < firstBand || b > lastBand) {
@@ -391,7 +423,7 @@ QByteArray PngEncoder::SharedRows::encodeRows(const QImage &rows, int firstRow) 
             continue;
         }
         Band &band = fresh[size_t(b - firstBand)];
-        if (!encodeBand(source, b * bandRows - firstRow, bandSize(b, h), m_options, band))
+        if (!encodeBand(source, b * bandRows - rowOffset, bandSize(b, h), m_options, band))
             return {};
         order.push_back(&band);
     }

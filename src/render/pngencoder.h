@@ -35,10 +35,9 @@ public:
     explicit SharedRows(const QImage &base, const Options &options = {});
     [[nodiscard]] bool isNull() const { return m_base.isNull(); }
     [[nodiscard]] QByteArray encode(const QImage &image, int firstRow, int lastRow) const;
-    // The same from only the rows that changed: `rows` holds the picture's rows from
-    // `firstRow` (a multiple of bandRows) to the end of a band or of the picture; a null
-    // image when nothing changed.
-    [[nodiscard]] QByteArray encodeRows(const QImage &rows, int firstRow) const;
+    // The same from only what changed: the picture is the base with `patch` in place of the
+    // rectangle of its size at `at`; a null patch when nothing changed.
+    [[nodiscard]] QByteArray encodePatch(const QImage &patch, QPoint at) const;
 
     struct Band {
         QByteArray deflated; // deflate blocks ending in a full flush

@@ -1,4 +1,5 @@
 #include "pngencoder.h"
+#include <QPainter>
 #include <QtTest>
 
 using Filter = PngEncoder::Filter;
@@ -105,6 +106,60 @@ private slots:
         QCOMPARE(spliced, PngEncoder::encode(image, {1, filter}));
         const QImage back = QImage::fromData(spliced, "PNG");
         QCOMPARE(back.convertToFormat(QImage::Format_RGBA8888), image.convertToFormat(QImage::Format_RGBA8888));
+    }
+
+    // A patch narrower than the picture is spliced into each row as the rows are read: the
+    // bytes are still those of the whole picture, wherever the patch lies (odd widths and
+    // edges exercise the 4-pixel unpacking around its sides).
+    void sharedRowsPatch_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("translucent");
+        const int band = PngEncoder::bandRows;
+        QTest::newRow("inside") << QRect(7, band - 3, 13, 9) << false;
+        QTest::newRow("left edge") << QRect(0, 2, 5, band) << false;
+        QTest::newRow("right edge, last rows") << QRect(38, 4 * band, 3, band + 3) << false;
+        QTest::newRow("one pixel") << QRect(20, 20, 1, 1) << false;
+        QTest::newRow("whole picture") << QRect(0, 0, 41, 5 * band + 3) << false;
+        QTest::newRow("translucent base") << QRect(9, band, 11, 5) << true;
+    }
+
+    void sharedRowsPatch()
+    {
+        QFETCH(QRect, area);
+        QFETCH(bool, translucent);
+        const QImage base = sample(QSize(41, 5 * PngEncoder::bandRows + 3), translucent);
+        QImage patch(area.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                patch.setPixel(x, y, qRgb(200 - 3 * x, 17 * y % 256, 60 + x + y));
+        QImage whole = base.copy();
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                whole.setPixel(area.x() + x, area.y() + y, patch.pixel(x, y));
+        const PngEncoder::SharedRows shared(base);
+        const QByteArray spliced = shared.encodePatch(patch, area.topLeft());
+        QCOMPARE(spliced, PngEncoder::encode(whole));
+        QCOMPARE(QImage::fromData(spliced, "PNG").convertToFormat(QImage::Format_RGBA8888),
+                 whole.convertToFormat(QImage::Format_RGBA8888));
+    }
+
+    // A patch in another layout, or reaching outside the base, still gives the picture.
+    void sharedRowsPatchOddInput()
+    {
+        const QImage base = sample(QSize(30, 40), false);
+        const PngEncoder::SharedRows shared(base);
+        QImage straight(4, 3, QImage::Format_ARGB32);
+        straight.fill(qRgba(255, 0, 0, 128));
+        QImage whole = base.copy();
+        {
+            QPainter p(&whole);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QPoint(28, 5), straight);
+        }
+        const QImage back = QImage::fromData(shared.encodePatch(straight, QPoint(28, 5)), "PNG");
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32_Premultiplied), whole);
+        QCOMPARE(shared.encodePatch(QImage(), QPoint()), PngEncoder::encode(base));
     }
 
     // A picture that is not like the base (another size; translucent rows over an opaque
