@@ -2,14 +2,17 @@
 //  - start-up: a data folder with 20 installed themes; the first frame on screen and the
 //    first frame with every visible My Themes tile drawn, stage by stage, beside an empty
 //    Qt Quick window started the same way (the anchor);
-//  - bands: the first-run screen's CPU share over 10 s, as configured and with the
-//    software scene graph, beside My Themes left alone.
+//    The app draws with the software scene graph where there is no GPU; OpenGL is then
+//    measured beside it;
+//  - bands: the first-run screen's CPU share over 10 s, with the software scene graph and
+//    with OpenGL, beside My Themes left alone.
 // Medians of several runs. Uses the app's LUMORA_STARTUP_TRACE hook. Not part of the test run.
 //
 //   bench_startup [--runs N] [--bin PATH] [--prepare DIR] [startup] [bands]
 //
 // --prepare DIR only writes the 20-theme data folder into DIR, for profiling a start by hand.
 #include "datalocation.h"
+#include "graphicsdevice.h"
 #include "jsonlists.h"
 #include "listofthemes.h"
 #include "preferences.h"
@@ -55,6 +58,9 @@ QString loadAverage()
 int runBareWindow(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    // The same scene graph as the app would choose on this machine.
+    if (GraphicsDevice::prefersSoftwareSceneGraph(QProcessEnvironment::systemEnvironment()))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickWindow window;
     window.resize(393, 852);
     window.setColor(Qt::white);
@@ -148,12 +154,26 @@ QProcessEnvironment baseEnvironment()
     return env;
 }
 
-void benchStartup(const QString &bin, const QString &self, int runs)
+// OpenGL whatever the machine has (Mesa's llvmpipe where there is no GPU).
+QProcessEnvironment openGlEnvironment()
+{
+    QProcessEnvironment env = baseEnvironment();
+    env.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+    return env;
+}
+
+QString sceneGraphChoice()
+{
+    return GraphicsDevice::prefersSoftwareSceneGraph(QProcessEnvironment::systemEnvironment())
+               ? QStringLiteral("software (no GPU here)")
+               : QStringLiteral("as configured");
+}
+
+void benchStartup(const QString &bin, const QString &self, int runs, const QProcessEnvironment &env, const char *what)
 {
     const QStringList stages{QStringLiteral("main"), QStringLiteral("application"), QStringLiteral("preferences"),
                              QStringLiteral("store"), QStringLiteral("window-built"), QStringLiteral("first-frame"),
                              QStringLiteral("tiles-drawn")};
-    const QProcessEnvironment env = baseEnvironment();
     QMap<QString, std::vector<double>> samples;
     std::vector<double> bare;
     QTemporaryDir dir;
@@ -171,7 +191,8 @@ void benchStartup(const QString &bin, const QString &self, int runs)
         if (b.marks.contains(QStringLiteral("first-frame")))
             bare.push_back(b.marks.value(QStringLiteral("first-frame")));
     }
-    std::printf("Start-up, My Themes with 20 themes, medians of %d runs (load %s)\n", runs, qPrintable(loadAverage()));
+    std::printf("Start-up, My Themes with 20 themes, scene graph %s, medians of %d runs (load %s)\n", what, runs,
+                qPrintable(loadAverage()));
     double previous = 0;
     for (const QString &s : stages) {
         const double m = median(samples.value(s));
@@ -212,7 +233,7 @@ void benchBands(const QString &bin, int runs)
         QProcessEnvironment env;
         int themes;
     } cases[] = {{"first-run screen, software scene graph", software, 0},
-                 {"first-run screen, default scene graph", baseEnvironment(), 0},
+                 {"first-run screen, OpenGL", openGlEnvironment(), 0},
                  {"My Themes (anchor), software", software, 20}};
     std::printf("Animated bands: CPU share of one core over %g s, medians of %d runs (load %s)\n", seconds, runs,
                 qPrintable(loadAverage()));
@@ -255,8 +276,13 @@ int main(int argc, char *argv[])
         args = {QStringLiteral("startup"), QStringLiteral("bands")};
     std::printf("lumora: %s  platform: %s\n", qPrintable(bin),
                 qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"))));
-    if (args.contains(QStringLiteral("startup")))
-        benchStartup(bin, app.applicationFilePath(), runs);
+    if (args.contains(QStringLiteral("startup"))) {
+        const QString choice = sceneGraphChoice();
+        benchStartup(bin, app.applicationFilePath(), runs, baseEnvironment(), qPrintable(QStringLiteral("of the app's choice: ") + choice));
+        // Beside it, OpenGL, which a machine without a GPU draws on the CPU.
+        if (choice.startsWith(QStringLiteral("software")))
+            benchStartup(bin, app.applicationFilePath(), runs, openGlEnvironment(), "OpenGL (forced)");
+    }
     if (args.contains(QStringLiteral("bands")))
         benchBands(bin, std::max(1, runs / 2 + 1));
     return 0;

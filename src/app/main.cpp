@@ -2,6 +2,7 @@
 // headless subcommand with the same objects.
 #include "appcontext.h"
 #include "commandregistry.h"
+#include "graphicsdevice.h"
 #include "imagememory.h"
 #include "instancechannel.h"
 #include "startuptrace.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -154,6 +156,10 @@ int main(int argc, char *argv[])
     });
     StartupTrace::mark("store");
 
+    // With no GPU, OpenGL would be drawn on the CPU anyway: Qt Quick's software scene graph
+    // shows the first frame sooner and animates with less CPU.
+    if (GraphicsDevice::prefersSoftwareSceneGraph(QProcessEnvironment::systemEnvironment()))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
