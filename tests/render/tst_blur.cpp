@@ -1,5 +1,6 @@
 // The separable blur behind every shadow comes close to a true Gaussian.
 #include "blur.h"
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 
@@ -119,6 +120,73 @@ private slots:
         QVERIFY2(worst <= 8, qPrintable(QString::number(worst)));
     }
 
+    // The shadow's own reduce and enlarge keep to what Qt's smooth scaling of the same mask
+    // gives, within rounding: a shift of the sampling grid or a lost edge would show as
+    // differences of tens of levels along the shadow's slopes.
+    void shadowMatchesSmoothScaling_data()
+    {
+        QTest::addColumn<double>("sigma");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("glyph shadow at 3x, factor 2") << 9.0 << QSize(331, 347);
+        QTest::newRow("gray shadow at 3x, factor 7") << 30.0 << QSize(421, 433);
+        QTest::newRow("tile shadow at 2x, factor 1") << 3.5 << QSize(90, 90);
+        QTest::newRow("whole blocks, factor 4") << 16.0 << QSize(320, 200);
+    }
+    void shadowMatchesSmoothScaling()
+    {
+        QFETCH(double, sigma);
+        QFETCH(QSize, size);
+        // A glyph-like mask: a disc with a hard-edged notch and an antialiased bar.
+        QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+        mask.fill(Qt::transparent);
+        {
+            QPainter p(&mask);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            const QRectF r = QRectF(mask.rect()).adjusted(size.width() * 0.25, size.height() * 0.25, -size.width() * 0.25,
+                                                           -size.height() * 0.2);
+            p.drawEllipse(r);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillRect(QRectF(r.center(), QSizeF(r.width() / 3, r.height() / 5)), Qt::black);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.fillRect(QRectF(r.left(), r.bottom() + 3.4, r.width() * 0.8, 7.3), Qt::black);
+        }
+        const QImage alpha = mask.convertToFormat(QImage::Format_Alpha8);
+        // What Qt's scaling would give: down by the factor, blur, back up.
+        const int factor = std::clamp(int(sigma / 4.0), 1, 8);
+        QImage reference = alpha;
+        if (factor > 1) {
+            QImage small = alpha.scaled(alpha.size() / factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_Alpha8);
+            Blur::gaussianAlpha(small, sigma / factor);
+            reference = small.scaled(alpha.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_Alpha8);
+        } else {
+            Blur::gaussianAlpha(reference, sigma);
+        }
+        const QImage shadow = Blur::shadowAlpha(alpha, sigma);
+        QCOMPARE(shadow.size(), alpha.size());
+        QCOMPARE(shadow.format(), QImage::Format_Alpha8);
+        int worst = 0;
+        qint64 total = 0, mass = 0, referenceMass = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const int d = std::abs(shadow.constScanLine(y)[x] - reference.constScanLine(y)[x]);
+                worst = std::max(worst, d);
+                total += d;
+                mass += shadow.constScanLine(y)[x];
+                referenceMass += reference.constScanLine(y)[x];
+            }
+        }
+        QVERIFY(mass > 0);
+        // Qt's own fixed-point steps cut lower: a few levels apart at most, on the steepest
+        // slopes of the smallest blur.
+        QVERIFY2(worst <= 6, qPrintable(QStringLiteral("worst %1").arg(worst)));
+        QVERIFY2(double(total) / (size.width() * size.height()) < 0.5, qPrintable(QString::number(total)));
+        QVERIFY2(std::abs(mass - referenceMass) < referenceMass / 100, qPrintable(QStringLiteral("%1 vs %2").arg(mass).arg(referenceMass)));
+    }
+
     void zeroSigmaLeavesImageAlone()
     {
         QImage img = blank(10, 10);
@@ -128,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBlur)
+QTEST_MAIN(TestBlur)
 #include "tst_blur.moc"
