@@ -114,13 +114,13 @@ QRectF tightViewBox(QSvgRenderer &svg)
 {
     const QRectF vb = svg.viewBoxF();
     constexpr int probe = 512;
-    QImage img(probe, probe, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img(probe, probe, QImage::Format_Alpha8);
+    img.fill(0);
     {
         QPainter p(&img);
         svg.render(&p, QRectF(0, 0, probe, probe));
     }
-    const QRect b = alphaBounds(toAlpha(img));
+    const QRect b = alphaBounds(img);
     if (b.isNull())
         return vb;
     const double sx = vb.width() / probe, sy = vb.height() / probe;
@@ -149,14 +149,15 @@ QImage renderSvg(const QString &path, const QSize &box)
     const QSize size = fitted(vb.size(), box);
     if (size.isEmpty())
         return {};
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    // Only the coverage is kept: painted straight into one channel.
+    QImage img(size, QImage::Format_Alpha8);
+    img.fill(0);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         svg.render(&p, QRectF(QPointF(0, 0), size));
     }
-    return toAlpha(img);
+    return img;
 }
 
 // A mask drawn in black on a clear square as large as fits in `box`; `draw` gets an
