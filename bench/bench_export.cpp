@@ -3,8 +3,9 @@
 //  - the `lumora export` command as a user runs it: a new process, a fresh data folder;
 //  - one icon through an ImageMagick pipeline that draws the same layers (background
 //    picture scaled to fill, the same SVG glyph tinted, a blurred shadow, a foreground, PNG);
-//  - the first export in this process (nothing drawn yet) and warm exports through the
-//    export controller (render + PNG on the worker pool, saved in list order into a folder);
+//  - the first export in a fresh process (nothing drawn yet; one per process, so a new
+//    process of this bench each round) and warm exports through the export controller
+//    (render + PNG on the worker pool, saved in list order into a folder);
 //  - where one picture's time goes, and the PNG encoders considered.
 // The machine is shared: the load average is printed, and the goals are ratios.
 // Usage: bench_export [--lumora PATH] [--runs N]
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -142,6 +144,24 @@ long minorFaults()
 }
 
 // A command line run to its end: wall time and the CPU time of it and its children.
+const char *const firstOnlyFlag = "--first-export-only";
+
+// The first export of a fresh bench process, as that process timed it; nullopt on failure.
+std::optional<Timed> runFirstExport()
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(firstOnlyFlag)});
+    p.waitForFinished(600000);
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 4 && f[0] == "first")
+            return Timed{f[1].toDouble(), f[2].toDouble(), f[3].toLong()};
+    }
+    std::printf("  first export in a fresh process failed\n");
+    return std::nullopt;
+}
+
 Timed runProcess(const QString &program, const QStringList &args, const QString &dir, bool *ok)
 {
     QElapsedTimer t;
@@ -222,7 +242,12 @@ int main(int argc, char *argv[])
                 artworkForeground ? "PinkRanunculus" : "(none: no PinkRanunculus artwork)");
 
     // In this process: the first export draws everything from nothing.
-    const Timed first = exportOnce(QStringLiteral("FFFFFF"));
+    const Timed firstHere = exportOnce(QStringLiteral("FFFFFF"));
+    // One sample per process: the parent starts this mode once per round and takes the median.
+    if (args.contains(QString::fromLatin1(firstOnlyFlag))) {
+        std::printf("first %.3f %.3f %ld\n", firstHere.wall, firstHere.cpu, firstHere.faults);
+        return 0;
+    }
     // Fresh colours each run: no picture comes from a cache.
     std::vector<double> warm, warmCpu, warmFaults;
     for (int i = 0; i < runs; ++i) {
@@ -277,7 +302,7 @@ int main(int argc, char *argv[])
     themeFile.write(QJsonDocument(theme.toJson()).toJson());
     themeFile.close();
     const bool haveLumora = QFileInfo(lumora).isExecutable();
-    std::vector<double> coldWall, coldCpu, imWall, imCpu;
+    std::vector<double> coldWall, coldCpu, imWall, imCpu, firstWall, firstCpu, firstFaults;
     const int pairs = std::max(3, runs - 2);
     for (int i = 0; i < pairs; ++i) {
         bool ok = true;
@@ -298,6 +323,11 @@ int main(int argc, char *argv[])
             } else {
                 std::printf("  cold export saved %d pictures\n", saved);
             }
+        }
+        if (const std::optional<Timed> f = runFirstExport()) {
+            firstWall.push_back(f->wall);
+            firstCpu.push_back(f->cpu);
+            firstFaults.push_back(double(f->faults));
         }
         if (haveIm) {
             const Timed r = runProcess(QStringLiteral("bash"), imArgs, dir.path(), &ok);
@@ -324,7 +354,8 @@ int main(int argc, char *argv[])
         row("lumora export, 20 icons, cold process", median(coldWall), median(coldCpu));
     else
         std::printf("lumora export: not run (%s is not there)\n", qPrintable(lumora));
-    row("first export in-process, 20 icons", first.wall, first.cpu);
+    const Timed first{median(firstWall), median(firstCpu), long(median(firstFaults))};
+    row("first export in-process, 20 icons (median)", first.wall, first.cpu);
     row("warm export, 20 icons (median)", median(warm), median(warmCpu));
     std::printf("%-44s %10.1f %10.1f\n", "  warm, per icon", median(warm) / 20, median(warmCpu) / 20);
     std::printf("page faults: first export %ld, warm export %.0f (median)\n", first.faults, median(warmFaults));
