@@ -1,6 +1,7 @@
 #include "blur.h"
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 std::array<int, 3> Blur::boxWidths(double sigma)
@@ -22,39 +23,54 @@ std::array<int, 3> Blur::boxWidths(double sigma)
 
 namespace {
 
-// One box pass along a row: out[i] = mean of in[i-r … i+r], zero beyond the ends.
-void boxRow(const uchar *in, uchar *out, int len, int r)
+// One box pass down every column of a w×h byte buffer at once: out = mean of the rows
+// y-r … y+r, zero beyond the ends. The running sums are one per column, so the work runs
+// along whole rows (which vectorizes) rather than along a chain of dependent sums.
+void boxColumns(const uchar *in, uchar *out, int w, int h, int r, std::vector<quint32> &sum)
 {
-    if (r <= 0) {
-        std::copy(in, in + len, out);
-        return;
-    }
     const int width = 2 * r + 1;
-    // Fixed-point reciprocal: (sum * inv + half) >> 24 == round(sum / width).
+    // Fixed-point reciprocal: (sum * inv + half) >> 24 == round(sum / width); at most
+    // 255 × 2^24 + 2^23, which 32 bits hold.
     const quint32 inv = quint32((1u << 24) / width);
     const quint32 half = 1u << 23;
-    quint32 sum = 0;
-    for (int i = 0; i < std::min(r, len); ++i)
-        sum += in[i];
-    for (int i = 0; i < len; ++i) {
-        if (i + r < len)
-            sum += in[i + r];
-        out[i] = uchar(std::min<quint32>((quint64(sum) * inv + half) >> 24, 255));
-        if (i - r >= 0)
-            sum -= in[i - r];
+    sum.assign(size_t(w), 0u);
+    quint32 *s = sum.data();
+    const auto add = [&](int y) {
+        const uchar *row = in + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            s[x] += row[x];
+    };
+    for (int y = 0; y < std::min(r, h); ++y)
+        add(y);
+    for (int y = 0; y < h; ++y) {
+        if (y + r < h)
+            add(y + r);
+        uchar *o = out + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            o[x] = uchar(std::min<quint32>((s[x] * inv + half) >> 24, 255u));
+        if (y - r >= 0) {
+            const uchar *row = in + size_t(y - r) * size_t(w);
+            for (int x = 0; x < w; ++x)
+                s[x] -= row[x];
+        }
     }
 }
 
-// Three box passes along every row of a w×h byte buffer.
-void blurRows(std::vector<uchar> &buf, int w, int h, const std::array<int, 3> &widths)
+// Three box passes down every column of a w×h byte buffer.
+void blurColumns(std::vector<uchar> &buf, std::vector<uchar> &spare, int w, int h, const std::array<int, 3> &widths)
 {
-    std::vector<uchar> a(static_cast<size_t>(w)), b(static_cast<size_t>(w));
-    for (int y = 0; y < h; ++y) {
-        uchar *row = buf.data() + size_t(y) * size_t(w);
-        boxRow(row, a.data(), w, (widths[0] - 1) / 2);
-        boxRow(a.data(), b.data(), w, (widths[1] - 1) / 2);
-        boxRow(b.data(), row, w, (widths[2] - 1) / 2);
+    spare.resize(buf.size());
+    std::vector<quint32> sum;
+    uchar *src = buf.data(), *dst = spare.data();
+    for (const int width : widths) {
+        const int r = (width - 1) / 2;
+        if (r <= 0)
+            continue;
+        boxColumns(src, dst, w, h, r, sum);
+        std::swap(src, dst);
     }
+    if (src != buf.data())
+        std::copy(src, src + buf.size(), buf.data());
 }
 
 void transpose(const std::vector<uchar> &in, std::vector<uchar> &out, int w, int h)
@@ -81,10 +97,12 @@ void Blur::gaussianAlpha(QImage &alpha, double sigma)
     for (int y = 0; y < h; ++y)
         std::copy_n(alpha.constScanLine(y), w, buf.data() + size_t(y) * size_t(w));
     const auto widths = boxWidths(sigma);
-    blurRows(buf, w, h, widths);
+    std::vector<uchar> spare;
+    // Along the rows (as the columns of the transposed buffer), then down the columns.
     transpose(buf, t, w, h);
-    blurRows(t, h, w, widths);
+    blurColumns(t, spare, h, w, widths);
     transpose(t, buf, h, w);
+    blurColumns(buf, spare, w, h, widths);
     for (int y = 0; y < h; ++y)
         std::copy_n(buf.data() + size_t(y) * size_t(w), w, alpha.scanLine(y));
 }
@@ -92,29 +110,39 @@ void Blur::gaussianAlpha(QImage &alpha, double sigma)
 namespace {
 
 // One axis of an area-averaging reduction from `size` to `smallSize` pixels: the source
-// pixels each small pixel covers, with their shares of it (of 65536).
-struct Span {
-    int first;
-    std::vector<quint32> weights;
+// pixels each small pixel covers, from first[i] on, with their shares of it (of 65536),
+// `taps` a pixel (zero shares pad the shorter ones).
+struct Spans {
+    int taps = 0;
+    std::vector<int> first;
+    std::vector<quint32> weights; // taps per small pixel
 };
 
-std::vector<Span> spans(int size, int smallSize)
+Spans spans(int size, int smallSize)
 {
-    std::vector<Span> out(static_cast<size_t>(smallSize));
+    Spans out;
     const double scale = double(size) / smallSize;
+    out.taps = int(std::ceil(scale)) + 1;
+    out.first.resize(size_t(smallSize));
+    out.weights.assign(size_t(smallSize) * size_t(out.taps), 0);
     for (int i = 0; i < smallSize; ++i) {
         const double start = i * scale, end = (i + 1) * scale;
-        Span &s = out[size_t(i)];
-        s.first = int(start);
+        // Starts early enough that the taps never read past the last pixel.
+        const int first = std::min(int(start), size - out.taps);
+        out.first[size_t(i)] = first;
+        quint32 *w = out.weights.data() + size_t(i) * size_t(out.taps);
         quint32 given = 0;
-        for (int j = s.first; j < size && j < end; ++j) {
-            const double cover = std::min(end, j + 1.0) - std::max(start, double(j));
-            const auto w = quint32(std::lround(cover / scale * 65536));
-            s.weights.push_back(w);
-            given += w;
+        int last = first;
+        for (int k = 0; k < out.taps; ++k) {
+            const int j = first + k;
+            const double cover = std::max(0.0, std::min(end, j + 1.0) - std::max(start, double(j)));
+            w[k] = quint32(std::lround(cover / scale * 65536));
+            given += w[k];
+            if (w[k])
+                last = k;
         }
         // The shares add up to exactly one whole.
-        s.weights.back() += 65536 - given;
+        w[last] += 65536 - given;
     }
     return out;
 }
@@ -122,34 +150,39 @@ std::vector<Span> spans(int size, int smallSize)
 // Each small pixel is the mean of the area it covers, as a smooth scaling reduces.
 QImage reduced(const QImage &src, const QSize &smallSize)
 {
-    const int w = src.width(), h = src.height(), ow = smallSize.width(), oh = smallSize.height();
-    const std::vector<Span> xs = spans(w, ow), ys = spans(h, oh);
-    // Across the rows first, kept at 8 more bits for the pass down the columns.
-    std::vector<quint16> narrow(size_t(ow) * size_t(h));
-    for (int y = 0; y < h; ++y) {
-        const uchar *row = src.constScanLine(y);
-        quint16 *o = narrow.data() + size_t(y) * size_t(ow);
-        for (int x = 0; x < ow; ++x) {
-            const Span &s = xs[size_t(x)];
-            quint32 acc = 0;
-            for (size_t k = 0; k < s.weights.size(); ++k)
-                acc += row[s.first + int(k)] * s.weights[k];
-            o[x] = quint16((acc + 128) >> 8);
+    const int w = src.width(), ow = smallSize.width(), oh = smallSize.height();
+    const Spans xs = spans(w, ow), ys = spans(src.height(), oh);
+    // Down the columns first, whole rows at a time, kept at 8 more bits; then across the
+    // rows, of which there are now `factor` times fewer.
+    const std::unique_ptr<quint16[]> tall(new quint16[size_t(w) * size_t(oh)]);
+    std::vector<quint32> acc(static_cast<size_t>(w));
+    for (int y = 0; y < oh; ++y) {
+        std::fill(acc.begin(), acc.end(), 0u);
+        for (int k = 0; k < ys.taps; ++k) {
+            const quint32 wk = ys.weights[size_t(y) * size_t(ys.taps) + size_t(k)];
+            if (!wk)
+                continue;
+            const uchar *r = src.constScanLine(ys.first[size_t(y)] + k);
+            for (int x = 0; x < w; ++x)
+                acc[size_t(x)] += r[x] * wk;
         }
+        quint16 *o = tall.get() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            o[x] = quint16((acc[size_t(x)] + 128) >> 8);
     }
     QImage out(smallSize, QImage::Format_Alpha8);
-    std::vector<quint64> acc(static_cast<size_t>(ow));
     for (int y = 0; y < oh; ++y) {
-        const Span &s = ys[size_t(y)];
-        std::fill(acc.begin(), acc.end(), 0);
-        for (size_t k = 0; k < s.weights.size(); ++k) {
-            const quint16 *r = narrow.data() + size_t(s.first + int(k)) * size_t(ow);
-            for (int x = 0; x < ow; ++x)
-                acc[size_t(x)] += quint64(r[x]) * s.weights[k];
-        }
+        const quint16 *row = tall.get() + size_t(y) * size_t(w);
         uchar *o = out.scanLine(y);
-        for (int x = 0; x < ow; ++x)
-            o[x] = uchar(acc[size_t(x)] >> 24);
+        for (int x = 0; x < ow; ++x) {
+            const quint16 *p = row + xs.first[size_t(x)];
+            const quint32 *wt = xs.weights.data() + size_t(x) * size_t(xs.taps);
+            // Up to 255 × 256 × 65536 at most: 32 bits hold the sum.
+            quint32 sum = 0;
+            for (int k = 0; k < xs.taps; ++k)
+                sum += p[k] * wt[k];
+            o[x] = uchar(sum >> 24);
+        }
     }
     return out;
 }
@@ -178,10 +211,10 @@ QImage enlarged(const QImage &small, const QSize &size)
 {
     const int sw = small.width(), sh = small.height(), w = size.width(), h = size.height();
     const std::vector<Tap> xs = taps(w, sw), ys = taps(h, sh);
-    std::vector<quint16> wide(size_t(w) * size_t(sh));
+    const std::unique_ptr<quint16[]> wide(new quint16[size_t(w) * size_t(sh)]);
     for (int y = 0; y < sh; ++y) {
         const uchar *row = small.constScanLine(y);
-        quint16 *o = wide.data() + size_t(y) * size_t(w);
+        quint16 *o = wide.get() + size_t(y) * size_t(w);
         for (int x = 0; x < w; ++x) {
             const Tap &t = xs[size_t(x)];
             o[x] = quint16(row[t.i0] * (256 - t.w1) + row[t.i1] * t.w1);
@@ -190,8 +223,8 @@ QImage enlarged(const QImage &small, const QSize &size)
     QImage out(size, QImage::Format_Alpha8);
     for (int y = 0; y < h; ++y) {
         const Tap &t = ys[size_t(y)];
-        const quint16 *r0 = wide.data() + size_t(t.i0) * size_t(w);
-        const quint16 *r1 = wide.data() + size_t(t.i1) * size_t(w);
+        const quint16 *r0 = wide.get() + size_t(t.i0) * size_t(w);
+        const quint16 *r1 = wide.get() + size_t(t.i1) * size_t(w);
         uchar *o = out.scanLine(y);
         for (int x = 0; x < w; ++x)
             o[x] = uchar((r0[x] * (256 - t.w1) + r1[x] * t.w1) >> 16);
