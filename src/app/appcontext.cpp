@@ -5,9 +5,10 @@
 #include "httpanalyticsclient.h"
 #include <QDir>
 
-void AppContext::startUp(const AppOptions &options)
+void AppContext::startUp(const AppOptions &options, bool uiFonts)
 {
-    AppFonts::install();
+    if (uiFonts)
+        AppFonts::install();
     location = DataLocation(options.dataDir.value_or(QString()));
     device = std::make_unique<DeviceProfile>();
     device->configure(options.device);

@@ -52,7 +52,8 @@ struct AppContext {
 
     // The UI fonts, the preferences, then the analytics configuration; the store comes
     // with the root view.
-    void startUp(const AppOptions &options);
+    // `uiFonts`: register the app's own font (headless work that draws no text skips it).
+    void startUp(const AppOptions &options, bool uiFonts = true);
     // Puts the analytics client in place (start-up's, or a recording one in tests) with
     // the signal gate over it, which follows the shareAnalytics preference.
     void setAnalyticsClient(std::unique_ptr<AnalyticsClient> client);

@@ -19,9 +19,9 @@ std::map<QString, CommandRegistry::Entry> &CommandRegistry::commands()
 
 CommandRegistry::Registration::Registration(const QString &name, const QString &usage,
                                             const QList<QCommandLineOption> &options, Command run, int positionals,
-                                            bool ownContext)
+                                            bool ownContext, bool uiFonts)
 {
-    commands()[name] = Entry{std::move(run), usage, options, positionals, ownContext};
+    commands()[name] = Entry{std::move(run), usage, options, positionals, ownContext, uiFonts};
 }
 
 namespace cli {

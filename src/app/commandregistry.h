@@ -28,6 +28,9 @@ public:
         // The command starts its own context on a copy of the data; the real folder is
         // only located, never opened (so nothing in it is moved aside or written).
         bool ownContext = false;
+        // The command draws text in the app's own font (screens, sheets with titles), which
+        // is then registered first; registering it costs a start-up a fair part of its time.
+        bool uiFonts = true;
     };
 
     static std::map<QString, Entry> &commands();
@@ -36,7 +39,7 @@ public:
         // The device and data options every command reads (--data-dir, --scale, …) and
         // --help need not be listed in `options`.
         Registration(const QString &name, const QString &usage, const QList<QCommandLineOption> &options, Command run,
-                     int positionals = 0, bool ownContext = false);
+                     int positionals = 0, bool ownContext = false, bool uiFonts = true);
     };
 };
 

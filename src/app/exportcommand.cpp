@@ -150,6 +150,6 @@ const CommandRegistry::Registration reg(
                    "         [--out DIR] [--scale S] [--no-record]"),
     cli::themeOptions() + QList<QCommandLineOption>{cli::valued(QStringLiteral("out"), QStringLiteral("DIR")),
                                                     cli::flag(QStringLiteral("no-record"))},
-    exportTheme);
+    exportTheme, 0, false, /*uiFonts=*/false); // pictures only: their marks name their own fonts
 
 } // namespace

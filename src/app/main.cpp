@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
     if (isCommand && CommandRegistry::commands().at(first).ownContext)
         context.location = DataLocation(options->dataDir.value_or(QString()));
     else
-        context.startUp(*options);
+        context.startUp(*options, !isCommand || CommandRegistry::commands().at(first).uiFonts);
     StartupTrace::mark("preferences");
 
     if (isCommand) {
