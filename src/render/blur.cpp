@@ -23,10 +23,13 @@ std::array<int, 3> Blur::boxWidths(double sigma)
 
 namespace {
 
+// The pixel loops below are also built for AVX2, picked at load time where the processor
+// has it: twice the lanes of the baseline's SSE2, and 32-bit multiplies in one step.
+
 // One box pass down every column of a w×h byte buffer at once: out = mean of the rows
 // y-r … y+r, zero beyond the ends. The running sums are one per column, so the work runs
 // along whole rows (which vectorizes) rather than along a chain of dependent sums.
-void boxColumns(const uchar *in, uchar *out, int w, int h, int r, std::vector<quint32> &sum)
+__attribute__((target_clones("avx2", "default"))) void boxColumns(const uchar *in, uchar *out, int w, int h, int r, std::vector<quint32> &sum)
 {
     const int width = 2 * r + 1;
     // Fixed-point reciprocal: (sum * inv + half) >> 24 == round(sum / width); at most
@@ -148,7 +151,7 @@ Spans spans(int size, int smallSize)
 }
 
 // Each small pixel is the mean of the area it covers, as a smooth scaling reduces.
-QImage reduced(const QImage &src, const QSize &smallSize)
+__attribute__((target_clones("avx2", "default"))) QImage reduced(const QImage &src, const QSize &smallSize)
 {
     const int w = src.width(), ow = smallSize.width(), oh = smallSize.height();
     const Spans xs = spans(w, ow), ys = spans(src.height(), oh);
@@ -207,7 +210,7 @@ std::vector<Tap> taps(int size, int smallSize)
 
 // Bilinear enlargement to `size`, in two passes of 8-bit weights; the rows keep 16 bits
 // between them so that only the final result is cut to 8.
-QImage enlarged(const QImage &small, const QSize &size)
+__attribute__((target_clones("avx2", "default"))) QImage enlarged(const QImage &small, const QSize &size)
 {
     const int sw = small.width(), sh = small.height(), w = size.width(), h = size.height();
     const std::vector<Tap> xs = taps(w, sw), ys = taps(h, sh);
