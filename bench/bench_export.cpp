@@ -385,6 +385,8 @@ int main(int argc, char *argv[])
         {"ours, level 2, Up", [&] { return PngEncoder::encode(picture, {2, F::Up}); }},
         {"ours, level 3, Up", [&] { return PngEncoder::encode(picture, {3, F::Up}); }},
         {"ours, level 1, Paeth", [&] { return PngEncoder::encode(picture, {1, F::Paeth}); }},
+        {"ours, level 1, Sub", [&] { return PngEncoder::encode(picture, {1, F::Sub}); }},
+        {"ours, level 1, None", [&] { return PngEncoder::encode(picture, {1, F::None}); }},
         {"Qt/libpng quality 80 (zlib 1)", [&] { return qtPng(picture, 80); }},
     };
     std::printf("\nPNG encoding of the whole picture, thread CPU ms (median of 7)\n");
