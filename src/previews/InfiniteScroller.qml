@@ -29,9 +29,9 @@ Item {
         id: row
         x: root.xOffset
         spacing: 0
-        // Drawn once into one texture that is then only moved: the tiles are not drawn
-        // again at every step.
-        layer.enabled: true
+        // No layer: the clock moves the row in whole device pixels only, a few times a
+        // second, so drawing the tiles themselves costs no more; and the software scene
+        // graph kept a layer's first picture, without the symbols drawn after it.
         Repeater {
             model: 6
             Loader { sourceComponent: root.content }

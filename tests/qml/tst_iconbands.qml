@@ -49,6 +49,34 @@ AppTestCase {
         }
     }
 
+    // Once drawn, every tile shows its symbol on screen, not only its background: a band
+    // kept as one picture that missed its symbols arriving would show bare tiles.
+    function test_symbolsShowOnScreen() {
+        const bands = createTemporaryObject(flow, testCase)
+        const glyphs = findAll(bands, item => item.objectName === "tileGlyph")
+        verify(glyphs.length > 0)
+        tryVerify(() => glyphs.every(g => g.ready), 10000)
+        const shown = glyphs.filter(g => {
+            const p = g.mapToItem(testCase, 0, 0)
+            return p.x >= 0 && p.x + g.width <= testCase.width && p.y >= 0 && p.y + g.height <= bands.height
+        })
+        verify(shown.length >= 3)
+        wait(100) // a frame with the last symbols
+        const image = grabImage(testCase)
+        for (const g of shown.slice(0, 3)) {
+            const p = g.mapToItem(testCase, 0, 0)
+            // The symbols are white on a blue tile.
+            let white = 0
+            for (let y = Math.ceil(p.y); y < p.y + g.height; y += 2)
+                for (let x = Math.ceil(p.x); x < p.x + g.width; x += 2) {
+                    const c = image.pixel(x, y)
+                    if (c.r > 0.9 && c.g > 0.9 && c.b > 0.9)
+                        ++white
+                }
+            verify(white > 20, "tile at " + Math.round(p.x) + "," + Math.round(p.y) + ": " + white + " white pixels")
+        }
+    }
+
     // Four content widths (1400 points) in 200 seconds at constant speed, then again from 0.
     function test_slidePosition_data() {
         return [
