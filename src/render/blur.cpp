@@ -135,7 +135,7 @@ Spans spans(int size, int smallSize)
         out.first[size_t(i)] = first;
         quint32 *w = out.weights.data() + size_t(i) * size_t(out.taps);
         quint32 given = 0;
-        int last = first;
+        int last = 0;
         for (int k = 0; k < out.taps; ++k) {
             const int j = first + k;
             const double cover = std::max(0.0, std::min(end, j + 1.0) - std::max(start, double(j)));
