@@ -14,22 +14,25 @@ private slots:
     {
         QTest::addColumn<QStringList>("nodes");
         QTest::addColumn<QString>("variable");
+        QTest::addColumn<bool>("gpu");
         QTest::addColumn<bool>("software");
-        QTest::newRow("no device folder") << QStringList() << QString() << true;
-        QTest::newRow("empty dri folder") << QStringList{u"dri/"_qs} << QString() << true;
-        QTest::newRow("unrelated nodes") << QStringList{u"dri/by-path/"_qs, u"null"_qs, u"fb0"_qs} << QString() << true;
-        QTest::newRow("render node") << QStringList{u"dri/renderD128"_qs} << QString() << false;
-        QTest::newRow("card only") << QStringList{u"dri/card0"_qs} << QString() << false;
-        QTest::newRow("nvidia") << QStringList{u"nvidiactl"_qs} << QString() << false;
-        QTest::newRow("backend chosen") << QStringList() << u"QT_QUICK_BACKEND"_qs << false;
-        QTest::newRow("old variable chosen") << QStringList() << u"QMLSCENE_DEVICE"_qs << false;
-        QTest::newRow("graphics API chosen") << QStringList() << u"QSG_RHI_BACKEND"_qs << false;
+        QTest::newRow("no device folder") << QStringList() << QString() << false << true;
+        QTest::newRow("empty dri folder") << QStringList{u"dri/"_qs} << QString() << false << true;
+        QTest::newRow("unrelated nodes") << QStringList{u"dri/by-path/"_qs, u"null"_qs, u"fb0"_qs} << QString() << false
+                                         << true;
+        QTest::newRow("render node") << QStringList{u"dri/renderD128"_qs} << QString() << true << false;
+        QTest::newRow("card only") << QStringList{u"dri/card0"_qs} << QString() << true << false;
+        QTest::newRow("nvidia") << QStringList{u"nvidiactl"_qs} << QString() << true << false;
+        QTest::newRow("backend chosen") << QStringList() << u"QT_QUICK_BACKEND"_qs << false << false;
+        QTest::newRow("old variable chosen") << QStringList() << u"QMLSCENE_DEVICE"_qs << false << false;
+        QTest::newRow("graphics API chosen") << QStringList() << u"QSG_RHI_BACKEND"_qs << false << false;
     }
 
     void sceneGraph()
     {
         QFETCH(QStringList, nodes);
         QFETCH(QString, variable);
+        QFETCH(bool, gpu);
         QFETCH(bool, software);
         QTemporaryDir dev;
         QVERIFY(dev.isValid());
@@ -46,7 +49,7 @@ private slots:
         env.insert(u"DISPLAY"_qs, u":0"_qs);
         if (!variable.isEmpty())
             env.insert(variable, u"opengl"_qs);
-        QCOMPARE(GraphicsDevice::hasGpu(dev.path()), software ? false : variable.isEmpty());
+        QCOMPARE(GraphicsDevice::hasGpu(dev.path()), gpu);
         QCOMPARE(GraphicsDevice::prefersSoftwareSceneGraph(env, dev.path()), software);
     }
 };

@@ -33,6 +33,9 @@ TestCase {
             const p = s.mapToItem(null, 0, 0)
             return Math.abs(p.x) < 1 && Math.abs(p.y) < 1
         }, 5000, "screen " + name + " at rest")
+        // Let what the screen does once it is shown (its appearance, a zero timer) run, as
+        // it does before any user could tap: a click in the same turn would catch it unseen.
+        wait(0)
         return currentScreen()
     }
     // Waits until `stack` shows the screen named and has stopped moving.
