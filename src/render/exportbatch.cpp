@@ -195,13 +195,11 @@ ExportBatch::Encoded ExportBatch::png(const IconPainter::PlacedImage &glyph) con
     const QRect area = changedArea(glyph);
     if (area.isEmpty())
         return {s.rows.encodePatch(QImage(), QPoint()), s.base.size()};
-    // Only the area the glyph touches is drawn, in a buffer each thread keeps (fresh pages
-    // for every picture cost more than drawing it); the encoder splices it into the shared
-    // rows as it reads them.
-    const qsizetype bpl = qsizetype(area.width()) * 4;
-    thread_local std::vector<uchar> buffer;
-    buffer.resize(size_t(bpl) * size_t(area.height()));
-    QImage patch(buffer.data(), area.width(), area.height(), bpl, s.base.format());
-    paintPatch(patch, glyph, area);
-    return {s.rows.encodePatch(patch, area.topLeft()), s.base.size()};
+    // Only the area the glyph touches is drawn, a band of rows at a time as the encoder
+    // reads them: the band stays in the cache from painting to packing, and no picture-sized
+    // buffer is ever touched.
+    const auto paint = [&](QImage &rows, int first) {
+        paintPatch(rows, glyph, QRect(area.left(), area.top() + first, area.width(), rows.height()));
+    };
+    return {s.rows.encodePatch(area, paint), s.base.size()};
 }

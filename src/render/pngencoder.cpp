@@ -71,7 +71,8 @@ public:
     RowSource(const QImage &img, bool opaque, const QImage &patch = QImage(), QPoint at = QPoint())
         : m_direct(opaque && isArgb32(img.format())),
           m_img(m_direct ? img : img.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888)),
-          m_bytes(img.width() * (opaque ? 3 : 4)), m_patch(m_direct ? patch : QImage()), m_at(at)
+          m_bytes(img.width() * (opaque ? 3 : 4)), m_patch(m_direct ? patch : QImage()), m_at(at),
+          m_patchSize(m_patch.size())
     {
         Q_ASSERT(m_direct || patch.isNull());
         if (m_direct) {
@@ -80,6 +81,18 @@ public:
             m_rows[1].resize(size_t(m_bytes) + 16);
         }
     }
+    // An opaque 32-bit picture whose rectangle `area` is painted by `paint` a band of rows
+    // at a time, as the rows are read.
+    RowSource(const QImage &img, const QRect &area, const PngEncoder::SharedRows::PatchPainter &paint)
+        : RowSource(img, true, QImage(), area.topLeft())
+    {
+        Q_ASSERT(m_direct);
+        m_patchSize = area.size();
+        m_paint = &paint;
+        m_band = QImage(area.width(), std::min(PngEncoder::bandRows, area.height()), img.format());
+    }
+    // False once a painted band turned out not to be opaque: the rows read are then wrong.
+    [[nodiscard]] bool patchOpaque() const { return m_patchOpaque; }
     [[nodiscard]] int rowBytes() const { return m_bytes; }
     [[nodiscard]] int bpp() const { return m_direct ? 3 : m_bytes / m_img.width(); }
     // Valid until the row after next is asked for.
@@ -91,20 +104,35 @@ public:
         const auto *in = reinterpret_cast<const quint32 *>(m_img.constScanLine(y));
         const int w = m_img.width();
         const int py = y - m_at.y();
-        if (m_patch.isNull() || py < 0 || py >= m_patch.height()) {
+        if ((m_patch.isNull() && !m_paint) || py < 0 || py >= m_patchSize.height()) {
             unpack(in, out, w);
             return out;
         }
         // Left to right: each unpack may write a few bytes past its end, which the next
         // one (or the row's spare room) takes.
-        const int x0 = m_at.x(), x1 = m_at.x() + m_patch.width();
+        const int x0 = m_at.x(), x1 = m_at.x() + m_patchSize.width();
         unpack(in, out, x0);
-        unpack(reinterpret_cast<const quint32 *>(m_patch.constScanLine(py)), out + 3 * x0, x1 - x0);
+        unpack(reinterpret_cast<const quint32 *>(patchRow(py)), out + 3 * x0, x1 - x0);
         unpack(in + x1, out + 3 * x1, w - x1);
         return out;
     }
 
 private:
+    const uchar *patchRow(int py)
+    {
+        if (!m_paint)
+            return m_patch.constScanLine(py);
+        if (py < m_bandFirst || py >= m_bandFirst + m_bandCount) {
+            m_bandFirst = py;
+            m_bandCount = std::min(m_band.height(), m_patchSize.height() - py);
+            // A view of the band's first rows: the painter sees exactly the rows it paints.
+            QImage rows(m_band.scanLine(0), m_band.width(), m_bandCount, m_band.bytesPerLine(), m_band.format());
+            (*m_paint)(rows, py);
+            if (!rowsOpaque(rows, 0, m_bandCount - 1))
+                m_patchOpaque = false;
+        }
+        return m_band.constScanLine(py - m_bandFirst);
+    }
     static void unpackScalar(const quint32 *in, uchar *out, int from, int w)
     {
         for (int x = from; x < w; ++x) {
@@ -138,6 +166,11 @@ private:
     int m_bytes;
     QImage m_patch;
     QPoint m_at;
+    QSize m_patchSize;
+    const PngEncoder::SharedRows::PatchPainter *m_paint = nullptr;
+    QImage m_band; // the painted patch rows m_bandFirst … m_bandFirst + m_bandCount - 1
+    int m_bandFirst = 0, m_bandCount = 0;
+    bool m_patchOpaque = true;
     std::vector<uchar> m_rows[2];
 };
 
@@ -425,6 +458,42 @@ QByteArray PngEncoder::SharedRows::encodePatch(const QImage &patchIn, QPoint at)
         Band &band = fresh[size_t(b - firstBand)];
         if (!encodeBand(source, b * bandRows - rowOffset, bandSize(b, h), m_options, band))
             return {};
+        order.push_back(&band);
+    }
+    return assemble(m_base.width(), h, m_opaque, order);
+}
+
+QByteArray PngEncoder::SharedRows::encodePatch(const QRect &area, const PatchPainter &paint) const
+{
+    if (isNull())
+        return {};
+    if (area.isEmpty())
+        return encodePatch(QImage(), QPoint());
+    const auto whole = [&] {
+        QImage patch(area.size(), m_base.format());
+        paint(patch, 0);
+        return encodePatch(patch, area.topLeft());
+    };
+    // Only opaque 32-bit rows are spliced as they are read; anything else is painted whole.
+    if (!m_base.rect().contains(area) || !m_opaque || !isArgb32(m_base.format()))
+        return whole();
+    const int h = m_base.height();
+    const int firstBand = area.top() / bandRows;
+    const int lastBand = area.bottom() / bandRows;
+    RowSource source(m_base, area, paint);
+    std::vector<Band> fresh(static_cast<size_t>(lastBand - firstBand + 1));
+    std::vector<const Band *> order;
+    for (int b = 0; b < int(m_bands.size()); ++b) {
+        if (b < firstBand || b > lastBand) {
+            order.push_back(&m_bands[size_t(b)]);
+            continue;
+        }
+        Band &band = fresh[size_t(b - firstBand)];
+        if (!encodeBand(source, b * bandRows, bandSize(b, h), m_options, band))
+            return {};
+        // Transparent pixels over an opaque base change the picture's colour type.
+        if (!source.patchOpaque())
+            return whole();
         order.push_back(&band);
     }
     return assemble(m_base.width(), h, m_opaque, order);

@@ -9,6 +9,7 @@
 // Thread-safe; no shared state.
 #include <QByteArray>
 #include <QImage>
+#include <functional>
 #include <vector>
 
 namespace PngEncoder {
@@ -38,6 +39,12 @@ public:
     // The same from only what changed: the picture is the base with `patch` in place of the
     // rectangle of its size at `at`; a null patch when nothing changed.
     [[nodiscard]] QByteArray encodePatch(const QImage &patch, QPoint at) const;
+    // Paints the patch's rows [first, first + rows.height()) into `rows`, an image of the
+    // patch's width in the base's format.
+    using PatchPainter = std::function<void(QImage &rows, int first)>;
+    // The same with the patch painted a band at a time, just before its rows are encoded:
+    // only a band of it is ever held in memory.
+    [[nodiscard]] QByteArray encodePatch(const QRect &area, const PatchPainter &paint) const;
 
     struct Band {
         QByteArray deflated; // deflate blocks ending in a full flush

@@ -121,6 +121,7 @@ private slots:
         QTest::newRow("right edge, last rows") << QRect(38, 4 * band, 3, band + 3) << false;
         QTest::newRow("one pixel") << QRect(20, 20, 1, 1) << false;
         QTest::newRow("whole picture") << QRect(0, 0, 41, 5 * band + 3) << false;
+        QTest::newRow("three bands, unaligned") << QRect(6, band + 5, 30, 2 * band + 1) << false;
         QTest::newRow("translucent base") << QRect(9, band, 11, 5) << true;
     }
 
@@ -142,6 +143,20 @@ private slots:
         QCOMPARE(spliced, PngEncoder::encode(whole));
         QCOMPARE(QImage::fromData(spliced, "PNG").convertToFormat(QImage::Format_RGBA8888),
                  whole.convertToFormat(QImage::Format_RGBA8888));
+
+        // Painted a band at a time: the same bytes, each row painted once, in order, and
+        // never more than a band held at once.
+        int nextRow = 0;
+        bool inOrder = true;
+        const QByteArray painted = shared.encodePatch(area, [&](QImage &rows, int first) {
+            inOrder = inOrder && first == nextRow && rows.height() <= PngEncoder::bandRows && rows.width() == area.width();
+            nextRow = first + rows.height();
+            for (int y = 0; y < rows.height(); ++y)
+                std::memcpy(rows.scanLine(y), patch.constScanLine(first + y), size_t(area.width()) * 4);
+        });
+        QVERIFY(inOrder);
+        QCOMPARE(nextRow, area.height());
+        QCOMPARE(painted, spliced);
     }
 
     // A patch in another layout, or reaching outside the base, still gives the picture.
@@ -175,6 +190,17 @@ private slots:
         const QByteArray png = shared.encode(holed, 20, 20);
         QCOMPARE(int(uchar(png.at(25))), 6); // RGBA
         QCOMPARE(QImage::fromData(png, "PNG").pixelColor(5, 20).alpha(), 0);
+
+        // The same hole painted late, in the second band of the area: the rows already
+        // packed as RGB are dropped and the picture is packed with its alpha.
+        const QRect area(2, 3, 10, 2 * PngEncoder::bandRows);
+        const QByteArray late = shared.encodePatch(area, [&](QImage &rows, int first) {
+            for (int y = 0; y < rows.height(); ++y)
+                std::memcpy(rows.scanLine(y), holed.constScanLine(area.y() + first + y) + area.x() * 4,
+                            size_t(area.width()) * 4);
+        });
+        QCOMPARE(int(uchar(late.at(25))), 6);
+        QCOMPARE(QImage::fromData(late, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied), holed);
     }
 
     void nullImageGivesNothing()
