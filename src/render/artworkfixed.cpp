@@ -1,5 +1,6 @@
 // The app's own fixed pictures: the missing-picture texture, the anti-masking frame, the
 // placeholder wallpaper, the phone outline, and the studio and sister-app marks.
+#include "artwork.h"
 #include "artworkkit.h"
 #include "artworkregistry.h"
 #include <QLinearGradient>
@@ -31,12 +32,7 @@ QImage forceFlatFrame(QSize size, quint64)
 {
     QImage img = blank(size);
     QPainter p(&img);
-    const int t = std::max(1, int(std::lround(std::min(size.width(), size.height()) * 0.004)));
-    const QColor line = withAlpha(Qt::white, 0.35);
-    p.fillRect(QRect(0, 0, size.width(), t), line);
-    p.fillRect(QRect(0, size.height() - t, size.width(), t), line);
-    p.fillRect(QRect(0, t, t, size.height() - 2 * t), line);
-    p.fillRect(QRect(size.width() - t, t, t, size.height() - 2 * t), line);
+    Artwork::paintFlatFrame(p, size);
     return img;
 }
 
@@ -220,4 +216,14 @@ std::vector<Entry> art::fixedPictures()
         {QStringLiteral("VireoAppIcon"), vireoAppIcon},
         {QStringLiteral("VireoCard"), vireoCard, QSize(1200, 700)},
     };
+}
+
+void Artwork::paintFlatFrame(QPainter &p, const QSize &size)
+{
+    const int t = std::max(1, int(std::lround(std::min(size.width(), size.height()) * 0.004)));
+    const QColor line = withAlpha(Qt::white, 0.35);
+    p.fillRect(QRect(0, 0, size.width(), t), line);
+    p.fillRect(QRect(0, size.height() - t, size.width(), t), line);
+    p.fillRect(QRect(0, t, t, size.height() - 2 * t), line);
+    p.fillRect(QRect(size.width() - t, t, t, size.height() - 2 * t), line);
 }

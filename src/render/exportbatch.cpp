@@ -37,8 +37,8 @@ QThreadPool &drawingPool()
 {
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool;
-        // The drawing itself, the foreground and the frame at once.
-        p->setMaxThreadCount(std::max(3, QThread::idealThreadCount()));
+        // The drawing itself and the foreground at once.
+        p->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
         return p;
     }();
     return *pool;
@@ -83,16 +83,14 @@ const ExportBatch::Shared &ExportBatch::shared() const
 
 void ExportBatch::drawShared() const
 {
-    // Generated artwork at full size is the slow part of a first export: the three layers
-    // are drawn side by side.
+    // Generated artwork at full size is the slow part of a first export: the background and
+    // the foreground are drawn side by side.
     QThreadPool *pool = &drawingPool();
     QFuture<QImage> foreground =
         QtConcurrent::run(pool, [this] { return IconPainter::exportForeground(m_theme, m_context, m_backSize); });
-    QFuture<QImage> frame = QtConcurrent::run(pool, [this] { return IconPainter::exportFrame(m_context, m_backSize); });
     Shared &s = m_shared;
     s.background = IconPainter::exportBackground(m_theme, m_context, m_backSize);
     s.foreground = foreground.result();
-    s.frame = frame.result();
     s.base = s.background.copy();
     // The overlays are laid on in runs of rows, one per core, each through a view of the
     // base's own rows: every pixel blends exactly as in one painting of the whole.
@@ -100,17 +98,13 @@ void ExportBatch::drawShared() const
     const int runs = std::clamp(QThread::idealThreadCount(), 1, std::max(1, h));
     std::vector<int> runIndex(size_t(runs), 0);
     std::iota(runIndex.begin(), runIndex.end(), 0);
-    QtConcurrent::blockingMap(pool, runIndex, [&s, h, runs](int r) {
+    QtConcurrent::blockingMap(pool, runIndex, [this, &s, h, runs](int r) {
         const int y0 = r * h / runs, y1 = (r + 1) * h / runs;
         if (y1 <= y0)
             return;
         QImage rows(s.base.scanLine(y0), s.base.width(), y1 - y0, s.base.bytesPerLine(), s.base.format());
         QPainter p(&rows);
-        const QRect area(0, y0, s.base.width(), y1 - y0);
-        for (const QImage *overlay : {&s.foreground, &s.frame}) {
-            if (!overlay->isNull())
-                p.drawImage(QPoint(0, 0), *overlay, area);
-        }
+        paintOverlays(p, QRect(0, y0, s.base.width(), y1 - y0));
     });
     s.rows = PngEncoder::SharedRows(s.base);
     std::vector<std::function<void()>> waiting;
@@ -157,10 +151,18 @@ void ExportBatch::paintPatch(QImage &patch, const IconPainter::PlacedImage &glyp
                     size_t(area.width()) * 4);
     QPainter p(&patch);
     p.drawImage(glyph.pos - area.topLeft(), glyph.image);
-    for (const QImage *overlay : {&s.foreground, &s.frame}) {
-        if (!overlay->isNull())
-            p.drawImage(QPoint(0, 0), *overlay, area);
-    }
+    paintOverlays(p, area);
+}
+
+void ExportBatch::paintOverlays(QPainter &p, const QRect &area) const
+{
+    if (!m_shared.foreground.isNull())
+        p.drawImage(QPoint(0, 0), m_shared.foreground, area);
+    // Its lines straight onto the pixels, clipped to the part painted.
+    p.save();
+    p.translate(-area.topLeft());
+    IconPainter::paintExportFrame(p, m_context, m_backSize);
+    p.restore();
 }
 
 QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const

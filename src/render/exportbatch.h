@@ -47,7 +47,7 @@ public:
 
 private:
     struct Shared {
-        QImage background, foreground, frame; // overlays may be null
+        QImage background, foreground; // the foreground may be null
         QImage base;                          // all three, composed
         PngEncoder::SharedRows rows;
     };
@@ -57,6 +57,9 @@ private:
     [[nodiscard]] QRect changedArea(const IconPainter::PlacedImage &glyph) const;
     // Draws the picture's pixels in `area` (canvas pixels) into `patch`, of the area's size.
     void paintPatch(QImage &patch, const IconPainter::PlacedImage &glyph, const QRect &area) const;
+    // The layers over the glyph, the foreground and the frame, for the canvas pixels in
+    // `area`, onto `p`, which paints an image of the area's size.
+    void paintOverlays(QPainter &p, const QRect &area) const;
 
     Theme m_theme;
     RenderContext m_context;

@@ -508,8 +508,12 @@ QImage IconPainter::compose(const Request &req, const RenderContext &ctx)
         drawLayer(p, glyph);
         if (theme.usesForeground())
             drawPicture(p, artwork(theme.foregroundName.value_or(QString()), tile.size()), tile, true);
-        if (ctx.applyAntiMaskingFrame)
-            drawPicture(p, artwork(kFrame, tile.size()), tile, true);
+        if (ctx.applyAntiMaskingFrame) {
+            p.save();
+            p.translate(tile.topLeft());
+            Artwork::paintFlatFrame(p, tile.size());
+            p.restore();
+        }
         break;
     }
     }
@@ -550,9 +554,10 @@ QImage IconPainter::exportForeground(const Theme &theme, const RenderContext &co
     return overlay(theme.foregroundName.value_or(QString()), exportCanvas(context, backSize));
 }
 
-QImage IconPainter::exportFrame(const RenderContext &context, double backSize)
+void IconPainter::paintExportFrame(QPainter &p, const RenderContext &context, double backSize)
 {
-    return context.applyAntiMaskingFrame ? overlay(kFrame, exportCanvas(context, backSize)) : QImage();
+    if (context.applyAntiMaskingFrame)
+        Artwork::paintFlatFrame(p, exportCanvas(context, backSize));
 }
 
 IconPainter::PlacedImage IconPainter::exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,

@@ -13,6 +13,8 @@
 
 class QPainter;
 
+class QPainter;
+
 namespace IconPainter {
 
 // What the export asks for: a 500-point picture with a 300-point glyph.
@@ -78,14 +80,17 @@ void clearCache();
 // An exported picture in its layers, for an export that draws what its pictures share
 // once (ExportBatch). Drawn in this order over a transparent canvas, with source-over,
 // they give exactly the pixels of appImageToSave. All are premultiplied ARGB at
-// backSize × scale pixels a side; the overlays are null when the picture has none.
+// backSize × scale pixels a side; the foreground is null when the picture has none. The
+// frame, thin lines along the edges, is drawn straight onto the picture.
 struct PlacedImage {
     QImage image;
     QPoint pos; // top-left on the canvas, pixels
 };
 [[nodiscard]] QImage exportBackground(const Theme &theme, const RenderContext &context, double backSize = exportBackSize);
 [[nodiscard]] QImage exportForeground(const Theme &theme, const RenderContext &context, double backSize = exportBackSize);
-[[nodiscard]] QImage exportFrame(const RenderContext &context, double backSize = exportBackSize);
+// The anti-masking frame, when the preferences ask for it, onto a painter of the whole
+// canvas (translated, for a part of it).
+void paintExportFrame(QPainter &p, const RenderContext &context, double backSize = exportBackSize);
 // The app's glyph with its own shadow and the picture's gray one.
 [[nodiscard]] PlacedImage exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,
                                       const RenderContext &context, double backSize = exportBackSize,

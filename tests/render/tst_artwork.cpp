@@ -224,6 +224,37 @@ private slots:
         QCOMPARE(share(img, QRectF(0.02, 0.02, 0.96, 0.96), [](int a) { return a == 0; }), 1.0);
     }
 
+    // The frame's lines drawn straight onto a picture, whole or a part at a time through a
+    // translated painter, give the pixels of its picture laid over it.
+    void frameDrawnEqualsItsPicture()
+    {
+        const QSize size(301, 257);
+        QImage base(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                base.setPixel(x, y, qRgb((x * 7) % 256, (y * 3) % 256, (x + y) % 256));
+        QImage expected = base.copy();
+        {
+            QPainter p(&expected);
+            p.drawImage(0, 0, Artwork::image(u"forceFlatFrame"_s, size));
+        }
+        QImage whole = base.copy();
+        {
+            QPainter p(&whole);
+            Artwork::paintFlatFrame(p, size);
+        }
+        QCOMPARE(whole, expected);
+        // In parts: rows 0-99 and 100-256, as views of their own.
+        QImage parts = base.copy();
+        for (const auto &[y0, y1] : {std::pair{0, 100}, std::pair{100, size.height()}}) {
+            QImage rows(parts.scanLine(y0), size.width(), y1 - y0, parts.bytesPerLine(), parts.format());
+            QPainter p(&rows);
+            p.translate(0, -y0);
+            Artwork::paintFlatFrame(p, size);
+        }
+        QCOMPARE(parts, expected);
+    }
+
     void phoneOutlineLeavesTheScreenClear()
     {
         const QImage img = Artwork::image(u"InAppIPhoneMockup"_s, QSize(600, 470));

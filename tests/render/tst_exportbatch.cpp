@@ -130,6 +130,25 @@ private slots:
         }
     }
 
+    // A glyph as large as the picture: its area reaches the edges, where the frame's lines
+    // are drawn into it too.
+    void glyphOverTheFrame()
+    {
+        Theme t = themeOf("FFFFFF", "336699");
+        t.shadow = true;
+        RenderContext ctx = m_ctx;
+        ctx.applyAntiMaskingFrame = true;
+        const QString disc = QStringLiteral("person.crop.circle.fill");
+        const ExportBatch batch(t, ctx, 40, 48);
+        const QImage expected = IconPainter::appImageToSave(t, disc, true, ctx, 40, 48);
+        const QImage bare = IconPainter::appImageToSave(t, QStringLiteral("no.such.symbol"), true, ctx, 40, 48);
+        // The glyph does reach the frame's lines at the top edge.
+        QVERIFY(expected.pixel(expected.width() / 2, 0) != bare.pixel(bare.width() / 2, 0));
+        QVERIFY(batch.picture(disc, true) == expected);
+        const QImage decoded = QImage::fromData(batch.png(disc, true).png, "PNG");
+        QVERIFY(straight(decoded) == straight(expected));
+    }
+
     // Pictures of one batch drawn on several threads at once, the shared layers made by
     // whichever comes first.
     void concurrentPictures()
