@@ -217,10 +217,7 @@ void clearMiddle(QImage &img)
 QImage foreground(QSize size, const std::function<void(QPainter &)> &paint)
 {
     QImage img = blank(size);
-    {
-        UnitPainter p(&img);
-        paint(p);
-    }
+    paintUnit(img, paint);
     clearMiddle(img);
     return img;
 }

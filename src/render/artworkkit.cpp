@@ -1,6 +1,9 @@
 #include "artworkkit.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QThread>
+#include <QtConcurrent>
+#include <numeric>
 
 namespace art {
 
@@ -113,12 +116,41 @@ QImage blank(QSize size, const QColor &fill)
     return img;
 }
 
-UnitPainter::UnitPainter(QImage *img) : QPainter(img)
+UnitPainter::UnitPainter(QImage *img) : UnitPainter(img, img->size(), 0) {}
+
+UnitPainter::UnitPainter(QImage *rows, QSize whole, int firstRow) : QPainter(rows)
 {
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::SmoothPixmapTransform);
-    scale(img->width(), img->height());
+    translate(0, -firstRow);
+    scale(whole.width(), whole.height());
     setPen(Qt::NoPen);
+}
+
+void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint)
+{
+    const int h = img.height();
+    // Below this the threads would cost more than they save.
+    constexpr int minRowsToShare = 512;
+    const int parts = h >= minRowsToShare ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
+    if (parts == 1) {
+        UnitPainter p(&img);
+        paint(p);
+        return;
+    }
+    // Shapes outside a band's rows are dropped early, so the parts cost about what the
+    // whole would. The rasteriser works in whole pixels, so shapes in plain colours come
+    // out the same; a gradient's colour may round a level or two apart.
+    uchar *const bits = img.bits();
+    std::vector<int> part(size_t(parts), 0);
+    std::iota(part.begin(), part.end(), 0);
+    QtConcurrent::blockingMap(part, [&](int k) {
+        cleanVectorState();
+        const int y0 = k * h / parts, y1 = (k + 1) * h / parts;
+        QImage rows(bits + qsizetype(y0) * img.bytesPerLine(), img.width(), y1 - y0, img.bytesPerLine(), img.format());
+        UnitPainter p(&rows, img.size(), y0);
+        paint(p);
+    });
 }
 
 QImage field(QSize size, int work, const std::function<QRgb(float, float)> &colour)
@@ -149,10 +181,7 @@ QImage paintedAt(QSize size, int work, const std::function<void(QPainter &)> &pa
     const double k = std::min(1.0, double(work) / std::max(size.width(), size.height()));
     QImage small = blank(QSize(std::max(2, int(std::lround(size.width() * k))),
                                std::max(2, int(std::lround(size.height() * k)))));
-    {
-        UnitPainter p(&small);
-        paint(p);
-    }
+    paintUnit(small, paint);
     if (small.size() == size)
         return small;
     return small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

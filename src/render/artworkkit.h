@@ -193,7 +193,13 @@ struct Rgbf {
 // A painter with antialiasing whose unit square covers the whole picture.
 struct UnitPainter : QPainter {
     explicit UnitPainter(QImage *img);
+    // For rows firstRow… of a picture of size `whole`, given as an image of their own.
+    UnitPainter(QImage *rows, QSize whole, int firstRow);
 };
+// Runs `paint` with a UnitPainter over `img`. A large picture is painted in bands of rows
+// on several threads at once, each band through its own painter: `paint` may be called
+// once per band, from any thread, and must draw the same every time.
+void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint);
 
 // Evaluates colour(u, v) (u, v across 0…1) at no more than `work` pixels a side and
 // scales the result to `size`; soft pictures need no more detail than that.

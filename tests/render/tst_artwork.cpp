@@ -2,6 +2,7 @@
 // size asked for, the same every time; foregrounds leave the middle clear; backgrounds
 // and fills are opaque.
 #include "artwork.h"
+#include "artworkkit.h"
 #include "colors.h"
 #include "listofthemes.h"
 #include <QtConcurrent>
@@ -253,6 +254,39 @@ private slots:
             Artwork::paintFlatFrame(p, size);
         }
         QCOMPARE(parts, expected);
+    }
+
+    // A large picture is painted in bands on several threads: shapes in plain colours,
+    // filled and stroked, across the bands' edges, come out exactly as one painter draws
+    // them.
+    void paintedInBandsAsWhole()
+    {
+        const auto paint = [](QPainter &p) {
+            QPainterPath petal;
+            petal.moveTo(0.1, 0.5);
+            petal.cubicTo(0.3, 0.05, 0.7, 0.95, 0.9, 0.5);
+            petal.quadTo(0.5, 0.2, 0.1, 0.5);
+            p.setBrush(QColor(200, 40, 90, 180));
+            p.drawPath(petal);
+            p.setBrush(QColor(20, 160, 90));
+            p.drawEllipse(QPointF(0.5, 0.5), 0.31, 0.17);
+            p.setPen(QPen(QColor(250, 250, 200, 140), 0.013, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(0.02, 0.98), QPointF(0.97, 0.03));
+            p.setPen(Qt::NoPen);
+        };
+        const QSize size(601, 733);
+        QImage whole = art::blank(size);
+        {
+            art::UnitPainter p(&whole);
+            paint(p);
+        }
+        QImage banded = art::blank(size);
+        art::paintUnit(banded, paint);
+        QCOMPARE(banded, whole);
+        // Small pictures are painted whole, on the calling thread.
+        QImage small = art::blank(QSize(64, 64));
+        const QThread *caller = QThread::currentThread();
+        art::paintUnit(small, [caller](QPainter &) { QCOMPARE(QThread::currentThread(), caller); });
     }
 
     void phoneOutlineLeavesTheScreenClear()
