@@ -15,6 +15,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 #include "lumoraplugins.h"
@@ -110,7 +111,8 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     StartupTrace::mark("application");
-    AppContext context;
+    auto ownedContext = std::make_unique<AppContext>();
+    AppContext &context = *ownedContext;
     if (isCommand && CommandRegistry::commands().at(first).ownContext)
         context.location = DataLocation(options->dataDir.value_or(QString()));
     else
@@ -120,7 +122,13 @@ int main(int argc, char *argv[])
     if (isCommand) {
         const int rc = CommandRegistry::commands().at(first).run(parser, context);
         context.shutDown();
-        return rc;
+        // The shared objects go first, in order, saving what they hold. The rest of an
+        // ordinary exit (the application object, every library's own clean-up, giving back
+        // memory the system reclaims anyway) writes nothing and took a short command a
+        // noticeable share of its time: it is skipped.
+        ownedContext.reset();
+        std::fflush(nullptr);
+        ::_exit(rc);
     }
 
     // A second launch (the "Open Themes" action included) brings the running app forward.
