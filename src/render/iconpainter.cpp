@@ -280,9 +280,9 @@ QImage glyphMask(const QString &name, GlyphSource &src, const QSize &box, const 
 }
 
 // The styled glyph (tinted, faded, shadowed, or cutting out its fill picture), centred
-// on `centre` (pixels).
+// on `centre` (pixels); `room`: clear margins around it, for what is drawn under it next.
 Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize, const QPointF &centre,
-                 const RenderContext &ctx)
+                 const RenderContext &ctx, const QMargins &room = {})
 {
     const double s = ctx.scale;
     const int boxPx = std::max(1, px(IconPainter::glyphSide(iconSize, ctx) * s));
@@ -319,7 +319,7 @@ Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon,
         sh = Blur::shadowAlpha(sh, sigma);
     }
 
-    QImage out = argbLayer(rect.size());
+    QImage out = argbLayer(rect.size().grownBy(room));
     const QRgb tint = qRgba(color.red(), color.green(), color.blue(), 255);
     // The tint's colour at each coverage, worked out once rather than per pixel.
     std::array<QRgb, 256> tinted{};
@@ -327,10 +327,10 @@ Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon,
         tinted[c] = byteMul(tint, c) & 0x00ffffff;
     const QPoint fillPos = QPoint(px(centre.x() - fill.width() / 2.0), px(centre.y() - fill.height() / 2.0)) - rect.topLeft();
     // Sizes read once: QImage's accessors are calls the loops below could not lift.
-    const int w = out.width();
+    const int w = rect.width();
     const int fillW = fill.width();
-    for (int y = 0; y < out.height(); ++y) {
-        auto *o = reinterpret_cast<QRgb *>(out.scanLine(y));
+    for (int y = 0; y < rect.height(); ++y) {
+        auto *o = reinterpret_cast<QRgb *>(out.scanLine(y + room.top())) + room.left();
         const uchar *ar = a.constScanLine(y);
         const uchar *sr = shadow ? sh.constScanLine(y) : nullptr;
         const int fy = y - fillPos.y();
@@ -350,27 +350,35 @@ Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon,
             }
         }
     }
-    return {out, rect.topLeft()};
+    return {out, rect.topLeft() - QPoint(room.left(), room.top())};
 }
 
-// The exported picture's extra gray shadow under the whole styled glyph.
-Layer withGrayShadow(const Layer &glyph, double s)
+// The room the exported picture's extra gray shadow needs around the styled glyph.
+QMargins grayShadowRoom(double s)
 {
-    const double sigma = kGrayShadowRadius / 2.0 * s;
-    const int offset = px(kGrayShadowOffset * s);
-    const int pad = int(std::ceil(3.0 * sigma)) + 1;
-    const QRect rect = QRect(glyph.pos, glyph.image.size()).adjusted(-pad, -pad, pad, pad + offset);
-    QImage a = alphaLayer(rect.size());
-    blitAlpha(a, glyph.image, QPoint(pad, pad + offset));
-    a = Blur::shadowAlpha(a, sigma);
-    // The glyph drawn over nothing is the glyph: its rows are copied.
-    Q_ASSERT(glyph.image.format() == QImage::Format_ARGB32_Premultiplied);
-    QImage out = argbLayer(rect.size());
-    const qsizetype rowBytes = qsizetype(glyph.image.width()) * 4;
-    for (int y = 0; y < glyph.image.height(); ++y)
-        std::memcpy(out.scanLine(y + pad) + qsizetype(pad) * 4, glyph.image.constScanLine(y), size_t(rowBytes));
-    colorUnder(out, a, kGrayShadow);
-    return {out, rect.topLeft()};
+    const int pad = int(std::ceil(3.0 * (kGrayShadowRadius / 2.0 * s))) + 1;
+    return {pad, pad, pad, pad + px(kGrayShadowOffset * s)};
+}
+
+// The exported picture's styled glyph with its extra gray shadow under it.
+Layer exportGlyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize,
+                       const QPointF &centre, const RenderContext &ctx)
+{
+    if (!theme.castsShadow())
+        return glyphLayer(theme, iconName, isSystemIcon, iconSize, centre, ctx);
+    const double s = ctx.scale > 0 ? ctx.scale : 1.0;
+    // The glyph is drawn straight into a layer with room for the shadow, which is then
+    // laid under it in place.
+    const QMargins room = grayShadowRoom(s);
+    Layer glyph = glyphLayer(theme, iconName, isSystemIcon, iconSize, centre, ctx, room);
+    if (glyph.image.isNull())
+        return glyph;
+    // The shadow is the glyph's whole coverage, moved down by its offset and blurred.
+    QImage a = alphaLayer(glyph.image.size());
+    blitAlpha(a, glyph.image, QPoint(0, room.bottom() - room.top()));
+    a = Blur::shadowAlpha(a, kGrayShadowRadius / 2.0 * s);
+    colorUnder(glyph.image, a, kGrayShadow);
+    return glyph;
 }
 
 void drawLayer(QPainter &p, const Layer &l)
@@ -502,10 +510,7 @@ QImage IconPainter::compose(const Request &req, const RenderContext &ctx)
     case Kind::Export: {
         const Theme &theme = req.theme;
         paintBackground(p, tile, theme, ctx);
-        Layer glyph = glyphLayer(theme, req.iconName, req.isSystemIcon, req.iconSize, centre, ctx);
-        if (theme.castsShadow() && !glyph.image.isNull())
-            glyph = withGrayShadow(glyph, s);
-        drawLayer(p, glyph);
+        drawLayer(p, exportGlyphLayer(theme, req.iconName, req.isSystemIcon, req.iconSize, centre, ctx));
         if (theme.usesForeground())
             drawPicture(p, artwork(theme.foregroundName.value_or(QString()), tile.size()), tile, true);
         if (ctx.applyAntiMaskingFrame) {
@@ -564,9 +569,7 @@ IconPainter::PlacedImage IconPainter::exportGlyph(const Theme &theme, const QStr
                                                   const RenderContext &context, double backSize, double iconSize)
 {
     const QPointF centre = QRectF(QPointF(0, 0), QSizeF(exportCanvas(context, backSize))).center();
-    Layer glyph = glyphLayer(theme, iconName, isSystemIcon, iconSize, centre, context);
-    if (theme.castsShadow() && !glyph.image.isNull())
-        glyph = withGrayShadow(glyph, context.scale > 0 ? context.scale : 1.0);
+    const Layer glyph = exportGlyphLayer(theme, iconName, isSystemIcon, iconSize, centre, context);
     return {glyph.image, glyph.pos};
 }
 
