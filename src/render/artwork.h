@@ -2,8 +2,9 @@
 // Our own procedural artwork: every picture name the catalogue, the previews and the
 // renderer use, generated at the size asked for, deterministic, cached.
 #include <QImage>
-#include <QPainter>
 #include <QStringList>
+
+class QPainter;
 
 namespace Artwork {
 // True when `name` is one of our generated pictures.

@@ -48,7 +48,7 @@ public:
 private:
     struct Shared {
         QImage background, foreground; // the foreground may be null
-        QImage base;                          // all three, composed
+        QImage base;                   // the background with the foreground and frame over it
         PngEncoder::SharedRows rows;
     };
     const Shared &shared() const;

@@ -13,8 +13,6 @@
 
 class QPainter;
 
-class QPainter;
-
 namespace IconPainter {
 
 // What the export asks for: a 500-point picture with a 300-point glyph.
