@@ -1,7 +1,6 @@
 #include "artworkkit.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <QThread>
 #include <QtConcurrent>
 #include <numeric>
 
@@ -130,9 +129,11 @@ UnitPainter::UnitPainter(QImage *rows, QSize whole, int firstRow) : QPainter(row
 void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint)
 {
     const int h = img.height();
-    // Below this the threads would cost more than they save.
+    // Below this the threads would cost more than they save. The bands do not depend on
+    // the machine's cores, so that a picture is the same everywhere (see below).
     constexpr int minRowsToShare = 512;
-    const int parts = h >= minRowsToShare ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
+    constexpr int bands = 2;
+    const int parts = h >= minRowsToShare ? bands : 1;
     if (parts == 1) {
         UnitPainter p(&img);
         paint(p);
@@ -140,7 +141,7 @@ void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint)
     }
     // Shapes outside a band's rows are dropped early, so the parts cost about what the
     // whole would. The rasteriser works in whole pixels, so shapes in plain colours come
-    // out the same; a gradient's colour may round a level or two apart.
+    // out as one painter draws them; a gradient's colour may round a level or two apart.
     uchar *const bits = img.bits();
     std::vector<int> part(size_t(parts), 0);
     std::iota(part.begin(), part.end(), 0);
