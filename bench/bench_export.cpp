@@ -162,21 +162,38 @@ std::optional<Timed> runFirstExport()
     return std::nullopt;
 }
 
-Timed runProcess(const QString &program, const QStringList &args, const QString &dir, bool *ok)
+// `output`, when given, gets what the program printed.
+Timed runProcess(const QString &program, const QStringList &args, const QString &dir, bool *ok,
+                 const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(), QByteArray *output = nullptr)
 {
     QElapsedTimer t;
     t.start();
     const double cpu0 = childrenCpuMs();
     QProcess p;
     p.setWorkingDirectory(dir);
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
     p.waitForFinished(600000);
     const Timed r{double(t.nsecsElapsed()) / 1e6, childrenCpuMs() - cpu0};
     *ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const QByteArray printed = p.readAll();
     if (!*ok)
-        std::printf("  %s failed: %s\n", qPrintable(program), p.readAll().right(600).constData());
+        std::printf("  %s failed: %s\n", qPrintable(program), printed.right(600).constData());
+    if (output)
+        *output = printed;
     return r;
+}
+
+// The "lumora-memory PEAK ANON" line of a traced command, in MB; nullopt without one.
+std::optional<std::pair<double, double>> memoryOf(const QByteArray &output)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(' ');
+        if (f.size() == 3 && f[0] == "lumora-memory")
+            return std::pair{f[1].toDouble() / 1024, f[2].toDouble() / 1024};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -302,7 +319,10 @@ int main(int argc, char *argv[])
     themeFile.write(QJsonDocument(theme.toJson()).toJson());
     themeFile.close();
     const bool haveLumora = QFileInfo(lumora).isExecutable();
-    std::vector<double> coldWall, coldCpu, imWall, imCpu, firstWall, firstCpu, firstFaults;
+    std::vector<double> coldWall, coldCpu, coldPeak, coldAnon, imWall, imCpu, firstWall, firstCpu, firstFaults;
+    // Traced, the command also reports the memory it touched.
+    QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
+    traced.insert(QStringLiteral("LUMORA_STARTUP_TRACE"), QStringLiteral("1"));
     const int pairs = std::max(3, runs - 2);
     for (int i = 0; i < pairs; ++i) {
         bool ok = true;
@@ -312,14 +332,19 @@ int main(int argc, char *argv[])
             QFile::copy(QDir(docs).filePath(QStringLiteral("applist.json")), data + QStringLiteral("/Documents/applist.json"));
             QFile::copy(QDir(layers).filePath(QStringLiteral("bench-background.png")),
                         data + QStringLiteral("/Documents/customLayers/bench-background.png"));
+            QByteArray printed;
             const Timed r = runProcess(lumora, {QStringLiteral("export"), QStringLiteral("--theme-json"), themeFile.fileName(),
                                                 QStringLiteral("--data-dir"), data, QStringLiteral("--out"), data + QStringLiteral("/out"),
                                                 QStringLiteral("--scale"), QStringLiteral("3"), QStringLiteral("--no-record")},
-                                       dir.path(), &ok);
+                                       dir.path(), &ok, traced, &printed);
             const int saved = int(QDir(data + QStringLiteral("/out")).entryList(QDir::Files).size());
             if (ok && saved == 20) {
                 coldWall.push_back(r.wall);
                 coldCpu.push_back(r.cpu);
+                if (const auto memory = memoryOf(printed)) {
+                    coldPeak.push_back(memory->first);
+                    coldAnon.push_back(memory->second);
+                }
             } else {
                 std::printf("  cold export saved %d pictures\n", saved);
             }
@@ -359,6 +384,9 @@ int main(int argc, char *argv[])
     row("warm export, 20 icons (median)", median(warm), median(warmCpu));
     std::printf("%-44s %10.1f %10.1f\n", "  warm, per icon", median(warm) / 20, median(warmCpu) / 20);
     std::printf("page faults: first export %ld, warm export %.0f (median)\n", first.faults, median(warmFaults));
+    if (!coldPeak.empty())
+        std::printf("cold process memory: peak resident %.1f MB, anonymous at its end %.1f MB (median)\n",
+                    median(coldPeak), median(coldAnon));
     std::printf("\ngoals: cold process and first export <= 0.25 x one ImageMagick icon (aim 0.15); "
                 "warm < 40 ms CPU per icon\n");
     if (im > 0 && !coldWall.empty())

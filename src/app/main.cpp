@@ -122,6 +122,7 @@ int main(int argc, char *argv[])
     if (isCommand) {
         const int rc = CommandRegistry::commands().at(first).run(parser, context);
         context.shutDown();
+        StartupTrace::memory();
         // The shared objects go first, in order, saving what they hold. The rest of an
         // ordinary exit (the application object, every library's own clean-up, giving back
         // memory the system reclaims anyway) writes nothing and took a short command a

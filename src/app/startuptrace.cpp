@@ -5,6 +5,8 @@
 #include <atomic>
 #include <memory>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace StartupTrace {
@@ -43,6 +45,25 @@ void mark(const char *stage)
     timespec cpu{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
     std::fprintf(stderr, "lumora-cpu %s %.3f\n", stage, double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
+}
+
+void memory()
+{
+    if (!enabled())
+        return;
+    FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return;
+    long peak = -1, anon = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            peak = std::atol(line + 6);
+        else if (std::strncmp(line, "RssAnon:", 8) == 0)
+            anon = std::atol(line + 8);
+    }
+    std::fclose(status);
+    std::fprintf(stderr, "lumora-memory %ld %ld\n", peak, anon);
 }
 
 void watch(QQuickWindow *window)

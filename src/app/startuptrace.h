@@ -9,6 +9,10 @@ class QQuickWindow;
 namespace StartupTrace {
 
 void mark(const char *stage);
+// Prints "lumora-memory PEAK ANON": the process's peak resident memory and the anonymous
+// memory it holds now, in kB. Fresh memory is a large part of a short command's cost on a
+// virtual machine, so the benchmarks report it beside the time.
+void memory();
 // Marks the first frame on screen ("first-frame") and the first frame in which every
 // tile inside the window is drawn ("tiles-drawn").
 void watch(QQuickWindow *window);
