@@ -124,9 +124,10 @@ void ExportBatch::whenReady(std::function<void()> then) const
     start();
     {
         std::unique_lock lock(m_readyMutex);
-        // A few glyphs wait in memory, two per core; beyond that the caller waits too, and
-        // the cores go to the shared layers. Every glyph kept is fresh memory to touch.
-        const size_t mostWaiting = size_t(2 * std::max(1, QThread::idealThreadCount()));
+        // A few glyphs wait in memory, one per core; beyond that the caller waits too, and
+        // the cores go to the shared layers. Every glyph kept is fresh memory to touch (two
+        // per core were no faster).
+        const size_t mostWaiting = size_t(std::max(1, QThread::idealThreadCount()));
         if (!m_isReady && m_waiting.size() < mostWaiting) {
             m_waiting.push_back(std::move(then));
             return;

@@ -184,7 +184,11 @@ QImage backgroundPicture(const QString &name, const QSize &size, const RenderCon
 {
     if (hasArtwork(name))
         return artwork(name, size);
-    if (QImage file = PictureFiles::load(ctx.customLayersDir, name); !file.isNull())
+    // No screen draws a background this large; an export draws it once for all its pictures.
+    constexpr qsizetype largestOnScreen = 1024 * 1024;
+    const auto keep = qsizetype(size.width()) * size.height() > largestOnScreen ? PictureFiles::Keep::ThisDrawOnly
+                                                                                  : PictureFiles::Keep::ForLater;
+    if (QImage file = PictureFiles::load(ctx.customLayersDir, name, keep); !file.isNull())
         return file;
     return artwork(kMissingTexture, size);
 }

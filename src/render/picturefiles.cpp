@@ -42,7 +42,7 @@ Q_LOGGING_CATEGORY(lcPictures, "lumora.pictures")
 
 } // namespace
 
-QImage PictureFiles::load(const QString &dir, const QString &name)
+QImage PictureFiles::load(const QString &dir, const QString &name, Keep keep)
 {
     const QString path = resolve(dir, name);
     const Stamp now = stamp(path);
@@ -61,8 +61,11 @@ QImage PictureFiles::load(const QString &dir, const QString &name)
     QImage image = std::move(read.image);
     if (image.width() > maxDrawnSide || image.height() > maxDrawnSide)
         image = image.scaled(maxDrawnSide, maxDrawnSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // In place: a second picture as large would be fresh memory to touch.
     if (!image.isNull() && image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (keep == Keep::ThisDrawOnly)
+        return image;
     QMutexLocker lock(&mutex);
     cache.insert(path, new Entry{now, image}, std::max<qsizetype>(1, image.sizeInBytes()));
     return image;

@@ -19,7 +19,12 @@ struct Stamp {
 };
 [[nodiscard]] Stamp stamp(const QString &path);
 
+// Whether a picture decoded now is kept for the draws after this one. A picture drawn
+// once per run of work (an export's background) is not: kept, it would hold memory the
+// work after it could have reused. A kept one is used either way.
+enum class Keep { ForLater, ThisDrawOnly };
+
 // The decoded picture of dir/name, at most 2048 pixels a side, or a null image when the
 // name is not plain, the file is missing, or it fails the checks pictures pass at import.
-[[nodiscard]] QImage load(const QString &dir, const QString &name);
+[[nodiscard]] QImage load(const QString &dir, const QString &name, Keep keep = Keep::ForLater);
 } // namespace PictureFiles
