@@ -4,6 +4,7 @@
 // times (cold pass, then warm pass): wall time, which a loaded machine stretches, and the
 // process's CPU time per frame, which it does not. Not part of the test run.
 #include "appcontext.h"
+#include "qmlexposure.h"
 #include "iconitems.h"
 #include "listofthemes.h"
 #include <QElapsedTimer>
@@ -145,7 +146,7 @@ int main(int argc, char *argv[])
     options.dataDir = dir.path();
     context.startUp(options);
     context.createStore();
-    context.exposeToQml();
+    exposeToQml(context);
     context.lists->recordInstalledTheme(context.themeCatalog->list(QStringLiteral("FeaturedThemes")).first());
 
     QQmlApplicationEngine engine;

@@ -1,6 +1,5 @@
 #include "appcontext.h"
 #include "appfonts.h"
-#include "sharedobjects.h"
 #include "folderphotolibrary.h"
 #include "httpanalyticsclient.h"
 #include <QDir>
@@ -70,29 +69,6 @@ void AppContext::shutDown()
 {
     if (analytics)
         analytics->flush(2000);
-}
-
-void AppContext::exposeToQml()
-{
-    PreferencesSingleton::instance = prefs.get();
-    JsonListsSingleton::instance = lists.get();
-    NavigationSingleton::instance = navigation.get();
-    DeviceSingleton::instance = device.get();
-    SignalsSingleton::instance = usageSignals.get();
-    if (!locationObject)
-        locationObject = std::make_unique<DataLocationObject>(location);
-    DataLocationSingleton::instance = locationObject.get();
-    CatalogSingleton::instance = themeCatalog.get();
-    IconLibrarySingleton::instance = iconCatalog.get();
-    ExporterSingleton::instance = exporter.get();
-    HapticsSingleton::instance = haptics.get();
-    LinksSingleton::instance = opener.get();
-    AddressesSingleton::instance = addresses.get();
-    DocumentsSingleton::instance = documents.get();
-    AppInfoSingleton::instance = appInfo.get();
-    PhotosSingleton::instance = photos.get();
-    RenderSettingsSingleton::instance = renderSettings.get();
-    AppSingleton::instance = lifecycle.get();
 }
 
 RenderContext AppContext::renderContext() const

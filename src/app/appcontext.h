@@ -1,6 +1,6 @@
 #pragma once
 // The shared objects of one process, created once in start-up order and handed to QML
-// (or to a command) explicitly.
+// (exposeToQml) or to a command explicitly.
 #include "appinfo.h"
 #include "appoptions.h"
 #include "applifecycle.h"
@@ -63,8 +63,6 @@ struct AppContext {
     void createStore();
     // At quit: lets the analytics client deliver what it still holds (bounded wait).
     void shutDown();
-    // Hands every shared object to the QML singletons.
-    void exposeToQml();
     // What the icon painter needs from the preferences, the device and the data folder.
     [[nodiscard]] RenderContext renderContext() const;
 };

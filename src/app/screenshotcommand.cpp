@@ -2,6 +2,7 @@
 // app's QML and shared objects and saves the window as a PNG. It works on a copy of the
 // saved lists and settings, so taking a picture never changes the user's data.
 #include "appcontext.h"
+#include "qmlexposure.h"
 #include "commandregistry.h"
 #include "commandtheme.h"
 #include "iconitems.h"
@@ -296,7 +297,7 @@ int runScreenshot(const QCommandLineParser &args, AppContext &context)
     AppContext shot;
     shot.startUp(*options);
     shot.createStore();
-    shot.exposeToQml();
+    exposeToQml(shot);
 
     Shot setup{shot, args, {}, {}};
     if (!recipe->prepare(setup))

@@ -1,9 +1,5 @@
 #include "startuptrace.h"
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <algorithm>
-#include <atomic>
-#include <memory>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,29 +7,11 @@
 
 namespace StartupTrace {
 
-namespace {
-
 bool enabled()
 {
     static const bool on = qEnvironmentVariableIntValue("LUMORA_STARTUP_TRACE") == 1;
     return on;
 }
-
-// Counts the visible tiles inside the window; false when one is still being drawn.
-bool tilesReady(const QQuickItem *item, const QRectF &window, int *tiles)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return true;
-    if (item->inherits("IconItem") && item->mapRectToScene(item->boundingRect()).intersects(window)) {
-        if (!item->property("ready").toBool())
-            return false;
-        ++*tiles;
-    }
-    const auto children = item->childItems();
-    return std::all_of(children.begin(), children.end(), [&](const QQuickItem *c) { return tilesReady(c, window, tiles); });
-}
-
-} // namespace
 
 void mark(const char *stage)
 {
@@ -64,27 +42,6 @@ void memory()
     }
     std::fclose(status);
     std::fprintf(stderr, "lumora-memory %ld %ld\n", peak, anon);
-}
-
-void watch(QQuickWindow *window)
-{
-    if (!enabled())
-        return;
-    // The scene is read while the GUI thread waits for the frame's synchronisation, so
-    // the tiles counted ready are the ones this frame shows.
-    auto allDrawn = std::make_shared<std::atomic_bool>(false);
-    auto first = std::make_shared<std::atomic_bool>(true);
-    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [window, allDrawn] {
-        int tiles = 0;
-        if (!*allDrawn && tilesReady(window->contentItem(), QRectF(0, 0, window->width(), window->height()), &tiles) && tiles > 0)
-            *allDrawn = true;
-    }, Qt::DirectConnection);
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [allDrawn, first, done = std::make_shared<std::atomic_bool>(false)] {
-        if (first->exchange(false))
-            mark("first-frame");
-        if (*allDrawn && !done->exchange(true))
-            mark("tiles-drawn");
-    }, Qt::DirectConnection);
 }
 
 } // namespace StartupTrace

@@ -1,5 +1,6 @@
 #include "iconitems.h"
 #include "rendersettings.h"
+#include "rendersettingslookup.h"
 #include <QHash>
 #include <QJSValue>
 #include <QQuickWindow>
@@ -162,7 +163,7 @@ void IconItem::invalidate()
 void IconItem::componentComplete()
 {
     QQuickItem::componentComplete();
-    m_settings = RenderSettings::of(this);
+    m_settings = RenderSettingsLookup::of(this);
     if (m_settings) {
         // The glyph's side follows the icon size, so the implicit size may change too.
         connect(m_settings, &RenderSettings::changed, this, [this] {

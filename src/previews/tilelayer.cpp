@@ -3,6 +3,7 @@
 #include "iconitems.h"
 #include "iconpainter.h"
 #include "rendersettings.h"
+#include "rendersettingslookup.h"
 #include "theme.h"
 #include <QPainter>
 #include <QQuickWindow>
@@ -15,7 +16,7 @@ TileLayer::TileLayer(QQuickItem *parent) : QQuickPaintedItem(parent)
 void TileLayer::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
-    m_settings = RenderSettings::of(this);
+    m_settings = RenderSettingsLookup::of(this);
 }
 
 void TileLayer::setTheme(const QVariant &theme)

@@ -1,4 +1,5 @@
 #include "qmltestfixture.h"
+#include "qmlexposure.h"
 #include "recordinganalyticsclient.h"
 #include "recordingphotolibrary.h"
 #include "sharedobjects.h"
@@ -43,7 +44,7 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
     m_opener = opener.get();
     context->opener = std::move(opener);
     context->createStore();
-    context->exposeToQml();
+    exposeToQml(*context);
 
     m_context = std::move(context);
     m_dir = std::move(dir);

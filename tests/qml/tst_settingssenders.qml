@@ -14,7 +14,7 @@ AppTestCase {
     height: 100
 
     readonly property var senders: [
-        { signal: "ColorSchemeObserved", sender: "the root view", where: "common/applifecycle.cpp" },
+        { signal: "ColorSchemeObserved", sender: "the root view", where: "session/applifecycle.cpp" },
         { signal: "SettingsOpened", sender: "SettingsView", where: "shell/SettingsView.qml" },
         { signal: "compactGallerySettingsChanged", sender: "SettingsGeneralView", where: "shell/SettingsGeneralView.qml" },
         { signal: "hideWallpaperSettingsChanged", sender: "SettingsGeneralView", where: "shell/SettingsGeneralView.qml" },

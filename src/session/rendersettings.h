@@ -1,7 +1,7 @@
 #pragma once
 // What the icon painter needs from the preferences, the device and the data folder, in
 // one object for everything that draws. Created once with the other shared objects;
-// QML items take it from their engine when they are complete.
+// QML items take it from their engine when they are complete (RenderSettingsLookup).
 #include "datalocation.h"
 #include "rendercontext.h"
 #include <QObject>
@@ -20,10 +20,6 @@ public:
     [[nodiscard]] RenderContext context() const;
     // At `scale` pixels per point: an item on screen draws at its window's.
     [[nodiscard]] RenderContext context(double scale) const;
-
-    // The one the QML engine that created `item` hands out; null for an object made
-    // outside QML, which then draws with the painter's defaults.
-    [[nodiscard]] static RenderSettings *of(const QObject *item);
 
 signals:
     // The icon size, the frame, the appearance or the display scale changed.

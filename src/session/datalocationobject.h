@@ -4,7 +4,6 @@
 #include "datalocation.h"
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 class DataLocationObject : public QObject
 {

@@ -1,7 +1,6 @@
 #include "rendersettings.h"
 #include "deviceprofile.h"
 #include "preferences.h"
-#include <QQmlEngine>
 
 RenderSettings::RenderSettings(preferences *prefs, DeviceProfile *device, DataLocation location, QObject *parent)
     : QObject(parent), m_prefs(prefs), m_device(device), m_location(std::move(location)), m_dark(device->isDark()),
@@ -37,16 +36,4 @@ RenderContext RenderSettings::context(double scale) const
     ctx.scale = scale;
     ctx.dark = m_device->isDark();
     return ctx;
-}
-
-RenderSettings *RenderSettings::of(const QObject *item)
-{
-    QQmlEngine *engine = qmlEngine(item);
-    if (!engine)
-        return nullptr;
-    // Looked up once the module is registered, which an item of it guarantees.
-    static int typeId = -1;
-    if (typeId < 0)
-        typeId = qmlTypeId("Lumora.Common", 1, 0, "RenderSettings");
-    return typeId < 0 ? nullptr : engine->singletonInstance<RenderSettings *>(typeId);
 }

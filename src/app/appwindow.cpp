@@ -1,0 +1,76 @@
+#include "appwindow.h"
+#include "appcontext.h"
+#include "graphicsdevice.h"
+#include "instancechannel.h"
+#include "qmlexposure.h"
+#include "startuptrace.h"
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QProcessEnvironment>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <cstdio>
+
+#include "lumoraplugins.h"
+
+int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLineParser &parser)
+{
+    // A second launch (the "Open Themes" action included) brings the running app forward.
+    // The self-test always runs its own instance.
+    InstanceChannel instance(context.location.dataDir());
+    const bool selfTest = parser.isSet(QStringLiteral("self-test"));
+    if (!selfTest) {
+        const QString action =
+            parser.isSet(QStringLiteral("action")) ? parser.value(QStringLiteral("action")) : QStringLiteral("activate");
+        switch (instance.forward(action)) {
+        case InstanceChannel::Handover::Taken:
+            return 0;
+        case InstanceChannel::Handover::Unanswered:
+            // Starting a second window on the same data would lose one of them's writes.
+            fprintf(stderr, "lumora: already running on this data folder but not answering; close it or try again\n");
+            return 1;
+        case InstanceChannel::Handover::NoInstance:
+            instance.listen();
+            break;
+        }
+    }
+
+    context.createStore();
+    context.lifecycle->setSelfTest(selfTest);
+    exposeToQml(context);
+    // A command (an export) may have written the lists or settings while the window was
+    // in the background: show what it did when the user comes back.
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [&context](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+            context.lists->reload();
+            context.defaults->reload();
+        }
+    });
+    StartupTrace::mark("store");
+
+    // With no GPU, OpenGL would be drawn on the CPU anyway: Qt Quick's software scene graph
+    // shows the first frame sooner and animates with less CPU.
+    if (GraphicsDevice::prefersSoftwareSceneGraph(QProcessEnvironment::systemEnvironment()))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+                     Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    StartupTrace::mark("window-built");
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+        StartupTrace::watch(window);
+    // Already in front: the current screen stays as it is; the action pushes nothing.
+    QObject::connect(&instance, &InstanceChannel::messageReceived, &app, [&engine] {
+        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    });
+    const int rc = app.exec();
+    context.shutDown();
+    return rc;
+}

@@ -1,0 +1,45 @@
+#include "interfacemodule.h"
+#include <cstdio>
+#include <dlfcn.h>
+#include <limits.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The folder of the running executable, from the kernel: neither the working folder nor
+// how the program was named on the command line can point it elsewhere.
+std::string executableDir()
+{
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return {};
+    const std::string exe(path, size_t(n));
+    const size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+} // namespace
+
+int InterfaceModule::run(int argc, char *argv[])
+{
+    const std::string dir = executableDir();
+    if (dir.empty()) {
+        std::fprintf(stderr, "lumora: cannot find the folder of the lumora executable\n");
+        return 1;
+    }
+    const std::string path = dir + "/lumora-interface.so";
+    void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        std::fprintf(stderr, "lumora: cannot load the app's interface: %s\n", ::dlerror());
+        return 1;
+    }
+    auto entry = reinterpret_cast<Entry>(::dlsym(module, entryName));
+    if (!entry) {
+        std::fprintf(stderr, "lumora: %s is not lumora's interface module (no %s)\n", path.c_str(), entryName);
+        return 1;
+    }
+    // Never unloaded: Qt keeps pointers into it (types, resources) until the process ends.
+    return entry(argc, argv);
+}

@@ -1,0 +1,123 @@
+#include "launch.h"
+#include "appcontext.h"
+#include "commandregistry.h"
+#include "startuptrace.h"
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// The app's own options; the device and data options come with every run.
+const QList<QCommandLineOption> appOnlyOptions{cli::flag(QStringLiteral("self-test")),
+                                               cli::valued(QStringLiteral("action"), QStringLiteral("open-themes"))};
+
+void printUsage(FILE *to)
+{
+    std::fprintf(to, "usage: lumora %s\n"
+                     "              [--self-test] [--action=open-themes]\n"
+                     "       lumora COMMAND [options]\n\ncommands:\n",
+                 qPrintable(cli::sharedUsage(QStringLiteral("              "))));
+    for (const auto &[name, entry] : CommandRegistry::commands())
+        std::fprintf(to, "  %s\n", qPrintable(entry.usage));
+}
+
+void printCommandUsage(FILE *to, const CommandRegistry::Entry &entry)
+{
+    std::fprintf(to, "usage: lumora %s\n       device and data options: %s\n", qPrintable(entry.usage),
+                 qPrintable(cli::sharedUsage(QStringLiteral("         "))));
+}
+
+// Parses the app's or a command's arguments (the program first). nullopt when the run
+// ends here with *exitCode: 0 after --help, 2 after a fault. Needs no display.
+std::optional<AppOptions> parseArguments(QCommandLineParser &parser, const QStringList &arguments,
+                                         const QString &command, int *exitCode)
+{
+    const CommandRegistry::Entry *entry = command.isEmpty() ? nullptr : &CommandRegistry::commands().at(command);
+    const auto usage = [entry](FILE *to) { entry ? printCommandUsage(to, *entry) : printUsage(to); };
+    const QString error = cli::parse(parser, entry ? entry->options : appOnlyOptions, arguments, entry ? entry->positionals : 0);
+    if (parser.isSet(QStringLiteral("help"))) {
+        usage(stdout);
+        *exitCode = 0;
+        return std::nullopt;
+    }
+    if (!error.isEmpty()) {
+        *exitCode = cli::fail(command.isEmpty() ? error : command + QStringLiteral(": ") + error);
+        usage(stderr);
+        return std::nullopt;
+    }
+    QString invalid;
+    auto options = AppOptions::read(parser, &invalid);
+    if (!options)
+        *exitCode = cli::fail(invalid);
+    return options;
+}
+
+} // namespace
+
+int Launch::run(int argc, char *argv[], Window window)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString first = arguments.value(1);
+    const bool isCommand = CommandRegistry::commands().count(first) > 0;
+    if (!first.isEmpty() && !first.startsWith(u'-') && !isCommand) {
+        std::fprintf(stderr, "lumora: unknown command \"%s\"\n", qPrintable(first));
+        printUsage(stderr);
+        return 2;
+    }
+    if (isCommand)
+        arguments.removeAt(1);
+    else
+        first.clear();
+    QCommandLineParser parser;
+    int exitCode = 0;
+    const std::optional<AppOptions> options = parseArguments(parser, arguments, first, &exitCode);
+    if (!options)
+        return exitCode;
+
+    // Subcommands never open a window.
+    if (isCommand && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless machines often lack a runtime folder; give Qt a private one instead of a warning.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray dir = QDir::tempPath().toLocal8Bit() + "/lumora-runtime-" + QByteArray::number(getuid());
+        if (QDir().mkpath(QString::fromLocal8Bit(dir))) {
+            QFile::setPermissions(QString::fromLocal8Bit(dir), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", dir);
+        }
+    }
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Lumora"));
+    QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
+
+    StartupTrace::mark("application");
+    auto ownedContext = std::make_unique<AppContext>();
+    AppContext &context = *ownedContext;
+    if (isCommand && CommandRegistry::commands().at(first).ownContext)
+        context.location = DataLocation(options->dataDir.value_or(QString()));
+    else
+        context.startUp(*options, !isCommand || CommandRegistry::commands().at(first).uiFonts);
+    StartupTrace::mark("preferences");
+
+    if (isCommand) {
+        const int rc = CommandRegistry::commands().at(first).run(parser, context);
+        context.shutDown();
+        StartupTrace::memory();
+        // The shared objects go first, in order, saving what they hold. The rest of an
+        // ordinary exit (the application object, every library's own clean-up, giving back
+        // memory the system reclaims anyway) writes nothing and took a short command a
+        // noticeable share of its time: it is skipped.
+        ownedContext.reset();
+        std::fflush(nullptr);
+        ::_exit(rc);
+    }
+
+    return window ? window(app, context, parser) : 1;
+}
