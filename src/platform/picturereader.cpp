@@ -57,13 +57,29 @@ bool jpegEndsCleanly(const QByteArray &data)
     return false;
 }
 
+// PNG or JPEG by the file's first bytes, whatever its name says; empty for anything else.
+// Told the format, Qt loads the one decoder; left to find it, it loads every image plugin
+// installed to ask each of them.
+QByteArray formatOf(QIODevice *device)
+{
+    const QByteArray head = device->peek(8);
+    if (head == QByteArrayLiteral("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (head.startsWith(QByteArrayLiteral("\xff\xd8\xff")))
+        return QByteArrayLiteral("jpeg");
+    return {};
+}
+
 Refusal checkHeader(QIODevice *device, QImageReader &reader, const Limits &limits)
 {
-    reader.setDevice(device);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg")
+    const QByteArray format = formatOf(device);
+    if (format.isEmpty())
         return Refusal::NotAPicture;
+    reader.setDevice(device);
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead())
+        return Refusal::Damaged;
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.isEmpty())
         return Refusal::Damaged;

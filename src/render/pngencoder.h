@@ -20,8 +20,10 @@ struct Options {
     Filter filter = Filter::Up; // the first row of every band uses Sub (None stays None)
 };
 
-// Rows per independently compressed band.
-inline constexpr int bandRows = 16;
+// Rows per independently compressed band. Each band restarts the compressor (its tables, an
+// empty dictionary, a first row without the row above): 32 rows encode a little smaller and
+// faster than 16, while a picture's changed rows round up to only a few more.
+inline constexpr int bandRows = 32;
 
 // An empty array for a null image.
 [[nodiscard]] QByteArray encode(const QImage &image, const Options &options = {});
