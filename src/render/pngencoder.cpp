@@ -1,10 +1,7 @@
 #include "pngencoder.h"
 #include <QPainter>
-#include <QThread>
-#include <QtConcurrent>
 #include <QtEndian>
-#include <atomic>
-#include <numeric>
+#include <mutex>
 #include <cstdlib>
 #include <cstring>
 #include <emmintrin.h>
@@ -366,31 +363,35 @@ QByteArray PngEncoder::encode(const QImage &image, const Options &options)
     return assemble(img.width(), img.height(), opaque, order);
 }
 
+struct PngEncoder::SharedRows::Bands {
+    explicit Bands(size_t n) : bands(n), encoded(new std::once_flag[n]), ok(n, 0) {}
+    std::vector<Band> bands;
+    std::unique_ptr<std::once_flag[]> encoded;
+    std::vector<char> ok; // written once, under its band's flag
+};
+
 PngEncoder::SharedRows::SharedRows(const QImage &base, const Options &options)
     : m_base(normalised(base)), m_options(options)
 {
     if (m_base.isNull())
         return;
     m_opaque = rowsOpaque(m_base, 0, m_base.height() - 1);
-    m_bands.resize(size_t(bandCount(m_base.height())));
-    // Encoded once per export while every picture waits for it: the bands are shared out
-    // among the cores, in runs that each read the rows through their own source.
-    const int n = int(m_bands.size());
-    const int runs = std::clamp(QThread::idealThreadCount(), 1, n);
-    std::vector<int> runIndex(size_t(runs), 0);
-    std::iota(runIndex.begin(), runIndex.end(), 0);
-    std::atomic_bool ok = true;
-    QtConcurrent::blockingMap(runIndex, [&](int r) {
+    m_bands = std::make_shared<Bands>(size_t(bandCount(m_base.height())));
+}
+
+int PngEncoder::SharedRows::bandTotal() const
+{
+    return m_bands ? int(m_bands->bands.size()) : 0;
+}
+
+const PngEncoder::SharedRows::Band *PngEncoder::SharedRows::band(int b) const
+{
+    Bands &s = *m_bands;
+    std::call_once(s.encoded[size_t(b)], [&] {
         RowSource rows(m_base, m_opaque);
-        for (int b = r * n / runs; b < (r + 1) * n / runs && ok; ++b) {
-            if (!encodeBand(rows, b * bandRows, bandSize(b, m_base.height()), options, m_bands[size_t(b)]))
-                ok = false;
-        }
+        s.ok[size_t(b)] = encodeBand(rows, b * bandRows, bandSize(b, m_base.height()), m_options, s.bands[size_t(b)]);
     });
-    if (!ok) {
-        m_base = QImage();
-        m_bands.clear();
-    }
+    return s.ok[size_t(b)] ? &s.bands[size_t(b)] : nullptr;
 }
 
 QByteArray PngEncoder::SharedRows::encode(const QImage &image, int firstRow, int lastRow) const
@@ -413,8 +414,12 @@ QByteArray PngEncoder::SharedRows::encodePatch(const QImage &patchIn, QPoint at)
         return {};
     std::vector<const Band *> order;
     if (patchIn.isNull()) {
-        for (const Band &b : m_bands)
-            order.push_back(&b);
+        for (int b = 0; b < bandTotal(); ++b) {
+            const Band *shared = band(b);
+            if (!shared)
+                return {};
+            order.push_back(shared);
+        }
         return assemble(m_base.width(), m_base.height(), m_opaque, order);
     }
     const QImage patch = normalised(patchIn);
@@ -450,9 +455,12 @@ QByteArray PngEncoder::SharedRows::encodePatch(const QImage &patchIn, QPoint at)
     }
     RowSource source = spliced ? RowSource(m_base, m_opaque, patch, at) : RowSource(bandRowsImage, m_opaque);
     std::vector<Band> fresh(static_cast<size_t>(lastBand - firstBand + 1));
-    for (int b = 0; b < int(m_bands.size()); ++b) {
+    for (int b = 0; b < bandTotal(); ++b) {
         if (b < firstBand || b > lastBand) {
-            order.push_back(&m_bands[size_t(b)]);
+            const Band *shared = band(b);
+            if (!shared)
+                return {};
+            order.push_back(shared);
             continue;
         }
         Band &band = fresh[size_t(b - firstBand)];
@@ -483,9 +491,12 @@ QByteArray PngEncoder::SharedRows::encodePatch(const QRect &area, const PatchPai
     RowSource source(m_base, area, paint);
     std::vector<Band> fresh(static_cast<size_t>(lastBand - firstBand + 1));
     std::vector<const Band *> order;
-    for (int b = 0; b < int(m_bands.size()); ++b) {
+    for (int b = 0; b < bandTotal(); ++b) {
         if (b < firstBand || b > lastBand) {
-            order.push_back(&m_bands[size_t(b)]);
+            const Band *shared = band(b);
+            if (!shared)
+                return {};
+            order.push_back(shared);
             continue;
         }
         Band &band = fresh[size_t(b - firstBand)];

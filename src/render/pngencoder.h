@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace PngEncoder {
@@ -30,7 +31,9 @@ inline constexpr int bandRows = 32;
 
 // The encoded bands of a base picture. encode(image, first, last) gives exactly the bytes of
 // PngEncoder::encode(image) for an image of the base's size that equals the base outside
-// rows first…last, compressing only the bands those rows fall in.
+// rows first…last, compressing only the bands those rows fall in. A band of the base is
+// compressed when a picture first needs it (so the rows every picture changes never are),
+// once, whichever thread asks; copies share them.
 class SharedRows
 {
 public:
@@ -55,9 +58,14 @@ public:
     };
 
 private:
+    struct Bands;
+    // Band `b` of the base, compressed on first use; null when it could not be.
+    [[nodiscard]] const Band *band(int b) const;
+    [[nodiscard]] int bandTotal() const;
+
     QImage m_base;
     Options m_options;
     bool m_opaque = true;
-    std::vector<Band> m_bands;
+    std::shared_ptr<Bands> m_bands;
 };
 } // namespace PngEncoder

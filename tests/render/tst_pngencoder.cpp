@@ -1,6 +1,8 @@
 #include "pngencoder.h"
 #include <QPainter>
 #include <QtTest>
+#include <thread>
+#include <vector>
 
 using Filter = PngEncoder::Filter;
 Q_DECLARE_METATYPE(Filter)
@@ -157,6 +159,38 @@ private slots:
         QVERIFY(inOrder);
         QCOMPARE(nextRow, area.height());
         QCOMPARE(painted, spliced);
+    }
+
+    // Pictures encoded on several threads at once from one base, whose bands are compressed
+    // on first use: every picture is still exactly its own whole encoding.
+    void sharedRowsManyThreads()
+    {
+        const QImage base = sample(QSize(37, 7 * PngEncoder::bandRows + 5), false);
+        const PngEncoder::SharedRows shared(base);
+        constexpr int pictures = 16;
+        std::vector<QByteArray> spliced(pictures), expected(pictures);
+        std::vector<QImage> wholes(pictures);
+        std::vector<QRect> areas(pictures);
+        for (int i = 0; i < pictures; ++i) {
+            // Patches of different heights, so that each picture needs other bands of the base.
+            areas[size_t(i)] = QRect(i % 5, (i * 13) % (5 * PngEncoder::bandRows), 9, 3 + (i * 7) % (2 * PngEncoder::bandRows));
+            QImage whole = base.copy();
+            QPainter(&whole).fillRect(areas[size_t(i)], QColor::fromHsv(i * 20, 200, 220));
+            expected[size_t(i)] = PngEncoder::encode(whole);
+            wholes[size_t(i)] = whole;
+        }
+        std::vector<std::thread> threads;
+        for (int i = 0; i < pictures; ++i)
+            threads.emplace_back([&, i] {
+                const QImage patch = wholes[size_t(i)].copy(areas[size_t(i)]);
+                spliced[size_t(i)] = shared.encodePatch(patch, areas[size_t(i)].topLeft());
+            });
+        for (std::thread &t : threads)
+            t.join();
+        for (int i = 0; i < pictures; ++i)
+            QCOMPARE(spliced[size_t(i)], expected[size_t(i)]);
+        // A picture with nothing changed needs every band: the same as the base's own.
+        QCOMPARE(shared.encodePatch(QImage(), QPoint()), PngEncoder::encode(base));
     }
 
     // A patch in another layout, or reaching outside the base, still gives the picture.
