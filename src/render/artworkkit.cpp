@@ -1,6 +1,7 @@
 #include "artworkkit.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QThreadPool>
 #include <QtConcurrent>
 #include <numeric>
 
@@ -145,7 +146,15 @@ void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint)
     uchar *const bits = img.bits();
     std::vector<int> part(size_t(parts), 0);
     std::iota(part.begin(), part.end(), 0);
-    QtConcurrent::blockingMap(part, [&](int k) {
+    // On threads kept for the bands, one each. On Qt's global pool they could find the
+    // threads taken (Qt scales and converts large images there) and would then be painted
+    // one after the other.
+    static QThreadPool *const bandPool = [] {
+        auto *pool = new QThreadPool;
+        pool->setMaxThreadCount(bands);
+        return pool;
+    }();
+    QtConcurrent::blockingMap(bandPool, part, [&](int k) {
         cleanVectorState();
         const int y0 = k * h / parts, y1 = (k + 1) * h / parts;
         QImage rows(bits + qsizetype(y0) * img.bytesPerLine(), img.width(), y1 - y0, img.bytesPerLine(), img.format());

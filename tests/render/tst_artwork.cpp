@@ -5,8 +5,11 @@
 #include "artworkkit.h"
 #include "colors.h"
 #include "listofthemes.h"
+#include <QDeadlineTimer>
+#include <QThreadPool>
 #include <QtConcurrent>
 #include <QtTest>
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -287,6 +290,37 @@ private slots:
         QImage small = art::blank(QSize(64, 64));
         const QThread *caller = QThread::currentThread();
         art::paintUnit(small, [caller](QPainter &) { QCOMPARE(QThread::currentThread(), caller); });
+    }
+
+    // A large picture's bands are painted at the same time, even while Qt's global pool is
+    // partly busy with other work (as when Qt scales a large image there): each band waits,
+    // up to a generous limit, for the other to begin.
+    void bandsPaintedTogether()
+    {
+        QThreadPool *global = QThreadPool::globalInstance();
+        std::atomic_bool release = false;
+        for (int i = 0; i < global->maxThreadCount() - 1; ++i)
+            global->start([&release] {
+                while (!release)
+                    QThread::msleep(1);
+            });
+        const auto freeThePool = qScopeGuard([&] {
+            release = true;
+            global->waitForDone();
+        });
+        std::atomic_int begun = 0;
+        std::atomic_int metTheOther = 0;
+        QImage img = art::blank(QSize(300, 1024));
+        art::paintUnit(img, [&](QPainter &) {
+            ++begun;
+            QDeadlineTimer limit(10000);
+            while (begun < 2 && !limit.hasExpired())
+                QThread::msleep(1);
+            if (begun == 2)
+                ++metTheOther;
+        });
+        QCOMPARE(begun.load(), 2);
+        QCOMPARE(metTheOther.load(), 2);
     }
 
     void phoneOutlineLeavesTheScreenClear()
