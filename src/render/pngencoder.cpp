@@ -412,16 +412,8 @@ QByteArray PngEncoder::SharedRows::encodePatch(const QImage &patchIn, QPoint at)
 {
     if (isNull())
         return {};
-    std::vector<const Band *> order;
-    if (patchIn.isNull()) {
-        for (int b = 0; b < bandTotal(); ++b) {
-            const Band *shared = band(b);
-            if (!shared)
-                return {};
-            order.push_back(shared);
-        }
-        return assemble(m_base.width(), m_base.height(), m_opaque, order);
-    }
+    if (patchIn.isNull())
+        return spliceBands(0, -1, {});
     const QImage patch = normalised(patchIn);
     const QRect area(at, patch.size());
     const int h = m_base.height();
@@ -454,21 +446,9 @@ QByteArray PngEncoder::SharedRows::encodePatch(const QImage &patchIn, QPoint at)
                         patch.constScanLine(y), size_t(patch.width()) * pixelBytes);
     }
     RowSource source = spliced ? RowSource(m_base, m_opaque, patch, at) : RowSource(bandRowsImage, m_opaque);
-    std::vector<Band> fresh(static_cast<size_t>(lastBand - firstBand + 1));
-    for (int b = 0; b < bandTotal(); ++b) {
-        if (b < firstBand || b > lastBand) {
-            const Band *shared = band(b);
-            if (!shared)
-                return {};
-            order.push_back(shared);
-            continue;
-        }
-        Band &band = fresh[size_t(b - firstBand)];
-        if (!encodeBand(source, b * bandRows - rowOffset, bandSize(b, h), m_options, band))
-            return {};
-        order.push_back(&band);
-    }
-    return assemble(m_base.width(), h, m_opaque, order);
+    return spliceBands(firstBand, lastBand, [&](int b, Band &own) {
+        return encodeBand(source, b * bandRows - rowOffset, bandSize(b, h), m_options, own);
+    });
 }
 
 QByteArray PngEncoder::SharedRows::encodePatch(const QRect &area, const PatchPainter &paint) const
@@ -489,23 +469,27 @@ QByteArray PngEncoder::SharedRows::encodePatch(const QRect &area, const PatchPai
     const int firstBand = area.top() / bandRows;
     const int lastBand = area.bottom() / bandRows;
     RowSource source(m_base, area, paint);
-    std::vector<Band> fresh(static_cast<size_t>(lastBand - firstBand + 1));
+    // Transparent pixels over an opaque base change the picture's colour type.
+    bool changedType = false;
+    const QByteArray png = spliceBands(firstBand, lastBand, [&](int b, Band &own) {
+        if (!encodeBand(source, b * bandRows, bandSize(b, h), m_options, own))
+            return false;
+        changedType = !source.patchOpaque();
+        return !changedType;
+    });
+    return changedType ? whole() : png;
+}
+
+QByteArray PngEncoder::SharedRows::spliceBands(int firstBand, int lastBand, const BandEncoder &encodeOwn) const
+{
+    std::vector<Band> own(size_t(std::max(0, lastBand - firstBand + 1)));
     std::vector<const Band *> order;
     for (int b = 0; b < bandTotal(); ++b) {
-        if (b < firstBand || b > lastBand) {
-            const Band *shared = band(b);
-            if (!shared)
-                return {};
-            order.push_back(shared);
-            continue;
-        }
-        Band &band = fresh[size_t(b - firstBand)];
-        if (!encodeBand(source, b * bandRows, bandSize(b, h), m_options, band))
+        const bool changed = b >= firstBand && b <= lastBand;
+        const Band *next = changed ? &own[size_t(b - firstBand)] : band(b);
+        if (!next || (changed && !encodeOwn(b, own[size_t(b - firstBand)])))
             return {};
-        // Transparent pixels over an opaque base change the picture's colour type.
-        if (!source.patchOpaque())
-            return whole();
-        order.push_back(&band);
+        order.push_back(next);
     }
-    return assemble(m_base.width(), h, m_opaque, order);
+    return assemble(m_base.width(), m_base.height(), m_opaque, order);
 }

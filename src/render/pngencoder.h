@@ -62,6 +62,10 @@ private:
     // Band `b` of the base, compressed on first use; null when it could not be.
     [[nodiscard]] const Band *band(int b) const;
     [[nodiscard]] int bandTotal() const;
+    // The picture from the base's bands, with bands firstBand…lastBand encoded by
+    // `encodeOwn` instead; empty when a band could not be (or `encodeOwn` refuses one).
+    using BandEncoder = std::function<bool(int band, Band &out)>;
+    [[nodiscard]] QByteArray spliceBands(int firstBand, int lastBand, const BandEncoder &encodeOwn) const;
 
     QImage m_base;
     Options m_options;
