@@ -6,30 +6,6 @@
 
 namespace {
 
-// The smallest rectangle holding every pixel of `img` that is not fully transparent.
-QRect visibleBounds(const QImage &img)
-{
-    const int w = img.width();
-    int top = -1, bottom = -1, left = w, right = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        int x0 = 0;
-        while (x0 < w && row[x0] == 0)
-            ++x0;
-        if (x0 == w)
-            continue;
-        int x1 = w - 1;
-        while (row[x1] == 0)
-            --x1;
-        if (top < 0)
-            top = y;
-        bottom = y;
-        left = std::min(left, x0);
-        right = std::max(right, x1);
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // The shared layers are drawn on a pool of their own. Qt's smooth scaling and format
 // conversions share their work out on the global pool and wait for it; had the long
 // artwork drawing occupied that pool, every glyph drawn meanwhile would have waited too.
@@ -137,12 +113,12 @@ void ExportBatch::whenReady(std::function<void()> then) const
     then();
 }
 
-QRect ExportBatch::changedArea(const IconPainter::PlacedImage &glyph) const
+QRect ExportBatch::changedArea(const IconPainter::ExportGlyph &glyph) const
 {
-    return glyph.image.isNull() ? QRect() : visibleBounds(glyph.image).translated(glyph.pos).intersected(m_shared.base.rect());
+    return glyph.bounds().intersected(m_shared.base.rect());
 }
 
-void ExportBatch::paintPatch(QImage &patch, const IconPainter::PlacedImage &glyph, const QRect &area) const
+void ExportBatch::paintPatch(QImage &patch, const IconPainter::ExportGlyph &glyph, const QRect &area) const
 {
     const Shared &s = m_shared;
     // Under and over the glyph, the layers in the order the painter draws them, so that
@@ -151,7 +127,7 @@ void ExportBatch::paintPatch(QImage &patch, const IconPainter::PlacedImage &glyp
         std::memcpy(patch.scanLine(y), s.background.constScanLine(area.top() + y) + qsizetype(area.left()) * 4,
                     size_t(area.width()) * 4);
     QPainter p(&patch);
-    p.drawImage(glyph.pos - area.topLeft(), glyph.image);
+    glyph.draw(p, area);
     paintOverlays(p, area);
 }
 
@@ -170,7 +146,7 @@ QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
 {
     // The glyph needs nothing shared: it is drawn while another thread may still be
     // drawing the shared layers.
-    const IconPainter::PlacedImage glyph = this->glyph(iconName, isSystemIcon);
+    const IconPainter::ExportGlyph glyph = this->glyph(iconName, isSystemIcon);
     QImage out = shared().base.copy();
     if (const QRect area = changedArea(glyph); !area.isEmpty()) {
         // Painted in place, through a view of the picture's pixels.
@@ -182,7 +158,7 @@ QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
     return out;
 }
 
-IconPainter::PlacedImage ExportBatch::glyph(const QString &iconName, bool isSystemIcon) const
+IconPainter::ExportGlyph ExportBatch::glyph(const QString &iconName, bool isSystemIcon) const
 {
     return IconPainter::exportGlyph(m_theme, iconName, isSystemIcon, m_context, m_backSize, m_iconSize);
 }
@@ -192,7 +168,7 @@ ExportBatch::Encoded ExportBatch::png(const QString &iconName, bool isSystemIcon
     return png(glyph(iconName, isSystemIcon));
 }
 
-ExportBatch::Encoded ExportBatch::png(const IconPainter::PlacedImage &glyph) const
+ExportBatch::Encoded ExportBatch::png(const IconPainter::ExportGlyph &glyph) const
 {
     const Shared &s = shared();
     const QRect area = changedArea(glyph);

@@ -30,8 +30,8 @@ public:
     [[nodiscard]] Encoded png(const QString &iconName, bool isSystemIcon) const;
     // The same in two steps: the app's glyph and shadows, which need nothing shared, then
     // the picture from them, which waits for the shared layers.
-    [[nodiscard]] IconPainter::PlacedImage glyph(const QString &iconName, bool isSystemIcon) const;
-    [[nodiscard]] Encoded png(const IconPainter::PlacedImage &glyph) const;
+    [[nodiscard]] IconPainter::ExportGlyph glyph(const QString &iconName, bool isSystemIcon) const;
+    [[nodiscard]] Encoded png(const IconPainter::ExportGlyph &glyph) const;
     // Runs `then` once the shared layers are drawn: at once, in this thread, when they
     // are; otherwise in the thread that finishes them. When several already wait, this
     // thread waits for the layers and runs `then` itself.
@@ -54,9 +54,9 @@ private:
     const Shared &shared() const;
     void drawShared() const;
     // Where the glyph changes the base (empty: nowhere). Needs shared().
-    [[nodiscard]] QRect changedArea(const IconPainter::PlacedImage &glyph) const;
+    [[nodiscard]] QRect changedArea(const IconPainter::ExportGlyph &glyph) const;
     // Draws the picture's pixels in `area` (canvas pixels) into `patch`, of the area's size.
-    void paintPatch(QImage &patch, const IconPainter::PlacedImage &glyph, const QRect &area) const;
+    void paintPatch(QImage &patch, const IconPainter::ExportGlyph &glyph, const QRect &area) const;
     // The layers over the glyph, the foreground and the frame, for the canvas pixels in
     // `area`, onto `p`, which paints an image of the area's size.
     void paintOverlays(QPainter &p, const QRect &area) const;

@@ -79,8 +79,6 @@ inline QRgb byteMul(QRgb x, uint a)
     return x | t;
 }
 
-inline uint mul255(uint a, uint b) { return (a * b + 127) / 255; }
-
 QImage argbLayer(const QSize &size)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
@@ -107,26 +105,40 @@ void multiplyAlpha(QImage &layer, const QImage &mask)
     }
 }
 
-// `color` × alpha, laid under whatever `layer` already holds (destination over).
-void colorUnder(QImage &layer, const QImage &alpha, const QColor &color, double opacity = 1.0)
+// `color` with `opacity`, premultiplied.
+QRgb premultiplied(const QColor &color, double opacity = 1.0)
 {
-    const QRgb c = qPremultiply(qRgba(color.red(), color.green(), color.blue(), px(color.alpha() * opacity)));
-    // The colour at each coverage, worked out once rather than per pixel.
-    std::array<QRgb, 256> shade{};
-    for (uint a = 0; a < 256; ++a)
-        shade[a] = byteMul(c, a);
-    const int w = layer.width();
-    for (int y = 0; y < layer.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        const uchar *a = alpha.constScanLine(y);
-        for (int x = 0; x < w; ++x) {
-            if (a[x] == 0)
-                continue;
-            const uint room = 255 - qAlpha(row[x]);
-            if (room)
-                row[x] += byteMul(shade[a[x]], room);
+    return qPremultiply(qRgba(color.red(), color.green(), color.blue(), px(color.alpha() * opacity)));
+}
+
+// The smallest rectangle holding every non-zero pixel of an Alpha8 image.
+QRect coverageBounds(const QImage &alpha)
+{
+    const int w = alpha.width();
+    int top = -1, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar *row = alpha.constScanLine(y);
+        int x0 = 0;
+        // Eight pixels at a time through the empty start of the row (most rows are).
+        for (quint64 eight = 0; x0 + 8 <= w; x0 += 8) {
+            std::memcpy(&eight, row + x0, 8);
+            if (eight)
+                break;
         }
+        while (x0 < w && row[x0] == 0)
+            ++x0;
+        if (x0 == w)
+            continue;
+        int x1 = w - 1;
+        while (row[x1] == 0)
+            --x1;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        left = std::min(left, x0);
+        right = std::max(right, x1);
     }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // Copies the alpha of `src` (any format) into `dst` at `at`, times `factor` (0…1).
@@ -283,10 +295,106 @@ QImage glyphMask(const QString &name, GlyphSource &src, const QSize &box, const 
     return {};
 }
 
-// The styled glyph (tinted, faded, shadowed, or cutting out its fill picture), centred
-// on `centre` (pixels); `room`: clear margins around it, for what is drawn under it next.
-Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize, const QPointF &centre,
-                 const RenderContext &ctx, const QMargins &room = {})
+// What a styled glyph (tinted, faded, shadowed, or cutting out its fill picture) is made
+// of: its coverage with its opacity, its own blurred shadow, and what colours them.
+struct GlyphPlanes {
+    QRect rect;    // canvas pixels of the planes
+    QImage cover;  // the glyph's coverage (Alpha8, rect's size)
+    QImage shadow; // its shadow, blurred (Alpha8), or null
+    bool masked = false;
+    QImage fill;      // masked: the picture it cuts out
+    QPoint fillPos;   // the picture's top-left in rect's pixels
+    QRgb tint = 0;    // otherwise its colour, opaque
+};
+
+// The glyph's coverage and its shadow's together: the styled glyph's alpha.
+inline uint coverWithShadow(uint glyph, uint shadow)
+{
+    // The shadow where the glyph leaves room, (shadow × (255 − glyph) + 127) / 255, in a
+    // form that vectorizes (exact for every pair of bytes).
+    const uint v = shadow * (255 - glyph) + 127;
+    return glyph + ((v + 1 + (v >> 8)) >> 8);
+}
+
+// A tinted glyph's pixels over its black shadow: colour × coverage, alpha of both.
+// Branch-free, so that it runs on whole vectors.
+template<bool withShadow>
+__attribute__((target_clones("avx2", "default"))) void tintedRow(const uchar *cover, const uchar *shadow, int n, QRgb tint,
+                                                                QRgb *out)
+{
+    for (int x = 0; x < n; ++x) {
+        const uint ga = cover[x];
+        const uint total = withShadow ? coverWithShadow(ga, shadow[x]) : ga;
+        const QRgb colour = byteMul(tint, ga) & 0x00ffffff;
+        out[x] = total ? colour | (total << 24) : 0;
+    }
+}
+
+// The alpha of tintedRow's pixels.
+__attribute__((target_clones("avx2", "default"))) void tintedAlphaRow(const uchar *cover, const uchar *shadow, int n, uchar *out)
+{
+    for (int x = 0; x < n; ++x)
+        out[x] = uchar(shadow ? coverWithShadow(cover[x], shadow[x]) : cover[x]);
+}
+
+// `colour` (premultiplied) × alpha laid under row[0 …] (destination over). Branch-free:
+// a zero alpha, or no room left under the pixel, adds nothing.
+__attribute__((target_clones("avx2", "default"))) void colourUnderRow(QRgb *row, const uchar *alpha, int n, QRgb colour)
+{
+    for (int x = 0; x < n; ++x) {
+        const QRgb o = row[x];
+        row[x] = o + byteMul(byteMul(colour, alpha[x]), 255 - qAlpha(o));
+    }
+}
+
+// `color` × alpha, laid under whatever `layer` already holds (destination over).
+void colorUnder(QImage &layer, const QImage &alpha, const QColor &color, double opacity = 1.0)
+{
+    const QRgb c = premultiplied(color, opacity);
+    for (int y = 0; y < layer.height(); ++y)
+        colourUnderRow(reinterpret_cast<QRgb *>(layer.scanLine(y)), alpha.constScanLine(y), layer.width(), c);
+}
+
+// Row y (rect's pixels), columns [x0, x1), of the styled glyph, into out[0 … x1 - x0).
+void styledRow(const GlyphPlanes &g, int y, int x0, int x1, QRgb *out)
+{
+    const uchar *ar = g.cover.constScanLine(y);
+    const uchar *sr = g.shadow.isNull() ? nullptr : g.shadow.constScanLine(y);
+    if (!g.masked) {
+        if (sr)
+            tintedRow<true>(ar + x0, sr + x0, x1 - x0, g.tint, out);
+        else
+            tintedRow<false>(ar + x0, nullptr, x1 - x0, g.tint, out);
+        return;
+    }
+    const int fy = y - g.fillPos.y();
+    const QRgb *frow = fy >= 0 && fy < g.fill.height() ? reinterpret_cast<const QRgb *>(g.fill.constScanLine(fy)) : nullptr;
+    const int fillW = g.fill.width();
+    for (int x = x0; x < x1; ++x) {
+        const uint ga = ar[x];
+        const uint total = sr ? coverWithShadow(ga, sr[x]) : ga;
+        const int fx = x - g.fillPos.x();
+        out[x - x0] = total && frow && fx >= 0 && fx < fillW ? byteMul(frow[fx], total) : 0;
+    }
+}
+
+// The alpha of styledRow's pixels, the whole row.
+void styledAlphaRow(const GlyphPlanes &g, int y, uchar *out, std::vector<QRgb> &spare)
+{
+    const int w = g.rect.width();
+    if (!g.masked) {
+        tintedAlphaRow(g.cover.constScanLine(y), g.shadow.isNull() ? nullptr : g.shadow.constScanLine(y), w, out);
+        return;
+    }
+    spare.resize(size_t(w));
+    styledRow(g, y, 0, w, spare.data());
+    for (int x = 0; x < w; ++x)
+        out[x] = uchar(qAlpha(spare[size_t(x)]));
+}
+
+// The planes of the glyph centred on `centre` (pixels); null planes: nothing to draw.
+GlyphPlanes glyphPlanes(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize,
+                        const QPointF &centre, const RenderContext &ctx)
 {
     const double s = ctx.scale;
     const int boxPx = std::max(1, px(IconPainter::glyphSide(iconSize, ctx) * s));
@@ -296,65 +404,52 @@ Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon,
     if (mask.isNull())
         return {};
 
-    const bool masked = theme.hasMaskedImage();
-    QImage fill;
-    if (masked) {
-        fill = fitted(artwork(*theme.maskedImage, box), box);
-        if (fill.isNull())
+    GlyphPlanes g;
+    g.masked = theme.hasMaskedImage();
+    if (g.masked) {
+        g.fill = fitted(artwork(*theme.maskedImage, box), box);
+        if (g.fill.isNull())
             return {}; // a fill picture that does not exist draws nothing
     }
     const QColor color = colorFromHex(theme.iconColorOrWhite());
     const double opacity = std::clamp(theme.glyphOpacity(), 0.0, 1.0);
     const bool shadow = theme.castsShadow();
-    const double sigma = shadowRadius(src.kind, masked) / 2.0 * s;
+    const double sigma = shadowRadius(src.kind, g.masked) / 2.0 * s;
     const int offset = shadow ? px(kGlyphShadowOffset * s) : 0;
     const int pad = shadow ? int(std::ceil(3.0 * sigma)) + 1 : 0;
 
     const QPoint maskPos(px(centre.x() - mask.width() / 2.0), px(centre.y() - mask.height() / 2.0));
-    const QRect rect = QRect(maskPos, mask.size()).adjusted(-pad, -pad, pad, pad + offset);
+    g.rect = QRect(maskPos, mask.size()).adjusted(-pad, -pad, pad, pad + offset);
 
     // The glyph's coverage with its opacity (and, when tinted, the colour's own alpha).
-    QImage a = alphaLayer(rect.size());
-    blitAlpha(a, mask, QPoint(pad, pad), opacity * (masked ? 1.0 : color.alphaF()));
-    QImage sh;
+    g.cover = alphaLayer(g.rect.size());
+    blitAlpha(g.cover, mask, QPoint(pad, pad), opacity * (g.masked ? 1.0 : color.alphaF()));
     if (shadow) {
-        sh = alphaLayer(rect.size());
-        blitAlpha(sh, a, QPoint(0, offset));
-        sh = Blur::shadowAlpha(sh, sigma);
+        QImage sh = alphaLayer(g.rect.size());
+        blitAlpha(sh, g.cover, QPoint(0, offset));
+        g.shadow = Blur::shadowAlpha(sh, sigma);
     }
+    g.tint = qRgba(color.red(), color.green(), color.blue(), 255);
+    g.fillPos = QPoint(px(centre.x() - g.fill.width() / 2.0), px(centre.y() - g.fill.height() / 2.0)) - g.rect.topLeft();
+    return g;
+}
 
-    QImage out = argbLayer(rect.size().grownBy(room));
-    const QRgb tint = qRgba(color.red(), color.green(), color.blue(), 255);
-    // The tint's colour at each coverage, worked out once rather than per pixel.
-    std::array<QRgb, 256> tinted{};
-    for (uint c = 0; c < 256; ++c)
-        tinted[c] = byteMul(tint, c) & 0x00ffffff;
-    const QPoint fillPos = QPoint(px(centre.x() - fill.width() / 2.0), px(centre.y() - fill.height() / 2.0)) - rect.topLeft();
-    // Sizes read once: QImage's accessors are calls the loops below could not lift.
-    const int w = rect.width();
-    const int fillW = fill.width();
-    for (int y = 0; y < rect.height(); ++y) {
-        auto *o = reinterpret_cast<QRgb *>(out.scanLine(y + room.top())) + room.left();
-        const uchar *ar = a.constScanLine(y);
-        const uchar *sr = shadow ? sh.constScanLine(y) : nullptr;
-        const int fy = y - fillPos.y();
-        const QRgb *frow = masked && fy >= 0 && fy < fill.height() ? reinterpret_cast<const QRgb *>(fill.constScanLine(fy)) : nullptr;
-        for (int x = 0; x < w; ++x) {
-            const uint ga = ar[x];
-            const uint total = sr ? ga + mul255(sr[x], 255 - ga) : ga;
-            if (!total)
-                continue;
-            if (masked) {
-                const int fx = x - fillPos.x();
-                if (frow && fx >= 0 && fx < fillW)
-                    o[x] = byteMul(frow[fx], total);
-            } else {
-                // Tinted glyph over its black shadow: colour × coverage, alpha of both.
-                o[x] = tinted[ga] | (total << 24);
-            }
-        }
-    }
-    return {out, rect.topLeft() - QPoint(room.left(), room.top())};
+// The styled glyph as one layer; `room`: clear margins around it, for what is drawn under
+// it next.
+Layer glyphLayer(const GlyphPlanes &g, const QMargins &room = {})
+{
+    if (g.cover.isNull())
+        return {};
+    QImage out = argbLayer(g.rect.size().grownBy(room));
+    for (int y = 0; y < g.rect.height(); ++y)
+        styledRow(g, y, 0, g.rect.width(), reinterpret_cast<QRgb *>(out.scanLine(y + room.top())) + room.left());
+    return {out, g.rect.topLeft() - QPoint(room.left(), room.top())};
+}
+
+Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize, const QPointF &centre,
+                 const RenderContext &ctx)
+{
+    return glyphLayer(glyphPlanes(theme, iconName, isSystemIcon, iconSize, centre, ctx));
 }
 
 // The room the exported picture's extra gray shadow needs around the styled glyph.
@@ -368,13 +463,14 @@ QMargins grayShadowRoom(double s)
 Layer exportGlyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize,
                        const QPointF &centre, const RenderContext &ctx)
 {
+    const GlyphPlanes planes = glyphPlanes(theme, iconName, isSystemIcon, iconSize, centre, ctx);
     if (!theme.castsShadow())
-        return glyphLayer(theme, iconName, isSystemIcon, iconSize, centre, ctx);
+        return glyphLayer(planes);
     const double s = ctx.scale > 0 ? ctx.scale : 1.0;
     // The glyph is drawn straight into a layer with room for the shadow, which is then
     // laid under it in place.
     const QMargins room = grayShadowRoom(s);
-    Layer glyph = glyphLayer(theme, iconName, isSystemIcon, iconSize, centre, ctx, room);
+    Layer glyph = glyphLayer(planes, room);
     if (glyph.image.isNull())
         return glyph;
     // The shadow is the glyph's whole coverage, moved down by its offset and blurred.
@@ -569,12 +665,93 @@ void IconPainter::paintExportFrame(QPainter &p, const RenderContext &context, do
         Artwork::paintFlatFrame(p, exportCanvas(context, backSize));
 }
 
-IconPainter::PlacedImage IconPainter::exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,
+// The exported glyph's layer: the styled glyph with room around it, and under it the
+// gray shadow, whose coverage is kept whole because its blur reads the whole glyph.
+struct IconPainter::ExportGlyph::Data {
+    GlyphPlanes glyph;
+    QMargins room;
+    QRect layer;  // canvas pixels
+    QImage gray;  // Alpha8 at the layer's size; null: no gray shadow
+    QRgb shade = 0; // its colour, premultiplied
+    QRect bounds; // canvas pixels
+};
+
+namespace {
+
+// Row y of the export glyph's layer (layer pixels), columns [x0, x1), into out[0 … x1 - x0).
+void layerRow(const IconPainter::ExportGlyph::Data &d, int y, int x0, int x1, QRgb *out)
+{
+    std::fill(out, out + (x1 - x0), QRgb(0));
+    const int gy = y - d.room.top();
+    if (gy >= 0 && gy < d.glyph.rect.height()) {
+        const int gx0 = std::max(x0 - d.room.left(), 0), gx1 = std::min(x1 - d.room.left(), d.glyph.rect.width());
+        if (gx0 < gx1)
+            styledRow(d.glyph, gy, gx0, gx1, out + (gx0 + d.room.left() - x0));
+    }
+    if (!d.gray.isNull())
+        colourUnderRow(out, d.gray.constScanLine(y) + x0, x1 - x0, d.shade);
+}
+
+} // namespace
+
+IconPainter::ExportGlyph IconPainter::exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,
                                                   const RenderContext &context, double backSize, double iconSize)
 {
     const QPointF centre = QRectF(QPointF(0, 0), QSizeF(exportCanvas(context, backSize))).center();
-    const Layer glyph = exportGlyphLayer(theme, iconName, isSystemIcon, iconSize, centre, context);
-    return {glyph.image, glyph.pos};
+    auto d = std::make_shared<ExportGlyph::Data>();
+    d->glyph = glyphPlanes(theme, iconName, isSystemIcon, iconSize, centre, context);
+    if (d->glyph.cover.isNull())
+        return {};
+    const GlyphPlanes &g = d->glyph;
+    QRect bounds = coverageBounds(g.cover);
+    if (!g.shadow.isNull())
+        bounds |= coverageBounds(g.shadow);
+    bounds.translate(g.rect.topLeft());
+    d->layer = g.rect;
+    if (theme.castsShadow()) {
+        // As exportGlyphLayer lays it: the glyph's whole coverage, moved down by its offset
+        // and blurred.
+        const double s = context.scale > 0 ? context.scale : 1.0;
+        d->room = grayShadowRoom(s);
+        d->layer = g.rect.marginsAdded(d->room);
+        QImage a = alphaLayer(d->layer.size());
+        const int down = d->room.bottom() - d->room.top();
+        std::vector<QRgb> spare;
+        for (int y = 0; y < g.rect.height() && y + d->room.top() + down < a.height(); ++y)
+            styledAlphaRow(g, y, a.scanLine(y + d->room.top() + down) + d->room.left(), spare);
+        d->gray = Blur::shadowAlpha(a, kGrayShadowRadius / 2.0 * s);
+        d->shade = premultiplied(kGrayShadow);
+        bounds |= coverageBounds(d->gray).translated(d->layer.topLeft());
+    }
+    d->bounds = bounds;
+    return ExportGlyph(std::move(d));
+}
+
+QRect IconPainter::ExportGlyph::bounds() const
+{
+    return m_d ? m_d->bounds : QRect();
+}
+
+void IconPainter::ExportGlyph::draw(QPainter &p, const QRect &area) const
+{
+    if (!m_d)
+        return;
+    const QRect r = m_d->layer.intersected(area);
+    if (r.isEmpty())
+        return;
+    // A few rows at a time, through a buffer the thread keeps: it stays in the cache
+    // between being made and being drawn.
+    constexpr int rowsAtOnce = 32;
+    thread_local QImage rows;
+    if (rows.width() < r.width())
+        rows = QImage(r.width(), rowsAtOnce, QImage::Format_ARGB32_Premultiplied);
+    const int x0 = r.left() - m_d->layer.left(), x1 = r.right() + 1 - m_d->layer.left();
+    for (int y0 = r.top(); y0 <= r.bottom(); y0 += rowsAtOnce) {
+        const int n = std::min(rowsAtOnce, r.bottom() + 1 - y0);
+        for (int i = 0; i < n; ++i)
+            layerRow(*m_d, y0 + i - m_d->layer.top(), x0, x1, reinterpret_cast<QRgb *>(rows.scanLine(i)));
+        p.drawImage(QPoint(r.left(), y0) - area.topLeft(), rows, QRect(0, 0, r.width(), n));
+    }
 }
 
 QByteArray IconPainter::cacheKey(const Request &req, const RenderContext &ctx)

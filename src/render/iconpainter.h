@@ -9,6 +9,7 @@
 #include "theme.h"
 #include <QByteArray>
 #include <QImage>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -80,17 +81,31 @@ void clearCache();
 // they give exactly the pixels of appImageToSave. All are premultiplied ARGB at
 // backSize × scale pixels a side; the foreground is null when the picture has none. The
 // frame, thin lines along the edges, is drawn straight onto the picture.
-struct PlacedImage {
-    QImage image;
-    QPoint pos; // top-left on the canvas, pixels
-};
 [[nodiscard]] QImage exportBackground(const Theme &theme, const RenderContext &context, double backSize = exportBackSize);
 [[nodiscard]] QImage exportForeground(const Theme &theme, const RenderContext &context, double backSize = exportBackSize);
 // The anti-masking frame, when the preferences ask for it, onto a painter of the whole
 // canvas (translated, for a part of it).
 void paintExportFrame(QPainter &p, const RenderContext &context, double backSize = exportBackSize);
-// The app's glyph with its own shadow and the picture's gray one.
-[[nodiscard]] PlacedImage exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,
+// The app's glyph with its own shadow and the picture's gray one. Its pixels are made
+// from its coverage as they are drawn, a few rows at a time: a layer of them the glyph's
+// size would be memory touched once and thrown away, which costs more than making them.
+class ExportGlyph
+{
+public:
+    struct Data;
+    ExportGlyph() = default;
+    explicit ExportGlyph(std::shared_ptr<const Data> d) : m_d(std::move(d)) {}
+    [[nodiscard]] bool isNull() const { return !m_d; }
+    // Canvas pixels; every pixel it changes lies inside (empty: it changes none).
+    [[nodiscard]] QRect bounds() const;
+    // Lays its pixels inside `area` (canvas pixels) with source-over onto `p`, whose
+    // origin is the area's top-left.
+    void draw(QPainter &p, const QRect &area) const;
+
+private:
+    std::shared_ptr<const Data> m_d;
+};
+[[nodiscard]] ExportGlyph exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,
                                       const RenderContext &context, double backSize = exportBackSize,
                                       double iconSize = exportIconSize);
 
