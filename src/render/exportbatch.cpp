@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QThreadPool>
 #include <QtConcurrent>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -65,22 +66,38 @@ void ExportBatch::drawShared() const
     QFuture<QImage> foreground =
         QtConcurrent::run(pool, [this] { return IconPainter::exportForeground(m_theme, m_context, m_backSize); });
     Shared &s = m_shared;
-    s.background = IconPainter::exportBackground(m_theme, m_context, m_backSize);
+    s.base = IconPainter::exportBackground(m_theme, m_context, m_backSize);
     s.foreground = foreground.result();
-    s.base = s.background.copy();
-    // The overlays are laid on in runs of rows, one per core, each through a view of the
-    // base's own rows: every pixel blends exactly as in one painting of the whole.
+    // Drawn over in place; a picture of its own first (the background may be shared with
+    // the artwork cache), before the threads below write to it.
+    (void)s.base.bits();
     const int h = s.base.height();
+    const int w = s.base.width();
+    s.under.assign(size_t(h), {});
+    // The overlays are laid on in runs of rows, one per core, each through a view of the
+    // base's own rows: every pixel blends exactly as in one painting of the whole. A few
+    // rows at a time, whose background is kept aside (in the cache) until compared with
+    // what the overlays made of it.
     const int runs = std::clamp(QThread::idealThreadCount(), 1, std::max(1, h));
     std::vector<int> runIndex(size_t(runs), 0);
     std::iota(runIndex.begin(), runIndex.end(), 0);
-    QtConcurrent::blockingMap(pool, runIndex, [this, &s, h, runs](int r) {
+    QtConcurrent::blockingMap(pool, runIndex, [this, &s, h, w, runs](int r) {
         const int y0 = r * h / runs, y1 = (r + 1) * h / runs;
-        if (y1 <= y0)
-            return;
-        QImage rows(s.base.scanLine(y0), s.base.width(), y1 - y0, s.base.bytesPerLine(), s.base.format());
-        QPainter p(&rows);
-        paintOverlays(p, QRect(0, y0, s.base.width(), y1 - y0));
+        constexpr int bandRows = 16;
+        std::vector<QRgb> before(size_t(w) * bandRows);
+        for (int b0 = y0; b0 < y1; b0 += bandRows) {
+            const int n = std::min(bandRows, y1 - b0);
+            for (int i = 0; i < n; ++i)
+                std::memcpy(before.data() + size_t(i) * size_t(w), s.base.constScanLine(b0 + i), size_t(w) * 4);
+            {
+                QImage rows(s.base.scanLine(b0), w, n, s.base.bytesPerLine(), s.base.format());
+                QPainter p(&rows);
+                paintOverlays(p, QRect(0, b0, w, n));
+            }
+            for (int i = 0; i < n; ++i)
+                keepChanged(s.under[size_t(b0 + i)], before.data() + size_t(i) * size_t(w),
+                            reinterpret_cast<const QRgb *>(s.base.constScanLine(b0 + i)), w);
+        }
     });
     s.rows = PngEncoder::SharedRows(s.base);
     std::vector<std::function<void()>> waiting;
@@ -118,14 +135,54 @@ QRect ExportBatch::changedArea(const IconPainter::ExportGlyph &glyph) const
     return glyph.bounds().intersected(m_shared.base.rect());
 }
 
+// Keeps in `under` the runs of `before` that differ from `after` (one row, `w` pixels).
+// Runs closer than a few pixels are kept as one: putting back a pixel that did not change
+// changes nothing, and fewer runs are quicker to put back.
+void ExportBatch::keepChanged(Under &under, const QRgb *before, const QRgb *after, int w)
+{
+    constexpr int joinGap = 8;
+    int x = 0;
+    for (;;) {
+        while (x < w && before[x] == after[x])
+            ++x;
+        if (x == w)
+            return;
+        int end = x + 1;
+        for (int i = end, gap = 0; i < w && gap <= joinGap; ++i) {
+            if (before[i] != after[i]) {
+                end = i + 1;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        under.spans.push_back(x);
+        under.spans.push_back(end);
+        under.pixels.insert(under.pixels.end(), before + x, before + end);
+        x = end;
+    }
+}
+
 void ExportBatch::paintPatch(QImage &patch, const IconPainter::ExportGlyph &glyph, const QRect &area) const
 {
     const Shared &s = m_shared;
     // Under and over the glyph, the layers in the order the painter draws them, so that
     // every pixel blends exactly as in a picture drawn whole.
-    for (int y = 0; y < area.height(); ++y)
-        std::memcpy(patch.scanLine(y), s.background.constScanLine(area.top() + y) + qsizetype(area.left()) * 4,
-                    size_t(area.width()) * 4);
+    const int right = area.right() + 1;
+    for (int y = 0; y < area.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(patch.scanLine(y));
+        std::memcpy(row, s.base.constScanLine(area.top() + y) + qsizetype(area.left()) * 4, size_t(area.width()) * 4);
+        // The background where the overlays are over it: they are laid on again below.
+        const Under &under = s.under[size_t(area.top() + y)];
+        const QRgb *kept = under.pixels.data();
+        for (size_t k = 0; k < under.spans.size(); k += 2) {
+            const int x0 = under.spans[k], x1 = under.spans[k + 1];
+            const int from = std::max(x0, area.left()), to = std::min(x1, right);
+            if (from < to)
+                std::memcpy(row + (from - area.left()), kept + (from - x0), size_t(to - from) * 4);
+            kept += x1 - x0;
+        }
+    }
     QPainter p(&patch);
     glyph.draw(p, area);
     paintOverlays(p, area);

@@ -46,11 +46,20 @@ public:
     void prepare() const;
 
 private:
+    // A row's background pixels where the overlays changed them: the base is drawn over
+    // the background in place, and a picture takes from here what lies under its glyph.
+    struct Under {
+        std::vector<int> spans;   // x0, x1 pairs: pixels x0 … x1 - 1
+        std::vector<QRgb> pixels; // the spans' pixels, one span after another
+    };
     struct Shared {
-        QImage background, foreground; // the foreground may be null
-        QImage base;                   // the background with the foreground and frame over it
+        QImage foreground;        // may be null
+        QImage base;              // the background with the foreground and frame over it
+        std::vector<Under> under; // one per row of the base
         PngEncoder::SharedRows rows;
     };
+    // Keeps in `under` the runs of one row's pixels, `before` the overlays, that they changed.
+    static void keepChanged(Under &under, const QRgb *before, const QRgb *after, int w);
     const Shared &shared() const;
     void drawShared() const;
     // Where the glyph changes the base (empty: nowhere). Needs shared().

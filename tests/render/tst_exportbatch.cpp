@@ -149,6 +149,27 @@ private slots:
         QVERIFY(straight(decoded) == straight(expected));
     }
 
+    // The overlays are drawn over the background in place. An artwork background is the
+    // artwork cache's own picture: it stays as it was, and the next export (and the next
+    // tile) start from it unchanged.
+    void artworkBackgroundLeftAsItWas()
+    {
+        Theme t = themeOf("FFFFFF", "336699");
+        t.backgroundImage = true;
+        t.imageName = QStringLiteral("PurpleGlitterBokeh");
+        t.hasForeground = true;
+        t.foregroundName = QStringLiteral("PinkRanunculus");
+        RenderContext ctx = m_ctx;
+        ctx.applyAntiMaskingFrame = true;
+        const QImage before = IconPainter::exportBackground(t, ctx).copy();
+        for (int round = 0; round < 2; ++round) {
+            const ExportBatch batch(t, ctx);
+            const QImage decoded = QImage::fromData(batch.png(QStringLiteral("heart.fill"), true).png, "PNG");
+            QVERIFY(straight(decoded) == straight(IconPainter::appImageToSave(t, QStringLiteral("heart.fill"), true, ctx)));
+            QVERIFY2(IconPainter::exportBackground(t, ctx) == before, "the cached background was drawn over");
+        }
+    }
+
     // Pictures of one batch drawn on several threads at once, the shared layers made by
     // whichever comes first.
     void concurrentPictures()
