@@ -155,10 +155,12 @@ __attribute__((target_clones("avx2", "default"))) QImage reduced(const QImage &s
 {
     const int w = src.width(), ow = smallSize.width(), oh = smallSize.height();
     const Spans xs = spans(w, ow), ys = spans(src.height(), oh);
-    // Down the columns first, whole rows at a time, kept at 8 more bits; then across the
-    // rows, of which there are now `factor` times fewer.
-    const std::unique_ptr<quint16[]> tall(new quint16[size_t(w) * size_t(oh)]);
+    // Each small row: down the columns first, whole rows at a time, kept at 8 more bits;
+    // then across that one row, of which there are `factor` times fewer. One row at a
+    // time, so the in-between row stays in the cache.
+    std::vector<quint16> tall(static_cast<size_t>(w));
     std::vector<quint32> acc(static_cast<size_t>(w));
+    QImage out(smallSize, QImage::Format_Alpha8);
     for (int y = 0; y < oh; ++y) {
         std::fill(acc.begin(), acc.end(), 0u);
         for (int k = 0; k < ys.taps; ++k) {
@@ -169,13 +171,9 @@ __attribute__((target_clones("avx2", "default"))) QImage reduced(const QImage &s
             for (int x = 0; x < w; ++x)
                 acc[size_t(x)] += r[x] * wk;
         }
-        quint16 *o = tall.get() + size_t(y) * size_t(w);
+        quint16 *row = tall.data();
         for (int x = 0; x < w; ++x)
-            o[x] = quint16((acc[size_t(x)] + 128) >> 8);
-    }
-    QImage out(smallSize, QImage::Format_Alpha8);
-    for (int y = 0; y < oh; ++y) {
-        const quint16 *row = tall.get() + size_t(y) * size_t(w);
+            row[x] = quint16((acc[size_t(x)] + 128) >> 8);
         uchar *o = out.scanLine(y);
         for (int x = 0; x < ow; ++x) {
             const quint16 *p = row + xs.first[size_t(x)];
@@ -214,20 +212,30 @@ __attribute__((target_clones("avx2", "default"))) QImage enlarged(const QImage &
 {
     const int sw = small.width(), sh = small.height(), w = size.width(), h = size.height();
     const std::vector<Tap> xs = taps(w, sw), ys = taps(h, sh);
-    const std::unique_ptr<quint16[]> wide(new quint16[size_t(w) * size_t(sh)]);
-    for (int y = 0; y < sh; ++y) {
+    // The small rows widened as the enlarged rows come to need them (in order, two at a
+    // time), rather than all of them first: they stay in the cache.
+    std::vector<quint16> wide(size_t(w) * 2);
+    int widened[2] = {-1, -1}; // the small row each of the two holds
+    const auto widen = [&](int y) -> const quint16 * {
+        for (int k = 0; k < 2; ++k)
+            if (widened[k] == y)
+                return wide.data() + size_t(k) * size_t(w);
+        // The older of the two goes: rows are asked for in order.
+        const int k = widened[0] < widened[1] ? 0 : 1;
+        widened[k] = y;
+        quint16 *o = wide.data() + size_t(k) * size_t(w);
         const uchar *row = small.constScanLine(y);
-        quint16 *o = wide.get() + size_t(y) * size_t(w);
         for (int x = 0; x < w; ++x) {
             const Tap &t = xs[size_t(x)];
             o[x] = quint16(row[t.i0] * (256 - t.w1) + row[t.i1] * t.w1);
         }
-    }
+        return o;
+    };
     QImage out(size, QImage::Format_Alpha8);
     for (int y = 0; y < h; ++y) {
         const Tap &t = ys[size_t(y)];
-        const quint16 *r0 = wide.get() + size_t(t.i0) * size_t(w);
-        const quint16 *r1 = wide.get() + size_t(t.i1) * size_t(w);
+        const quint16 *r0 = widen(t.i0);
+        const quint16 *r1 = widen(t.i1);
         uchar *o = out.scanLine(y);
         for (int x = 0; x < w; ++x)
             o[x] = uchar((r0[x] * (256 - t.w1) + r1[x] * t.w1) >> 16);
