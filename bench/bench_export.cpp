@@ -320,12 +320,16 @@ int main(int argc, char *argv[])
     themeFile.close();
     const bool haveLumora = QFileInfo(lumora).isExecutable();
     std::vector<double> coldWall, coldCpu, coldPeak, coldAnon, imWall, imCpu, firstWall, firstCpu, firstFaults;
+    // Each round's own ratios: the host's speed drifts over a run, and a round's three
+    // processes meet the same load.
+    std::vector<double> coldRatio, firstRatio;
     // Traced, the command also reports the memory it touched.
     QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
     traced.insert(QStringLiteral("LUMORA_STARTUP_TRACE"), QStringLiteral("1"));
     const int pairs = std::max(3, runs - 2);
     for (int i = 0; i < pairs; ++i) {
         bool ok = true;
+        std::optional<double> roundCold, roundFirst;
         if (haveLumora) {
             const QString data = dir.filePath(QStringLiteral("cold%1").arg(i));
             QDir(data).mkpath(QStringLiteral("Documents/customLayers"));
@@ -341,6 +345,7 @@ int main(int argc, char *argv[])
             if (ok && saved == 20) {
                 coldWall.push_back(r.wall);
                 coldCpu.push_back(r.cpu);
+                roundCold = r.wall;
                 if (const auto memory = memoryOf(printed)) {
                     coldPeak.push_back(memory->first);
                     coldAnon.push_back(memory->second);
@@ -352,6 +357,7 @@ int main(int argc, char *argv[])
         if (const std::optional<Timed> f = runFirstExport()) {
             firstWall.push_back(f->wall);
             firstCpu.push_back(f->cpu);
+            roundFirst = f->wall;
             firstFaults.push_back(double(f->faults));
         }
         if (haveIm) {
@@ -359,6 +365,10 @@ int main(int argc, char *argv[])
             if (ok) {
                 imWall.push_back(r.wall);
                 imCpu.push_back(r.cpu);
+                if (roundCold)
+                    coldRatio.push_back(*roundCold / r.wall);
+                if (roundFirst)
+                    firstRatio.push_back(*roundFirst / r.wall);
             }
         }
     }
@@ -394,6 +404,16 @@ int main(int argc, char *argv[])
                     median(coldWall) / im, median(coldWall) / im <= 0.25 ? "met" : "NOT met", first.wall / im,
                     first.wall / im <= 0.25 ? "met" : "NOT met", median(warmCpu) / 20,
                     median(warmCpu) / 20 < 40 ? "met" : "NOT met");
+
+    const auto spread = [](const char *label, std::vector<double> v) {
+        if (v.empty())
+            return;
+        std::sort(v.begin(), v.end());
+        std::printf("  %s / IM icon, round by round: median %.3f, %.3f to %.3f over %zu rounds\n", label, median(v),
+                    v.front(), v.back(), v.size());
+    };
+    spread("cold process", coldRatio);
+    spread("first export", firstRatio);
 
     std::printf("\none picture, thread CPU ms (median of 7)\n");
     std::printf("  %-42s %8.1f\n", "whole picture, all layers (the painter)", wholeMs);
