@@ -434,22 +434,17 @@ GlyphPlanes glyphPlanes(const Theme &theme, const QString &iconName, bool isSyst
     return g;
 }
 
-// The styled glyph as one layer; `room`: clear margins around it, for what is drawn under
-// it next.
-Layer glyphLayer(const GlyphPlanes &g, const QMargins &room = {})
-{
-    if (g.cover.isNull())
-        return {};
-    QImage out = argbLayer(g.rect.size().grownBy(room));
-    for (int y = 0; y < g.rect.height(); ++y)
-        styledRow(g, y, 0, g.rect.width(), reinterpret_cast<QRgb *>(out.scanLine(y + room.top())) + room.left());
-    return {out, g.rect.topLeft() - QPoint(room.left(), room.top())};
-}
-
+// The styled glyph as one layer.
 Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize, const QPointF &centre,
                  const RenderContext &ctx)
 {
-    return glyphLayer(glyphPlanes(theme, iconName, isSystemIcon, iconSize, centre, ctx));
+    const GlyphPlanes g = glyphPlanes(theme, iconName, isSystemIcon, iconSize, centre, ctx);
+    if (g.cover.isNull())
+        return {};
+    QImage out(g.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < g.rect.height(); ++y)
+        styledRow(g, y, 0, g.rect.width(), reinterpret_cast<QRgb *>(out.scanLine(y)));
+    return {out, g.rect.topLeft()};
 }
 
 // The room the exported picture's extra gray shadow needs around the styled glyph.
@@ -459,26 +454,66 @@ QMargins grayShadowRoom(double s)
     return {pad, pad, pad, pad + px(kGrayShadowOffset * s)};
 }
 
-// The exported picture's styled glyph with its extra gray shadow under it.
-Layer exportGlyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize,
-                       const QPointF &centre, const RenderContext &ctx)
+} // namespace
+
+// The exported glyph's layer: the styled glyph with room around it, and under it the
+// gray shadow, whose coverage is kept whole because its blur reads the whole glyph.
+struct IconPainter::ExportGlyph::Data {
+    GlyphPlanes glyph;
+    QMargins room;
+    QRect layer;  // canvas pixels
+    QImage gray;  // Alpha8 at the layer's size; null: no gray shadow
+    QRgb shade = 0; // its colour, premultiplied
+    QRect bounds; // canvas pixels
+};
+
+namespace {
+
+// Row y of the export glyph's layer (layer pixels), columns [x0, x1), into out[0 … x1 - x0).
+void layerRow(const IconPainter::ExportGlyph::Data &d, int y, int x0, int x1, QRgb *out)
 {
-    const GlyphPlanes planes = glyphPlanes(theme, iconName, isSystemIcon, iconSize, centre, ctx);
-    if (!theme.castsShadow())
-        return glyphLayer(planes);
-    const double s = ctx.scale > 0 ? ctx.scale : 1.0;
-    // The glyph is drawn straight into a layer with room for the shadow, which is then
-    // laid under it in place.
-    const QMargins room = grayShadowRoom(s);
-    Layer glyph = glyphLayer(planes, room);
-    if (glyph.image.isNull())
-        return glyph;
-    // The shadow is the glyph's whole coverage, moved down by its offset and blurred.
-    QImage a = alphaLayer(glyph.image.size());
-    blitAlpha(a, glyph.image, QPoint(0, room.bottom() - room.top()));
-    a = Blur::shadowAlpha(a, kGrayShadowRadius / 2.0 * s);
-    colorUnder(glyph.image, a, kGrayShadow);
-    return glyph;
+    std::fill(out, out + (x1 - x0), QRgb(0));
+    const int gy = y - d.room.top();
+    if (gy >= 0 && gy < d.glyph.rect.height()) {
+        const int gx0 = std::max(x0 - d.room.left(), 0), gx1 = std::min(x1 - d.room.left(), d.glyph.rect.width());
+        if (gx0 < gx1)
+            styledRow(d.glyph, gy, gx0, gx1, out + (gx0 + d.room.left() - x0));
+    }
+    if (!d.gray.isNull())
+        colourUnderRow(out, d.gray.constScanLine(y) + x0, x1 - x0, d.shade);
+}
+
+// The exported picture's styled glyph centred on `centre` (pixels), with its extra gray
+// shadow under it.
+IconPainter::ExportGlyph exportGlyphAt(const Theme &theme, const QString &iconName, bool isSystemIcon, double iconSize,
+                                       const QPointF &centre, const RenderContext &context)
+{
+    auto d = std::make_shared<IconPainter::ExportGlyph::Data>();
+    d->glyph = glyphPlanes(theme, iconName, isSystemIcon, iconSize, centre, context);
+    if (d->glyph.cover.isNull())
+        return {};
+    const GlyphPlanes &g = d->glyph;
+    QRect bounds = coverageBounds(g.cover);
+    if (!g.shadow.isNull())
+        bounds |= coverageBounds(g.shadow);
+    bounds.translate(g.rect.topLeft());
+    d->layer = g.rect;
+    if (theme.castsShadow()) {
+        // The glyph's whole coverage, moved down by its offset and blurred.
+        const double s = context.scale > 0 ? context.scale : 1.0;
+        d->room = grayShadowRoom(s);
+        d->layer = g.rect.marginsAdded(d->room);
+        QImage a = alphaLayer(d->layer.size());
+        const int down = d->room.bottom() - d->room.top();
+        std::vector<QRgb> spare;
+        for (int y = 0; y < g.rect.height() && y + d->room.top() + down < a.height(); ++y)
+            styledAlphaRow(g, y, a.scanLine(y + d->room.top() + down) + d->room.left(), spare);
+        d->gray = Blur::shadowAlpha(a, kGrayShadowRadius / 2.0 * s);
+        d->shade = premultiplied(kGrayShadow);
+        bounds |= coverageBounds(d->gray).translated(d->layer.topLeft());
+    }
+    d->bounds = bounds;
+    return IconPainter::ExportGlyph(std::move(d));
 }
 
 void drawLayer(QPainter &p, const Layer &l)
@@ -610,7 +645,7 @@ QImage IconPainter::compose(const Request &req, const RenderContext &ctx)
     case Kind::Export: {
         const Theme &theme = req.theme;
         paintBackground(p, tile, theme, ctx);
-        drawLayer(p, exportGlyphLayer(theme, req.iconName, req.isSystemIcon, req.iconSize, centre, ctx));
+        exportGlyphAt(theme, req.iconName, req.isSystemIcon, req.iconSize, centre, ctx).draw(p, canvas.rect());
         if (theme.usesForeground())
             drawPicture(p, artwork(theme.foregroundName.value_or(QString()), tile.size()), tile, true);
         if (ctx.applyAntiMaskingFrame) {
@@ -665,66 +700,11 @@ void IconPainter::paintExportFrame(QPainter &p, const RenderContext &context, do
         Artwork::paintFlatFrame(p, exportCanvas(context, backSize));
 }
 
-// The exported glyph's layer: the styled glyph with room around it, and under it the
-// gray shadow, whose coverage is kept whole because its blur reads the whole glyph.
-struct IconPainter::ExportGlyph::Data {
-    GlyphPlanes glyph;
-    QMargins room;
-    QRect layer;  // canvas pixels
-    QImage gray;  // Alpha8 at the layer's size; null: no gray shadow
-    QRgb shade = 0; // its colour, premultiplied
-    QRect bounds; // canvas pixels
-};
-
-namespace {
-
-// Row y of the export glyph's layer (layer pixels), columns [x0, x1), into out[0 … x1 - x0).
-void layerRow(const IconPainter::ExportGlyph::Data &d, int y, int x0, int x1, QRgb *out)
-{
-    std::fill(out, out + (x1 - x0), QRgb(0));
-    const int gy = y - d.room.top();
-    if (gy >= 0 && gy < d.glyph.rect.height()) {
-        const int gx0 = std::max(x0 - d.room.left(), 0), gx1 = std::min(x1 - d.room.left(), d.glyph.rect.width());
-        if (gx0 < gx1)
-            styledRow(d.glyph, gy, gx0, gx1, out + (gx0 + d.room.left() - x0));
-    }
-    if (!d.gray.isNull())
-        colourUnderRow(out, d.gray.constScanLine(y) + x0, x1 - x0, d.shade);
-}
-
-} // namespace
-
 IconPainter::ExportGlyph IconPainter::exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,
                                                   const RenderContext &context, double backSize, double iconSize)
 {
     const QPointF centre = QRectF(QPointF(0, 0), QSizeF(exportCanvas(context, backSize))).center();
-    auto d = std::make_shared<ExportGlyph::Data>();
-    d->glyph = glyphPlanes(theme, iconName, isSystemIcon, iconSize, centre, context);
-    if (d->glyph.cover.isNull())
-        return {};
-    const GlyphPlanes &g = d->glyph;
-    QRect bounds = coverageBounds(g.cover);
-    if (!g.shadow.isNull())
-        bounds |= coverageBounds(g.shadow);
-    bounds.translate(g.rect.topLeft());
-    d->layer = g.rect;
-    if (theme.castsShadow()) {
-        // As exportGlyphLayer lays it: the glyph's whole coverage, moved down by its offset
-        // and blurred.
-        const double s = context.scale > 0 ? context.scale : 1.0;
-        d->room = grayShadowRoom(s);
-        d->layer = g.rect.marginsAdded(d->room);
-        QImage a = alphaLayer(d->layer.size());
-        const int down = d->room.bottom() - d->room.top();
-        std::vector<QRgb> spare;
-        for (int y = 0; y < g.rect.height() && y + d->room.top() + down < a.height(); ++y)
-            styledAlphaRow(g, y, a.scanLine(y + d->room.top() + down) + d->room.left(), spare);
-        d->gray = Blur::shadowAlpha(a, kGrayShadowRadius / 2.0 * s);
-        d->shade = premultiplied(kGrayShadow);
-        bounds |= coverageBounds(d->gray).translated(d->layer.topLeft());
-    }
-    d->bounds = bounds;
-    return ExportGlyph(std::move(d));
+    return exportGlyphAt(theme, iconName, isSystemIcon, iconSize, centre, context);
 }
 
 QRect IconPainter::ExportGlyph::bounds() const
