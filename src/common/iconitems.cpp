@@ -1,61 +1,10 @@
 #include "iconitems.h"
-#include "rendersettings.h"
-#include "rendersettingslookup.h"
-#include <QHash>
 #include <QJSValue>
-#include <QQuickWindow>
-#include <QSGImageNode>
-#include <QThreadPool>
 #include <QUuid>
-#include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-
-bool asyncByDefault = true;
-
-// Pictures are drawn on a pool of their own so that a long grid never starves the
-// pool that other work uses.
-QThreadPool *renderPool()
-{
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-        return p;
-    }();
-    return pool;
-}
-
-// One drawing per picture at a time: tiles that show the same icon share it.
-// Touched on the main thread only.
-QHash<QByteArray, QFuture<QImage>> &inFlight()
-{
-    static QHash<QByteArray, QFuture<QImage>> all;
-    return all;
-}
-
-QFuture<QImage> submit(const QByteArray &key, const IconPainter::Request &req, const RenderContext &ctx)
-{
-    auto &flights = inFlight();
-    if (auto it = flights.constFind(key); it != flights.cend())
-        return *it;
-    // Entries whose items went away before the drawing ended are never collected by them.
-    if (flights.size() > 256)
-        flights.removeIf([](const auto &e) { return e.value().isFinished(); });
-    QFuture<QImage> f = QtConcurrent::run(renderPool(), [req, ctx] { return IconPainter::render(req, ctx); });
-    flights.insert(key, f);
-    return f;
-}
-
-} // namespace
-
-IconItem::IconItem(QQuickItem *parent) : QQuickItem(parent), m_asynchronous(asyncByDefault)
-{
-    setFlag(ItemHasContents);
-}
+IconItem::IconItem(QQuickItem *parent) : PictureItem(parent) {}
 
 IconItem::~IconItem() = default;
-
-void IconItem::setAsynchronousByDefault(bool on) { asyncByDefault = on; }
 
 std::optional<Theme> IconItem::themeFromValue(const QVariant &value)
 {
@@ -123,14 +72,6 @@ void IconItem::setRenderScale(double scale)
     invalidate();
 }
 
-void IconItem::setAsynchronous(bool on)
-{
-    if (m_asynchronous == on)
-        return;
-    m_asynchronous = on;
-    emit asynchronousChanged();
-}
-
 void IconItem::updateImplicitSize()
 {
     const double side = std::max(0.0, request().side);
@@ -139,12 +80,7 @@ void IconItem::updateImplicitSize()
 
 RenderContext IconItem::renderContext() const
 {
-    const double scale = m_renderScale > 0 ? m_renderScale : (window() ? window()->effectiveDevicePixelRatio() : 1.0);
-    if (m_settings)
-        return m_settings->context(scale);
-    RenderContext ctx;
-    ctx.scale = scale;
-    return ctx;
+    return contextAt(m_renderScale > 0 ? m_renderScale : windowScale());
 }
 
 QImage IconItem::grabPicture() const
@@ -154,119 +90,33 @@ QImage IconItem::grabPicture() const
     return IconPainter::render(req, renderContext());
 }
 
-void IconItem::invalidate()
-{
-    if (isComponentComplete())
-        polish();
-}
-
-void IconItem::componentComplete()
-{
-    QQuickItem::componentComplete();
-    m_settings = RenderSettingsLookup::of(this);
-    if (m_settings) {
-        // The glyph's side follows the icon size, so the implicit size may change too.
-        connect(m_settings, &RenderSettings::changed, this, [this] {
-            updateImplicitSize();
-            invalidate();
-        });
-    }
-    updateImplicitSize();
-    polish();
-}
-
-void IconItem::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    QQuickItem::itemChange(change, value);
-    // Coming back into view (a screen uncovered on its stack) looks at imported files
-    // again, so one deleted meanwhile shows its fallback.
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged
-        || (change == ItemVisibleHasChanged && value.boolValue))
-        invalidate();
-}
-
-void IconItem::updatePolish()
+PictureItem::Picture IconItem::picture() const
 {
     IconPainter::Request req = request();
     req.margin = IconPainter::shadowMargin(req);
     const RenderContext ctx = renderContext();
-    const QByteArray key = IconPainter::cacheKey(req, ctx);
-    if (key == m_key)
-        return;
-    m_key = key;
-    if (m_watcher) {
-        m_watcher->disconnect(this);
-        m_watcher->deleteLater();
-        m_watcher = nullptr;
-    }
-    if (req.side <= 0) {
-        show(QImage(), 0, 0);
-        return;
-    }
-    if (!m_asynchronous) {
-        show(IconPainter::render(req, ctx), req.margin, req.side);
-        return;
-    }
-    if (const auto hit = IconPainter::cachedImage(key)) {
-        show(*hit, req.margin, req.side);
-        return;
-    }
-    setReady(false);
-    const QFuture<QImage> future = submit(key, req, ctx);
-    m_watcher = new QFutureWatcher<QImage>(this);
-    connect(m_watcher, &QFutureWatcher<QImage>::finished, this, [this, key, margin = req.margin, side = req.side] {
-        inFlight().remove(key);
-        const QImage image = m_watcher->result();
-        m_watcher->deleteLater();
-        m_watcher = nullptr;
-        if (key == m_key)
-            show(image, margin, side);
-    });
-    m_watcher->setFuture(future);
+    if (req.side <= 0)
+        return {};
+    return {IconPainter::cacheKey(req, ctx), [req, ctx] { return IconPainter::render(req, ctx); }, req.side, req.margin};
 }
 
-void IconItem::show(const QImage &image, double margin, double side)
+std::optional<QImage> IconItem::kept(const QByteArray &key) const
 {
-    m_image = image;
-    m_imageMargin = margin;
-    m_imageSide = side;
-    m_imageDirty = true;
-    update();
-    setReady(true);
+    // The painter keeps what it draws.
+    return IconPainter::cachedImage(key);
 }
 
-void IconItem::setReady(bool ready)
+void IconItem::renderSettingsChanged()
 {
-    if (m_ready == ready)
-        return;
-    m_ready = ready;
-    emit readyChanged();
+    // The glyph's side follows the icon size, so the implicit size may change too.
+    updateImplicitSize();
+    PictureItem::renderSettingsChanged();
 }
 
-QSGNode *IconItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+void IconItem::componentComplete()
 {
-    auto *node = static_cast<QSGImageNode *>(old);
-    if (m_image.isNull() || width() <= 0 || height() <= 0) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-        m_imageDirty = true;
-    }
-    if (m_imageDirty) {
-        node->setTexture(window()->createTextureFromImage(m_image));
-        m_imageDirty = false;
-    }
-    // The picture's side maps onto the item's; shadows spill over by the margin.
-    const double k = m_imageSide > 0 ? std::min(width(), height()) / m_imageSide : 1.0;
-    const double m = m_imageMargin * k;
-    const QRectF tile((width() - m_imageSide * k) / 2, (height() - m_imageSide * k) / 2, m_imageSide * k, m_imageSide * k);
-    node->setRect(tile.adjusted(-m, -m, m, m));
-    node->setSourceRect(QRectF(QPointF(0, 0), m_image.size()));
-    return node;
+    PictureItem::componentComplete();
+    updateImplicitSize();
 }
 
 // UniversalIconRender

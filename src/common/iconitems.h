@@ -4,15 +4,11 @@
 // in the cache is drawn on a worker thread and shown when ready, so long grids of tiles
 // stay smooth. They follow the iconSize preference and the device's appearance.
 #include "iconpainter.h"
-#include <QFutureWatcher>
+#include "pictureitem.h"
 #include <QImage>
-#include <QPointer>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-class RenderSettings;
-
-class IconItem : public QQuickItem
+class IconItem : public PictureItem
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -28,10 +24,6 @@ class IconItem : public QQuickItem
     Q_PROPERTY(double size READ size WRITE setSize NOTIFY sizeChanged)
     // Pixels per point; 0 (the default) takes the window's.
     Q_PROPERTY(double renderScale READ renderScale WRITE setRenderScale NOTIFY renderScaleChanged)
-    // Draw pictures that are not cached yet on a worker thread (default) or at once.
-    Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
-    // True once the current picture is shown.
-    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
 public:
     explicit IconItem(QQuickItem *parent = nullptr);
@@ -49,16 +41,9 @@ public:
     void setSize(double size);
     [[nodiscard]] double renderScale() const { return m_renderScale; }
     void setRenderScale(double scale);
-    [[nodiscard]] bool asynchronous() const { return m_asynchronous; }
-    void setAsynchronous(bool on);
-    [[nodiscard]] bool ready() const { return m_ready; }
 
     // The painter's picture for the current properties (drawn now if not cached).
     Q_INVOKABLE QImage grabPicture() const;
-
-    // Default for new items; the headless screenshot command turns it off so that a
-    // single frame shows every icon.
-    static void setAsynchronousByDefault(bool on);
 
     // A theme as QML holds it, read by Theme::fromLooseVariant.
     [[nodiscard]] static std::optional<Theme> themeFromValue(const QVariant &value);
@@ -70,25 +55,19 @@ signals:
     void customAppChanged();
     void sizeChanged();
     void renderScaleChanged();
-    void asynchronousChanged();
-    void readyChanged();
 
 protected:
     // What to draw; the margin is filled in by the base.
     [[nodiscard]] virtual IconPainter::Request request() const = 0;
-    [[nodiscard]] virtual RenderContext renderContext() const;
+    [[nodiscard]] RenderContext renderContext() const override;
     [[nodiscard]] const Theme &parsedTheme() const { return m_theme; }
-    // Recomputes the picture after a change of anything it depends on.
-    void invalidate();
 
+    [[nodiscard]] Picture picture() const override;
+    [[nodiscard]] std::optional<QImage> kept(const QByteArray &key) const override;
+    void renderSettingsChanged() override;
     void componentComplete() override;
-    void updatePolish() override;
-    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    void show(const QImage &image, double margin, double side);
-    void setReady(bool ready);
     void updateImplicitSize();
 
     QVariant m_themeValue;
@@ -98,16 +77,6 @@ private:
     QVariant m_customApp;
     double m_size = 65.0;
     double m_renderScale = 0.0;
-    bool m_asynchronous;
-    bool m_ready = false;
-
-    QByteArray m_key;
-    QImage m_image;
-    double m_imageMargin = 0.0;
-    double m_imageSide = 0.0;
-    bool m_imageDirty = false;
-    QFutureWatcher<QImage> *m_watcher = nullptr;
-    QPointer<RenderSettings> m_settings;
 };
 
 // The glyph alone, centred; its side follows the iconSize preference.

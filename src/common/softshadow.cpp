@@ -1,7 +1,5 @@
 #include "softshadow.h"
 #include "blur.h"
-#include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 SoftShadow::SoftShadow(QQuickItem *parent) : CachedPictureItem(parent) {}
@@ -41,29 +39,7 @@ qreal SoftShadow::spread() const
 
 QImage SoftShadow::shadowImage(QSize shape, qreal cornerRadius, qreal sigma, qreal spread, const QColor &color)
 {
-    const int pad = int(std::ceil(spread));
-    QImage alpha(shape.width() + 2 * pad, shape.height() + 2 * pad, QImage::Format_Alpha8);
-    alpha.fill(0);
-    {
-        QPainter p(&alpha);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawRoundedRect(QRectF(pad, pad, shape.width(), shape.height()), cornerRadius, cornerRadius);
-    }
-    Blur::gaussianAlpha(alpha, sigma);
-    QImage out(alpha.size(), QImage::Format_ARGB32_Premultiplied);
-    const int a = color.alpha();
-    const QRgb rgb = color.rgb();
-    for (int y = 0; y < out.height(); ++y) {
-        const uchar *src = alpha.constScanLine(y);
-        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const int pa = src[x] * a / 255;
-            dst[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), pa));
-        }
-    }
-    return out;
+    return Blur::roundedRectShadow(shape, cornerRadius, sigma, spread, color);
 }
 
 QString SoftShadow::pictureKey(QSize pixelSize) const

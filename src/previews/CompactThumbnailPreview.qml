@@ -4,6 +4,7 @@ import Lumora.Common
 // One theme as a single tile on a small rounded square.
 Item {
     id: root
+    objectName: "compactCard"
     property var theme: ({})
     property var customApp: null
 

@@ -1,13 +1,19 @@
 import QtQuick
 import Lumora.Common
+import Lumora.Previews
 
-// A category on the nine sample tiles: tile i shows theme i mod n of the list.
-IconGrid {
+// A category on the nine sample tiles: tile i shows theme i mod n of the list. An empty
+// category has no theme to draw: the card shows no tiles.
+TiltedIconGrid {
     id: root
     property ThemeListModel categoryList
-    themeAt: function (index) {
-        const n = root.categoryList ? root.categoryList.count : 0
-        // An empty category has no theme to draw: the tiles stay blank.
-        return n > 0 ? root.categoryList.get(index % n) : ({ backgroundColor: "00000000" })
+    themes: {
+        const list = root.categoryList
+        const n = list ? Math.min(list.count, 9) : 0
+        const out = []
+        for (let i = 0; i < n; ++i)
+            out.push(list.get(i))
+        return out
     }
+    spacing: Style.spacing
 }

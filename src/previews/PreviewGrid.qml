@@ -1,8 +1,11 @@
 import QtQuick
+import Lumora.Common
+import Lumora.Previews
 
-// One theme on the nine sample tiles.
-IconGrid {
+// One theme on the nine sample tiles, tilted as a card shows them.
+TiltedIconGrid {
     id: root
     property var theme: ({})
-    themeAt: function (index) { return root.theme }
+    themes: [root.theme]
+    spacing: Style.spacing
 }

@@ -5,6 +5,7 @@ import Lumora.Common
 // tiles on a rounded "SecondColor" card with the title on a translucent bar.
 Item {
     id: root
+    objectName: "themeCard"
 
     property real cardWidth: 170
     property real cardHeight: 200
@@ -21,10 +22,8 @@ Item {
         x: 3
         width: root.cardWidth
         height: root.cardHeight
-        clip: true
-        // The tilted grid is costly to draw (every tile rotated) and a list scrolls many
-        // cards: each card is drawn once into its own texture, which scrolling only moves.
-        layer.enabled: true
+        // The grid draws itself as one picture of the card's size, so a scrolling list
+        // moves one texture per card and nothing is turned or kept in a layer.
 
         Rectangle {
             anchors.fill: parent
@@ -32,9 +31,7 @@ Item {
         }
         Loader {
             id: gridHolder
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -22
-            rotation: 20
+            anchors.fill: parent
         }
         Rectangle {
             anchors.bottom: parent.bottom

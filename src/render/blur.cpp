@@ -1,4 +1,5 @@
 #include "blur.h"
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -259,4 +260,31 @@ QImage Blur::shadowAlpha(const QImage &alpha, double sigma)
     QImage small = reduced(src, src.size() / factor);
     Blur::gaussianAlpha(small, sigma / factor);
     return enlarged(small, src.size());
+}
+
+QImage Blur::roundedRectShadow(QSize shape, qreal cornerRadius, qreal sigma, qreal spread, const QColor &color)
+{
+    const int pad = int(std::ceil(spread));
+    QImage alpha(shape.width() + 2 * pad, shape.height() + 2 * pad, QImage::Format_Alpha8);
+    alpha.fill(0);
+    {
+        QPainter p(&alpha);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(pad, pad, shape.width(), shape.height()), cornerRadius, cornerRadius);
+    }
+    gaussianAlpha(alpha, sigma);
+    QImage out(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+    const int a = color.alpha();
+    const QRgb rgb = color.rgb();
+    for (int y = 0; y < out.height(); ++y) {
+        const uchar *src = alpha.constScanLine(y);
+        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const int pa = src[x] * a / 255;
+            dst[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), pa));
+        }
+    }
+    return out;
 }

@@ -2,6 +2,7 @@
 // Fast Gaussian blur of an alpha mask, for shadows: three box blurs per axis, whose
 // repeated convolution comes within a few per cent of a true Gaussian at any sigma, in
 // time independent of the sigma.
+#include <QColor>
 #include <QImage>
 #include <array>
 
@@ -14,4 +15,7 @@ void gaussianAlpha(QImage &alpha, double sigma);
 // A blurred copy suited to drop shadows: big sigmas are computed on a reduced copy and
 // scaled back, which looks the same and costs a fraction.
 [[nodiscard]] QImage shadowAlpha(const QImage &alpha, double sigma);
+// The soft shadow of a rounded rectangle of `shape` pixels in `color`, with `spread`
+// pixels of room on every side for the blur (premultiplied ARGB).
+[[nodiscard]] QImage roundedRectShadow(QSize shape, qreal cornerRadius, qreal sigma, qreal spread, const QColor &color);
 } // namespace Blur

@@ -1,0 +1,104 @@
+#include "cardgrid.h"
+#include "blur.h"
+#include "iconpainter.h"
+#include <QCache>
+#include <QMutex>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr double tileSide = 65.0;
+constexpr double glyphSide = 35.0;
+constexpr double tileRadius = 20.0;
+constexpr double tilt = 20.0;  // degrees, clockwise
+constexpr double lift = 22.0;  // points above the card's middle
+// Each tile casts black at 30 % with a blur radius of 4 points (sigma 2), which fades
+// out by 6 points.
+constexpr double shadowRadius = 4.0;
+constexpr double shadowSpread = 6.0;
+const QColor shadowColour(0, 0, 0, 77);
+
+const char *const symbols[3][3] = {
+    {"message.fill", "camera.fill", "cloud.sun.fill"},
+    {"envelope.fill", "phone.fill", "gearshape.fill"},
+    {"film.stack.fill", "cloud.sun.fill", "photo.fill.on.rectangle.fill"},
+};
+constexpr int indices[3][3] = {{6, 7, 8}, {0, 1, 2}, {3, 4, 5}};
+
+IconPainter::Request tileRequest(const Theme &theme, int row, int column)
+{
+    IconPainter::Request r{IconPainter::Kind::Tile, theme, CardGrid::symbolAt(row, column), true,
+                           tileSide, glyphSide, tileRadius, 0.0};
+    r.margin = IconPainter::shadowMargin(r);
+    return r;
+}
+
+// Every tile of every card casts the same shadow: one per scale.
+QImage tileShadow(double scale)
+{
+    static QMutex mutex;
+    static QCache<int, QImage> byScale(8);
+    const int key = int(std::lround(scale * 100));
+    QMutexLocker lock(&mutex);
+    if (const QImage *hit = byScale.object(key))
+        return *hit;
+    const int side = int(std::lround(tileSide * scale));
+    QImage shadow = Blur::roundedRectShadow(QSize(side, side), tileRadius * scale, shadowRadius * scale / 2.0,
+                                            shadowSpread * scale, shadowColour);
+    byScale.insert(key, new QImage(shadow));
+    return shadow;
+}
+
+} // namespace
+
+QString CardGrid::symbolAt(int row, int column)
+{
+    return QString::fromLatin1(symbols[row][column]);
+}
+
+int CardGrid::indexAt(int row, int column)
+{
+    return indices[row][column];
+}
+
+QByteArray CardGrid::cacheKey(const Request &request, const RenderContext &context)
+{
+    QByteArray key = QByteArray::number(request.card.width()) + 'x' + QByteArray::number(request.card.height()) + '/'
+                     + QByteArray::number(request.spacing) + '@' + QByteArray::number(context.scale);
+    const qsizetype n = request.themes.size();
+    for (int row = 0; row < 3 && n > 0; ++row) {
+        for (int column = 0; column < 3; ++column)
+            key += '|' + IconPainter::cacheKey(tileRequest(request.themes.at(indexAt(row, column) % n), row, column), context);
+    }
+    return key;
+}
+
+QImage CardGrid::draw(const Request &request, const RenderContext &context)
+{
+    const double s = context.scale > 0 ? context.scale : 1.0;
+    const QSize pixels(std::max(1, int(std::lround(request.card.width() * s))),
+                       std::max(1, int(std::lround(request.card.height() * s))));
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const qsizetype n = request.themes.size();
+    if (n == 0)
+        return canvas;
+    QPainter p(&canvas);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // Points from here on, the grid's top-left at the origin.
+    p.scale(double(pixels.width()) / request.card.width(), double(pixels.height()) / request.card.height());
+    const double grid = 3 * tileSide + 2 * request.spacing;
+    p.translate(request.card.width() / 2, request.card.height() / 2 - lift);
+    p.rotate(tilt);
+    p.translate(-grid / 2, -grid / 2);
+    const QImage shadow = tileShadow(s);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRectF tile(column * (tileSide + request.spacing), row * (tileSide + request.spacing), tileSide, tileSide);
+            p.drawImage(tile.adjusted(-shadowSpread, -shadowSpread, shadowSpread, shadowSpread), shadow);
+            IconPainter::paint(p, tile, tileRequest(request.themes.at(indexAt(row, column) % n), row, column), context);
+        }
+    }
+    return canvas;
+}
