@@ -5,24 +5,19 @@
 //
 //   tst_realwindow [--expect-renderer software|opengl] [--shots DIR] -- lumora's options…
 #include "flatpatch.h"
-#include "interfacemodule.h"
 #include "windowdriver.h"
+#include "windowrun.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <functional>
-#include <vector>
 
 namespace {
 
-QString expectedRenderer;
 QString shotsDir;
 int failures = 0;
 
@@ -180,67 +175,13 @@ void walk(WindowDriver &driver)
         checkScreen(driver, myThemes, QStringLiteral("5-my-themes-again"), 2);
 }
 
-QString rendererName(QSGRendererInterface::GraphicsApi api)
-{
-    switch (api) {
-    case QSGRendererInterface::Software:
-        return QStringLiteral("software");
-    case QSGRendererInterface::OpenGL:
-        return QStringLiteral("opengl");
-    default:
-        return QStringLiteral("other (%1)").arg(int(api));
-    }
-}
-
-void startWalk()
-{
-    // Once the app's window is up and has drawn.
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll] {
-        QQuickWindow *window = nullptr;
-        for (QWindow *w : QGuiApplication::topLevelWindows()) {
-            if (auto *q = qobject_cast<QQuickWindow *>(w); q && q->isExposed())
-                window = q;
-        }
-        if (!window || !window->rendererInterface())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        WindowDriver driver(window);
-        const QString renderer = rendererName(window->rendererInterface()->graphicsApi());
-        std::printf("window %dx%d at scale %g, %s renderer\n", window->width(), window->height(),
-                    window->devicePixelRatio(), qPrintable(renderer));
-        if (!expectedRenderer.isEmpty() && renderer != expectedRenderer)
-            fail(QStringLiteral("the app draws with the %1 renderer, not %2").arg(renderer, expectedRenderer));
-        else
-            walk(driver);
-        std::printf("%d failed\n", failures);
-        QCoreApplication::exit(failures ? 1 : 0);
-    });
-    poll->start();
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(startWalk)
 
 int main(int argc, char *argv[])
 {
-    std::vector<char *> app{argv[0]};
-    bool ours = true;
-    for (int i = 1; i < argc; ++i) {
-        if (ours && std::strcmp(argv[i], "--") == 0) {
-            ours = false;
-        } else if (ours && std::strcmp(argv[i], "--expect-renderer") == 0 && i + 1 < argc) {
-            expectedRenderer = QString::fromLocal8Bit(argv[++i]);
-        } else if (ours && std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
-            shotsDir = QString::fromLocal8Bit(argv[++i]);
-        } else {
-            app.push_back(argv[i]);
-        }
-    }
-    app.push_back(nullptr);
-    const int rc = InterfaceModule::run(int(app.size()) - 1, app.data());
-    return rc != 0 ? rc : (failures ? 1 : 0);
+    return WindowRun::run(argc, argv, [](WindowDriver &driver, const WindowRun::Options &options) {
+        shotsDir = options.shots;
+        walk(driver);
+        return failures;
+    });
 }
