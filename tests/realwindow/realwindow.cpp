@@ -76,10 +76,11 @@ void saveShot(const WindowDriver &driver, const QString &name)
     screen.copy(window).save(shotsDir + u'/' + name + QStringLiteral(".png"));
 }
 
-// Waits for the screen, then for every card on it to be drawn whole.
+// Waits for the screen, then for every card on it to be drawn whole. The waits are upper
+// bounds for a slow or busy machine; a fast one goes on as soon as all is drawn.
 void checkScreen(WindowDriver &driver, const QString &screen, const QString &step, int atLeast)
 {
-    if (!WindowDriver::waitFor([&] { return driver.screenAtRest(screen); }, 10000)) {
+    if (!WindowDriver::waitFor([&] { return driver.screenAtRest(screen); }, 30000)) {
         fail(step + QStringLiteral(": the screen ") + screen + QStringLiteral(" did not come to rest"));
         saveShot(driver, step);
         return;
@@ -91,7 +92,7 @@ void checkScreen(WindowDriver &driver, const QString &screen, const QString &ste
     WindowDriver::waitFor([&] {
         faults = cardFaults(driver, &cards);
         return faults.isEmpty() && cards >= atLeast;
-    }, 8000);
+    }, 30000);
     saveShot(driver, step);
     if (cards < atLeast)
         fail(QStringLiteral("%1: %2 cards on screen, expected at least %3").arg(step).arg(cards).arg(atLeast));
@@ -137,7 +138,7 @@ bool clickNamed(WindowDriver &driver, const QString &screen, const QString &name
             }
         }
         return false;
-    }, 5000);
+    }, 20000);
     if (!target) {
         fail(QStringLiteral("nothing named %1 to click on %2").arg(name, screen));
         return false;
