@@ -1,53 +1,112 @@
 // Opens the gallery offscreen (Featured and the twelve category rows), then a compact
 // category of all 97 solid themes, and scrolls each from top to bottom and back, twice.
 // Prints the time from navigation to the first frame and the distribution of frame
-// times (cold pass, then warm pass): wall time, which a loaded machine stretches, and the
-// process's CPU time per frame, which it does not. Not part of the test run.
+// times (cold pass, then warm pass). A frame's time is its work on the GUI thread: the
+// scroll step, then the window's polish, synchronisation, rendering and swap, from the
+// window's update request to its frameSwapped. The wait for the update request (Qt's
+// update timer) and the benchmark's own waiting are not counted. Each is given as wall
+// time, which a loaded machine stretches, as the GUI thread's CPU time over the same
+// spans, which it does not, and as the whole process's CPU time from the scroll step to
+// the swap (the worker threads drawing cards too; a blocked wait costs none). Not part
+// of the test run.
 #include "appcontext.h"
 #include "qmlexposure.h"
 #include "iconitems.h"
 #include "listofthemes.h"
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <ctime>
 
 #include "lumoraplugins.h"
 
 namespace {
 
-double cpuMs()
+double cpuMs(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// CPU time of the last frame, all threads (the software scene graph renders on this one,
-// tiles are drawn on workers).
-double lastFrameCpu = 0;
+// A moment on the GUI thread: wall clock, its CPU time and the whole process's.
+struct Mark {
+    qint64 ns = 0;
+    double guiCpu = 0;
+    double procCpu = 0;
+};
 
-// Renders one frame and returns how long the whole frame took (events, polish,
-// synchronisation, rendering), in milliseconds.
-double frame(QQuickWindow *window)
+Mark now()
 {
-    QElapsedTimer t;
-    t.start();
-    const double cpuStart = cpuMs();
-    bool swapped = false;
-    const auto c = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return {clock.nsecsElapsed(), cpuMs(CLOCK_THREAD_CPUTIME_ID), cpuMs(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
+// One frame's times, in milliseconds.
+struct FrameTime {
+    double wall = 0;    // the step's and the frame's own work on the GUI thread
+    double guiCpu = 0;  // the GUI thread's CPU time over the same spans
+    double procCpu = 0; // every thread's, from the step to the swap
+};
+
+// Marks when the window starts a frame: the software scene graph polishes, synchronises,
+// renders and swaps within its handling of the update request (or of an expose).
+class FrameStart : public QObject
+{
+public:
+    std::optional<Mark> at;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!at && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
+            at = now();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs `step` (a scroll step, a navigation), then waits, blocked in the event loop, for
+// the next frame to be swapped. A frame not swapped within 2 s, or swapped without an
+// update request, counts its whole wait.
+FrameTime frame(QQuickWindow *window, const std::function<void()> &step = {})
+{
+    const Mark begin = now();
+    if (step)
+        step();
+    const Mark stepped = now();
+    FrameStart start;
+    window->installEventFilter(&start);
+    std::optional<Mark> swapped;
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = now();
+        loop.quit();
+    });
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     window->update();
-    while (!swapped && t.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(c);
-    lastFrameCpu = cpuMs() - cpuStart;
-    return double(t.nsecsElapsed()) / 1e6;
+    loop.exec();
+    window->removeEventFilter(&start);
+    const Mark end = swapped.value_or(now());
+    const Mark rendering = swapped && start.at ? *start.at : stepped;
+    FrameTime time;
+    time.wall = double(stepped.ns - begin.ns + end.ns - rendering.ns) / 1e6;
+    time.guiCpu = stepped.guiCpu - begin.guiCpu + end.guiCpu - rendering.guiCpu;
+    time.procCpu = end.procCpu - begin.procCpu;
+    return time;
 }
 
 void report(const char *what, std::vector<double> ms)
@@ -63,13 +122,15 @@ void report(const char *what, std::vector<double> ms)
 
 struct Frames {
     std::vector<double> wall;
-    std::vector<double> cpu;
+    std::vector<double> guiCpu;
+    std::vector<double> procCpu;
 };
 
 void report(const char *what, const Frames &frames)
 {
     report((std::string(what) + ", wall").c_str(), frames.wall);
-    report((std::string(what) + ", CPU").c_str(), frames.cpu);
+    report((std::string(what) + ", GUI thread CPU").c_str(), frames.guiCpu);
+    report((std::string(what) + ", process CPU").c_str(), frames.procCpu);
 }
 
 // Scrolls a flickable from top to bottom and back at `step` points a frame.
@@ -80,12 +141,13 @@ Frames scroll(QQuickWindow *window, QQuickItem *view, double step)
     const double start = view->property("originY").toDouble();
     static const bool listSlow = qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES");
     const auto at = [&](double y) {
-        view->setProperty("contentY", y);
-        frames.wall.push_back(frame(window));
-        frames.cpu.push_back(lastFrameCpu);
+        const FrameTime time = frame(window, [&] { view->setProperty("contentY", y); });
+        frames.wall.push_back(time.wall);
+        frames.guiCpu.push_back(time.guiCpu);
+        frames.procCpu.push_back(time.procCpu);
         // Which frames were slow, to find what they did.
-        if (listSlow && frames.wall.back() > 12.0)
-            std::printf("    slow frame at contentY %.0f: %.1f ms wall, %.1f ms CPU\n", y, frames.wall.back(), lastFrameCpu);
+        if (listSlow && time.wall > 12.0)
+            std::printf("    slow frame at contentY %.0f: %.1f ms wall, %.1f ms GUI thread CPU\n", y, time.wall, time.guiCpu);
     };
     for (double y = start; y <= start + end; y += step)
         at(y);
@@ -120,14 +182,12 @@ QQuickItem *waitForItem(QQuickWindow *window, const char *name)
     return nullptr;
 }
 
-// Navigation to first frame: from the push to the first frame that shows the new page.
-double openAndTime(QQuickWindow *window, const std::function<void()> &navigate)
+// Navigation to first frame: the push, then the first frame that shows the new page.
+void reportFirstFrame(QQuickWindow *window, const std::function<void()> &navigate, const char *goal = "")
 {
-    QElapsedTimer t;
-    t.start();
-    navigate();
-    frame(window);
-    return double(t.nsecsElapsed()) / 1e6;
+    const FrameTime time = frame(window, navigate);
+    std::printf("  navigation to first frame:   %.1f ms  GUI thread CPU %.1f ms  process CPU %.1f ms%s\n", time.wall,
+                time.guiCpu, time.procCpu, goal);
 }
 
 } // namespace
@@ -159,9 +219,11 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10; ++i)
         frame(window);
 
+    std::printf("A frame: the scroll step, then the window's polish, sync, render and swap (update request to\n"
+                "frameSwapped), on the GUI thread; not the wait for the update timer. Wall and GUI thread CPU\n"
+                "over those spans; process CPU (every thread, card drawing too) from the step to the swap.\n");
     std::printf("Gallery (Featured + 12 rows), %gx%g points, %g points a frame\n", double(window->width()), double(window->height()), step);
-    const double galleryFirst = openAndTime(window, [&] { context.navigation->pushGallery(context.lists.get()); });
-    std::printf("  navigation to first frame:   %.1f ms  CPU %.1f ms  (goal 150 ms)\n", galleryFirst, lastFrameCpu);
+    reportFirstFrame(window, [&] { context.navigation->pushGallery(context.lists.get()); }, "  (goal 150 ms)");
     QQuickItem *gallery = waitForItem(window, "galleryList");
     if (!gallery)
         return 1;
@@ -179,12 +241,11 @@ int main(int argc, char *argv[])
     if (!stack)
         return 1;
     const QVariantMap properties{{"categoryName", "Solid Colors"}, {"categoryList", solid}};
-    const double compactFirst = openAndTime(window, [&] {
+    reportFirstFrame(window, [&] {
         QVariant page;
         QMetaObject::invokeMethod(stack, "pushScreen", Q_RETURN_ARG(QVariant, page),
                                   Q_ARG(QVariant, QStringLiteral("CompactCategoryDetailView")), Q_ARG(QVariant, properties));
     });
-    std::printf("  navigation to first frame:   %.1f ms\n", compactFirst);
     for (int i = 0; i < 30; ++i)
         frame(window);
     QQuickItem *grid = waitForItem(window, "categoryGrid");
