@@ -255,7 +255,7 @@ struct Layer {
 struct GlyphSource {
     GlyphKind kind = GlyphKind::None;
     bool assetMark = false;
-    PictureFiles::Stamp file; // an imported icon's version
+    PictureFiles::Stamp file{}; // an imported icon's version
 };
 
 GlyphSource resolveGlyph(const QString &name, bool isSystemIcon, const RenderContext &ctx)

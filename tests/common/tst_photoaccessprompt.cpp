@@ -80,7 +80,7 @@ private slots:
         if (const QString dir = qEnvironmentVariable("LUMORA_SAVE_GRABS"); !dir.isEmpty()) {
             auto *window = qobject_cast<QQuickWindow *>(s.window.get());
             window->show();
-            QTest::qWaitForWindowExposed(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
             window->grabWindow().save(dir + u"/photo-access-prompt.png"_qs);
         }
         click(s.prompt, button.constData());

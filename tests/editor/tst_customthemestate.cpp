@@ -163,7 +163,7 @@ private slots:
         state.setStartingTheme(catalogueTheme("Vines").toVariantMap());
         const CustomThemeDraft opening = state.draft();
 
-        for (const QString &typed : {"M", "My", "My T"})
+        for (const char *typed : {"M", "My", "My T"})
             state.setCustomThemeName(typed); // typing: one step
         state.endMerge();
         for (double v : {0.9, 0.8, 0.7})

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(json.keys().size(), 6);
         QCOMPARE(json.value(u"vibrant"_qs).toString(), u"#E61E28"_qs);
         QCOMPARE(json.value(u"muted"_qs).toString(), u"#8C786E"_qs);
-        for (const QString key : {u"darkVibrant"_qs, u"darkMuted"_qs, u"lightVibrant"_qs, u"lightMuted"_qs})
+        for (const QString &key : {u"darkVibrant"_qs, u"darkMuted"_qs, u"lightVibrant"_qs, u"lightMuted"_qs})
             QVERIFY2(json.value(key).isNull(), qPrintable(key));
     }
 };
