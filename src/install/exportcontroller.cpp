@@ -158,9 +158,15 @@ void ExportController::exportPictures()
         promise->start();
         job->setFuture(promise->future());
         m_jobs.push_back(job);
-        const auto finish = [promise](Rendered r) {
-            promise->addResult(std::move(r));
-            promise->finish();
+        const auto finish = [promise, handOver = m_handOver, position = int(m_jobs.size())](Rendered r) {
+            auto handOn = [promise, r = std::move(r)]() mutable {
+                promise->addResult(std::move(r));
+                promise->finish();
+            };
+            if (handOver)
+                handOver(position, std::move(handOn));
+            else
+                handOn();
         };
         // Two steps. The glyph needs nothing shared, so the cores draw glyphs ahead while
         // the shared layers are drawn; once they are, each picture is finished ahead of the

@@ -75,6 +75,12 @@ public:
     void setRecordTheme(bool on) { m_recordTheme = on; }
     // Worker threads for rendering and encoding (the pool's default: one per core).
     void setMaxThreads(int n) { m_pool.setMaxThreadCount(n); }
+    // Each picture's outcome passes through here on a worker thread, with its place in the
+    // save (from 1) and the call that hands it on to be saved, which may be made later, on
+    // any thread. Tests keep one back to know where a running save stands whatever the
+    // machine's speed; unset, each goes on at once. Taken up when a save starts.
+    using HandOver = std::function<void(int position, std::function<void()> handOn)>;
+    void setHandOver(HandOver h) { m_handOver = std::move(h); }
 
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] bool busy() const { return m_state == AwaitingPermission || m_state == Exporting; }
@@ -132,6 +138,7 @@ private:
     Services m_s;
     State m_state = Idle;
     bool m_recordTheme = true;
+    HandOver m_handOver;
     Theme m_theme;
     QList<CustomApp> m_apps;
     std::vector<QFutureWatcher<Rendered> *> m_jobs;

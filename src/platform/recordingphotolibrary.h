@@ -1,11 +1,15 @@
 #pragma once
 // A photo library that keeps what it was given (tests): a settable status, the prompt
-// answered by the test, and chosen positions that fail to save.
+// answered by the test, chosen positions that fail to save, and one picture of an export
+// held back on its way until the test lets it go.
 #include "photolibrary.h"
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QSet>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 class RecordingPhotoLibrary : public PhotoLibrary
 {
@@ -60,6 +64,49 @@ public:
     void clearAdded() { m_added.clear(); }
     [[nodiscard]] int requests() const { return m_requests; }
 
+    // Holds the picture at `position` (from 1) of the next export back until release():
+    // until then the export stands at the pictures before it, however fast the machine.
+    // Needs handOver() given to the export (ExportController::setHandOver).
+    void holdBack(int position)
+    {
+        const QMutexLocker lock(&m_holdMutex);
+        m_holdAt = position;
+    }
+    // The held picture has reached us and waits.
+    [[nodiscard]] bool holding() const
+    {
+        const QMutexLocker lock(&m_holdMutex);
+        return bool(m_held);
+    }
+    // Lets the held picture go on (its arrival is then an event to the export, as ever)
+    // and holds nothing more.
+    void release()
+    {
+        std::function<void()> held;
+        {
+            const QMutexLocker lock(&m_holdMutex);
+            m_holdAt = 0;
+            held = std::exchange(m_held, nullptr);
+        }
+        if (held)
+            held();
+    }
+    // For the export's hand-over: called on its worker threads with each picture's place
+    // and the call that passes it on.
+    [[nodiscard]] std::function<void(int, std::function<void()>)> handOver()
+    {
+        return [this](int position, std::function<void()> handOn) {
+            {
+                const QMutexLocker lock(&m_holdMutex);
+                if (position == m_holdAt && !m_held) {
+                    m_held = std::move(handOn);
+                    return;
+                }
+            }
+            handOn();
+        };
+    }
+
 private:
     AuthorizationStatus m_status = Authorized;
     AuthorizationStatus m_allowAs = Authorized;
@@ -67,4 +114,7 @@ private:
     QList<LibraryPicture> m_added;
     int m_requests = 0;
     QString m_location;
+    mutable QMutex m_holdMutex;
+    int m_holdAt = 0;
+    std::function<void()> m_held;
 };

@@ -46,6 +46,7 @@ struct Fixture {
         s.emptyNavigationPath = [this] { ++pathEmptied; };
         photos.setLocation(dir.filePath(u"Photos"_qs));
         exporter = std::make_unique<ExportController>(std::move(s));
+        exporter->setHandOver(photos.handOver());
     }
 
     // Starts and waits for the outcome (finished, failed or denied).
@@ -418,34 +419,45 @@ private slots:
 
     // Cancel while pictures are being saved: the save stops at once, the pictures saved so
     // far stay, nothing is recorded, sent or opened; a later save runs in full. Cancel
-    // at any other moment does nothing.
+    // at any other moment does nothing. The picture after the last one to be saved is held
+    // back on its way, so Cancel comes at that point whatever the machine's speed, and the
+    // held picture arrives after it.
     void cancelStopsAndRecordsNothing_data()
     {
         QTest::addColumn<int>("cancelAfter"); // pictures saved when Cancel is pressed
-        QTest::newRow("before the first picture") << 0;
-        QTest::newRow("after two pictures") << 2;
+        QTest::addColumn<bool>("fromStart");  // pressed from the start's own progress signal
+        QTest::newRow("as the save starts") << 0 << true;
+        QTest::newRow("before the first picture") << 0 << false;
+        QTest::newRow("after two pictures") << 2 << false;
     }
 
     void cancelStopsAndRecordsNothing()
     {
         QFETCH(int, cancelAfter);
+        QFETCH(bool, fromStart);
         Fixture f(12);
         f.scale = 1.0;
         f.prefs.setTimesViewedThemes(5);
         QSignalSpy cancelled(f.exporter.get(), &ExportController::cancelled);
         QSignalSpy finished(f.exporter.get(), &ExportController::finished);
-        // Pressed from the progress itself, as the screen's button would be between two pictures.
-        const auto connection = connect(f.exporter.get(), &ExportController::progressChanged, this, [&] {
-            if (f.exporter->state() == State::Exporting && f.exporter->done() == cancelAfter)
-                f.exporter->cancel();
-        });
+        f.photos.holdBack(cancelAfter + 1);
+        // As a command's stop signal may, from the progress the start announces.
+        QMetaObject::Connection connection;
+        if (fromStart)
+            connection = connect(f.exporter.get(), &ExportController::progressChanged, this, [&] { f.exporter->cancel(); });
         f.exporter->start(sunset());
-        QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, 20000);
+        if (!fromStart) {
+            QTRY_VERIFY_WITH_TIMEOUT(f.photos.holding() && f.exporter->done() == cancelAfter, 20000);
+            QCOMPARE(f.exporter->state(), State::Exporting);
+            f.exporter->cancel();
+        }
+        QCOMPARE(cancelled.size(), 1);
         QCOMPARE(f.exporter->state(), State::Cancelled);
         QVERIFY(!f.exporter->busy());
         QVERIFY(f.exporter->errorMessage().contains(u"cancelled"_qs));
-        // Jobs that were drawing finish in the background; none of them is saved.
-        QTest::qWait(400);
+        // The picture that was on its way arrives now; it is not saved.
+        f.photos.release();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(f.photos.added().size(), cancelAfter);
         QCOMPARE(f.exporter->done(), cancelAfter);
         QCOMPARE(finished.size(), 0);
@@ -454,7 +466,8 @@ private slots:
         QVERIFY(f.opener.opened().isEmpty());
         QCOMPARE(f.pathEmptied, 0);
 
-        disconnect(connection);
+        if (connection)
+            disconnect(connection);
         f.exporter->acknowledge();
         QCOMPARE(f.exporter->state(), State::Idle);
         f.exporter->cancel();
@@ -468,7 +481,8 @@ private slots:
     }
 
     // Pictures are drawn in two steps across two pools; letting go of the controller at any
-    // point of a save must neither hang nor save anything afterwards.
+    // point of a save must neither hang nor save anything afterwards. The picture after
+    // those saved is held back on its way and arrives once the controller is gone.
     void destroyedWhileSaving_data()
     {
         QTest::addColumn<int>("savedBefore");
@@ -481,15 +495,17 @@ private slots:
         QFETCH(int, savedBefore);
         const int apps = 40;
         Fixture f(apps);
+        f.photos.holdBack(savedBefore + 1);
         f.exporter->start(sunset());
         QVERIFY(f.exporter->busy());
         if (savedBefore > 0)
-            QTRY_VERIFY_WITH_TIMEOUT(f.photos.added().size() >= savedBefore, 20000);
-        const qsizetype saved = f.photos.added().size();
-        QVERIFY(saved < apps);
+            QTRY_VERIFY_WITH_TIMEOUT(f.photos.holding() && f.photos.added().size() == savedBefore, 20000);
+        QCOMPARE(f.photos.added().size(), savedBefore);
         f.exporter.reset();
-        QTest::qWait(300);
-        QCOMPARE(f.photos.added().size(), saved);
+        f.photos.release();
+        // Whatever the workers and the held picture sent is delivered now.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f.photos.added().size(), savedBefore);
         QVERIFY(f.lists.favoritesList().isEmpty());
     }
 

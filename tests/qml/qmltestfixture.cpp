@@ -4,6 +4,7 @@
 #include "recordingphotolibrary.h"
 #include "sharedobjects.h"
 #include "urlopener.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -44,6 +45,7 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
     m_opener = opener.get();
     context->opener = std::move(opener);
     context->createStore();
+    context->exporter->setHandOver(m_photos->handOver());
     exposeToQml(*context);
 
     m_context = std::move(context);
@@ -89,6 +91,23 @@ QVariantList QmlTestFixture::addedPictures() const
 int QmlTestFixture::photoRequests() const
 {
     return m_photos->requests();
+}
+
+void QmlTestFixture::holdPicture(int position)
+{
+    m_photos->release();
+    m_photos->holdBack(position);
+}
+
+bool QmlTestFixture::pictureHeld() const
+{
+    return m_photos->holding();
+}
+
+void QmlTestFixture::releasePicture()
+{
+    m_photos->release();
+    QCoreApplication::sendPostedEvents();
 }
 
 QVariantList QmlTestFixture::sentSignals() const

@@ -38,6 +38,14 @@ public:
     // Pictures handed to the photo library: { title, width, height, position }.
     Q_INVOKABLE QVariantList addedPictures() const;
     Q_INVOKABLE int photoRequests() const;
+    // Holds the picture at `position` (from 1) of a save back on its way to the library,
+    // so the save stands at the pictures before it until released; 0 holds none.
+    Q_INVOKABLE void holdPicture(int position);
+    // The held picture has been drawn and waits.
+    Q_INVOKABLE bool pictureHeld() const;
+    // Lets it go and delivers what that sends the export, so its outcome shows at once;
+    // holds nothing more.
+    Q_INVOKABLE void releasePicture();
     // Usage signals sent: { name, parameters }.
     Q_INVOKABLE QVariantList sentSignals() const;
     // Application identifiers the analytics client was configured with, oldest first.

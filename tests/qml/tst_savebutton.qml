@@ -52,6 +52,7 @@ AppTestCase {
     }
 
     function cleanup() {
+        Fixture.holdPicture(0)
         Exporter.closeSaved()
         Navigation.popToRoot()
     }
@@ -102,6 +103,8 @@ AppTestCase {
 
     // A long list: Cancel on the progress stops the save; the icons saved so far stay,
     // the theme is not installed and nothing opens; the button works again afterwards.
+    // The third picture is held back on its way, so the save stands at two of 40 until
+    // Cancel, and arrives only after it.
     function test_cancelLongSave_data() {
         return [ { tag: "26", os: 26 }, { tag: "17", os: 17 } ]
     }
@@ -110,23 +113,26 @@ AppTestCase {
         Fixture.setDevice("phone", data.os)
         Fixture.setApps(40)
         Fixture.setPhotoStatus("authorized")
+        Fixture.holdPicture(3)
         const view = createTemporaryObject(guide, testCase)
         const opened = Fixture.openedUrls().length
         const button = findChild(view, "saveButton")
         mouseClick(button)
         const progress = findChild(view, "saveProgress")
         const cancel = findChild(view, "cancelSaveButton")
-        tryVerify(() => Exporter.done >= 1, 20000)
+        tryVerify(() => Exporter.done === 2 && Fixture.pictureHeld(), 20000)
+        verify(Exporter.busy)
         verify(progress.visible)
-        compare(findChild(view, "saveProgressText").text, "Saving icons\u2026 %1 of 40".arg(Exporter.done))
+        compare(findChild(view, "saveProgressText").text, "Saving icons\u2026 2 of 40")
         verify(whollyOnScreen(cancel))
         compare(cancel.text, "Cancel")
         mouseClick(cancel)
         compare(Exporter.busy, false)
-        const saved = Fixture.addedPictures().length
-        verify(saved >= 1 && saved < 40, saved)
-        wait(300)
-        compare(Fixture.addedPictures().length, saved)
+        compare(Fixture.addedPictures().length, 2)
+        // The picture that was on its way arrives after Cancel: it is not saved.
+        Fixture.releasePicture()
+        compare(Fixture.addedPictures().length, 2)
+        compare(Exporter.done, 2)
         verify(!progress.visible)
         verify(button.visible && button.enabled)
         compare(Exporter.state, Exporter.Idle)
@@ -137,7 +143,7 @@ AppTestCase {
         Fixture.setApps(3)
         mouseClick(button)
         tryCompare(Exporter, "busy", false, 20000)
-        compare(Fixture.addedPictures().length, saved + 3)
+        compare(Fixture.addedPictures().length, 2 + 3)
         compare(JsonLists.favoritesList.count, 1)
     }
 
