@@ -5,7 +5,12 @@ set -euo pipefail
 app="$1"
 d=$(mktemp -d)
 first=""
-cleanup() { [ -n "$first" ] && kill "$first" 2>/dev/null; rm -rf "$d"; }
+pid=""
+cleanup() {
+  [ -n "$first" ] && kill "$first" 2>/dev/null
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  rm -rf "$d"
+}
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 png_size() { python3 -c "import struct,sys; b=open(sys.argv[1],'rb').read(24); print(*struct.unpack('>II', b[16:24]))" "$1"; }
@@ -40,7 +45,10 @@ if "$app" export --theme "No Such Theme" --data-dir "$d/data" --out "$d/x" > /de
 fi
 
 # A long export stops cleanly on SIGINT or SIGTERM: a message, exit 128 + the signal, the
-# pictures saved so far kept, the theme not recorded.
+# pictures saved so far kept, the theme not recorded. Its progress goes into a pipe that is
+# left unread after the third picture: each line names a picture by its long path, so the
+# pipe fills long before the last picture and the export waits on it, however fast the
+# machine, until the signal has been sent and the pipe is read again.
 python3 -c "
 import json, uuid, sys
 apps = [{'id': str(uuid.uuid4()).upper(), 'iconName': 'star.fill', 'isSystemIcon': True, 'appName': 'App %d' % i}
@@ -48,19 +56,29 @@ apps = [{'id': str(uuid.uuid4()).upper(), 'iconName': 'star.fill', 'isSystemIcon
 json.dump(apps, open(sys.argv[1], 'w'))" "$d/long-applist.json"
 for sig in INT TERM; do
   long="$d/long-$sig"
+  out="$long/$(printf 'o%.0s' $(seq 200))/$(printf 'u%.0s' $(seq 200))/$(printf 't%.0s' $(seq 200))"
   mkdir -p "$long/Documents"
   cp "$d/long-applist.json" "$long/Documents/applist.json"
-  "$app" export --theme-json "$d/theme.json" --data-dir "$long" --out "$long/out" --scale 1 2> "$long/err.txt" > /dev/null &
+  mkfifo "$long/progress"
+  "$app" export --theme-json "$d/theme.json" --data-dir "$long" --out "$out" --scale 1 2> "$long/progress" > /dev/null &
   pid=$!
-  for _ in $(seq 300); do grep -q '^\[3/400\]' "$long/err.txt" && break; sleep 0.1; done
-  grep -q '^\[3/400\]' "$long/err.txt" || fail "no progress from the long export ($sig)"
+  exec 3< "$long/progress"
+  third=""
+  while IFS= read -r -t 60 line <&3; do
+    printf '%s\n' "$line" >> "$long/err.txt"
+    case "$line" in "[3/400]"*) third=1; break ;; esac
+  done
+  [ -n "$third" ] || fail "no progress from the long export ($sig)"
   kill -s "$sig" "$pid"
+  cat <&3 >> "$long/err.txt"
+  exec 3<&-
   code=0; wait "$pid" || code=$?
+  pid=""
   want=$([ "$sig" = INT ] && echo 130 || echo 143)
   [ "$code" = "$want" ] || fail "SIG$sig: exit $code, not $want"
   grep -q "export: stopped by SIG$sig; [0-9]* of 400 pictures were saved to .* and the theme was not recorded" "$long/err.txt" \
     || fail "SIG$sig: no stop message: $(tail -2 "$long/err.txt")"
-  saved=$(ls "$long/out" | wc -l)
+  saved=$(ls "$out" | wc -l)
   [ "$saved" -ge 3 ] && [ "$saved" -lt 400 ] || fail "SIG$sig: $saved pictures"
   grep -q "\[$saved/400\]" "$long/err.txt" || fail "SIG$sig: $saved pictures on disk, progress said otherwise"
   if [ -f "$long/Documents/favorites.json" ] && grep -q '"title": *"Sunset"' "$long/Documents/favorites.json"; then

@@ -252,8 +252,8 @@ private slots:
             state.chooseBackground(t.imageName);
         else
             state.setBackgroundColor(colorFromHex(background));
-        QSignalSpy measured(&state, &CustomThemeState::contrastChanged);
-        QVERIFY(measured.wait(2000) || state.contrastRatio() > 0);
+        // Measured a moment after the last change, however long that takes here.
+        QTRY_VERIFY_WITH_TIMEOUT(state.contrastRatio() > 0, 20000);
         QCOMPARE(state.lowContrast(), low);
     }
 };

@@ -13,7 +13,9 @@ HttpAnalyticsClient::Options fastOptions(const QUrl &endpoint, const QString &qu
     o.endpoint = endpoint;
     o.queueFile = queueFile;
     o.batchDelayMs = 20;
-    o.timeoutMs = 300;
+    // Far beyond the loopback's answer however busy the machine; only a server that never
+    // answers is meant to reach it (and sets a short one).
+    o.timeoutMs = 30000;
     o.maxAttempts = 3;
     o.retryDelayMs = 10;
     return o;
@@ -65,7 +67,10 @@ private slots:
         LoopbackServer loopback(server == u"hang" ? 0 : status);
         const QUrl endpoint = server == u"closed" ? closedPort() : loopback.url();
 
-        HttpAnalyticsClient client(fastOptions(endpoint, queueFile));
+        auto options = fastOptions(endpoint, queueFile);
+        if (server == u"hang")
+            options.timeoutMs = 300;
+        HttpAnalyticsClient client(options);
         QSignalSpy settled(&client, &HttpAnalyticsClient::settled);
         client.configure(QStringLiteral("app-1"));
         client.send(QStringLiteral("GalleryOpened"), {});
@@ -229,7 +234,8 @@ private slots:
         gate.configureAtStartup(QProcessEnvironment());
 
         gate.sendSignal(QStringLiteral("hapticFeedbackToggled"), {{QStringLiteral("isEnabled"), false}});
-        QTest::qWait(150);
+        // Nothing waits to be sent, so nothing can reach the server later either.
+        QCOMPARE(client.pendingCount(), 0);
         client.flush(100);
         QVERIFY(loopback.bodies().isEmpty());
         QVERIFY(!QFile::exists(queueFile));

@@ -117,10 +117,11 @@ Item {
             settle()
             library = stack.currentItem
             const held = customTile(library)
-            mousePress(held)
-            mouseRelease(held, held.width / 2, held.height / 2, Qt.LeftButton, Qt.NoModifier, 700)
             const alert = findChild(library, "customAlert")
+            // Held until the hold has asked; the release's delay moves the events' clock past it too.
+            mousePress(held)
             tryCompare(alert, "opened", true)
+            mouseRelease(held, held.width / 2, held.height / 2, Qt.LeftButton, Qt.NoModifier, 700)
             click(alertButton(alert, "Delete"))
             tryCompare(alert, "visible", false)
             compare(findChild(library, "customIcons").viewModel.icons.length, 0)

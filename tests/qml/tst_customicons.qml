@@ -164,10 +164,11 @@ Item {
         function test_holdToDelete(data) {
             const t = importOne()
             chosen.selectedIcon = testCase.row.viewModel.icons[0].iconName
+            // Held until the hold has asked, however long the machine takes to notice; the
+            // release's delay also moves the events' clock, which the handler reads.
             mousePress(t)
-            // The release's delay also moves the events' clock, which the handler reads.
-            mouseRelease(t, t.width / 2, t.height / 2, Qt.LeftButton, Qt.NoModifier, 700)
             tryCompare(alert(), "opened", true)
+            mouseRelease(t, t.width / 2, t.height / 2, Qt.LeftButton, Qt.NoModifier, 700)
             compare(alert().title, "Delete Icon?")
             compare(alertMessage(alert()).text, "Are you sure you want to delete this icon?")
             // Holding is not a tap: nothing was picked and the screen stays.

@@ -174,9 +174,12 @@ AppTestCase {
             click(scrollTo(library, "customInfo"))
         } else {
             const tile = scrollTo(library, "custom:" + row.viewModel.icons[0].iconName)
+            // Held until the hold has asked, however long the machine takes to notice; the
+            // release's delay moves the events' own clock past the hold too, which the
+            // handler reads to tell a hold from a tap.
             mousePress(tile)
-            wait(700)
-            mouseRelease(tile)
+            tryCompare(alert, "opened", true)
+            mouseRelease(tile, tile.width / 2, tile.height / 2, Qt.LeftButton, Qt.NoModifier, 700)
         }
         waitShown(alert)
         compare(alert.title, data.title)

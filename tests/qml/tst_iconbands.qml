@@ -61,7 +61,7 @@ AppTestCase {
             return p.x >= 0 && p.x + g.width <= testCase.width && p.y >= 0 && p.y + g.height <= bands.height
         })
         verify(shown.length >= 3)
-        wait(100) // a frame with the last symbols
+        // The grab draws a frame of the scene as it is now, the last symbols included.
         const image = grabImage(testCase)
         for (const g of shown.slice(0, 3)) {
             const p = g.mapToItem(testCase, 0, 0)
@@ -97,10 +97,13 @@ AppTestCase {
     }
 
     function test_slideMovesOnScreenAndRestartsWhenShownAgain() {
+        const made = Date.now()
         const band = findChild(createTemporaryObject(flow, testCase), "band0")
         verify(band.running)
-        tryVerify(() => band.xOffset < 0, 2000)
-        verify(band.xOffset > -10)
+        tryVerify(() => band.xOffset < 0, 10000)
+        // No further than the clock's pace allows for the time since the band was made
+        // (however long that was here): it slides, it does not jump.
+        verify(band.xOffset >= band.clock.offsetAt(Date.now() - made) - 1, band.xOffset)
         // Whole device pixels, a step at a time: at a few points a second the band need
         // not be drawn every frame.
         const ratio = band.clock.pixelRatio
