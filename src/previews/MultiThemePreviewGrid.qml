@@ -1,10 +1,9 @@
 import QtQuick
 import Lumora.Common
-import Lumora.Previews
 
-// A category on the nine sample tiles: tile i shows theme i mod n of the list. An empty
-// category has no theme to draw: the card shows no tiles.
-TiltedIconGrid {
+// A category on the nine sample tiles of a card's face: tile i shows theme i mod n of the
+// list. An empty category has no theme to draw: the face shows no tiles.
+CardFace {
     id: root
     property ThemeListModel categoryList
     themes: {
@@ -15,5 +14,4 @@ TiltedIconGrid {
             out.push(list.get(i))
         return out
     }
-    spacing: Style.spacing
 }

@@ -1,11 +1,8 @@
 import QtQuick
-import Lumora.Common
-import Lumora.Previews
 
-// One theme on the nine sample tiles, tilted as a card shows them.
-TiltedIconGrid {
+// One theme on the nine sample tiles of a card's face.
+CardFace {
     id: root
     property var theme: ({})
     themes: [root.theme]
-    spacing: Style.spacing
 }

@@ -1,5 +1,6 @@
-#include "cardgrid.h"
+#include "cardface.h"
 #include "blur.h"
+#include "continuouscorners.h"
 #include "iconpainter.h"
 #include <QCache>
 #include <QMutex>
@@ -28,7 +29,7 @@ constexpr int indices[3][3] = {{6, 7, 8}, {0, 1, 2}, {3, 4, 5}};
 
 IconPainter::Request tileRequest(const Theme &theme, int row, int column)
 {
-    IconPainter::Request r{IconPainter::Kind::Tile, theme, CardGrid::symbolAt(row, column), true,
+    IconPainter::Request r{IconPainter::Kind::Tile, theme, CardFace::symbolAt(row, column), true,
                            tileSide, glyphSide, tileRadius, 0.0};
     r.margin = IconPainter::shadowMargin(r);
     return r;
@@ -50,22 +51,44 @@ QImage tileShadow(double scale)
     return shadow;
 }
 
+// The nine tiles with their shadows, turned about the grid's middle.
+void drawGrid(QPainter &p, const CardFace::Request &request, const RenderContext &context)
+{
+    const qsizetype n = request.themes.size();
+    p.save();
+    const double grid = 3 * tileSide + 2 * request.spacing;
+    p.translate(request.card.width() / 2, request.card.height() / 2 - lift);
+    p.rotate(tilt);
+    p.translate(-grid / 2, -grid / 2);
+    const QImage shadow = tileShadow(context.scale > 0 ? context.scale : 1.0);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRectF tile(column * (tileSide + request.spacing), row * (tileSide + request.spacing), tileSide, tileSide);
+            p.drawImage(tile.adjusted(-shadowSpread, -shadowSpread, shadowSpread, shadowSpread), shadow);
+            IconPainter::paint(p, tile, tileRequest(request.themes.at(indices[row][column] % n), row, column), context);
+        }
+    }
+    p.restore();
+}
+
 } // namespace
 
-QString CardGrid::symbolAt(int row, int column)
+QString CardFace::symbolAt(int row, int column)
 {
     return QString::fromLatin1(symbols[row][column]);
 }
 
-int CardGrid::indexAt(int row, int column)
+int CardFace::indexAt(int row, int column)
 {
     return indices[row][column];
 }
 
-QByteArray CardGrid::cacheKey(const Request &request, const RenderContext &context)
+QByteArray CardFace::cacheKey(const Request &request, const RenderContext &context)
 {
     QByteArray key = QByteArray::number(request.card.width()) + 'x' + QByteArray::number(request.card.height()) + '/'
-                     + QByteArray::number(request.spacing) + '@' + QByteArray::number(context.scale);
+                     + QByteArray::number(request.spacing) + '/' + QByteArray::number(request.radius) + '/'
+                     + request.fill.name(QColor::HexArgb).toLatin1() + '/' + request.band.name(QColor::HexArgb).toLatin1()
+                     + '/' + QByteArray::number(request.bandHeight) + '@' + QByteArray::number(context.scale);
     const qsizetype n = request.themes.size();
     for (int row = 0; row < 3 && n > 0; ++row) {
         for (int column = 0; column < 3; ++column)
@@ -74,31 +97,27 @@ QByteArray CardGrid::cacheKey(const Request &request, const RenderContext &conte
     return key;
 }
 
-QImage CardGrid::draw(const Request &request, const RenderContext &context)
+QImage CardFace::draw(const Request &request, const RenderContext &context)
 {
     const double s = context.scale > 0 ? context.scale : 1.0;
     const QSize pixels(std::max(1, int(std::lround(request.card.width() * s))),
                        std::max(1, int(std::lround(request.card.height() * s))));
     QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
-    const qsizetype n = request.themes.size();
-    if (n == 0)
-        return canvas;
     QPainter p(&canvas);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    // Points from here on, the grid's top-left at the origin.
+    // Points from here on.
     p.scale(double(pixels.width()) / request.card.width(), double(pixels.height()) / request.card.height());
-    const double grid = 3 * tileSide + 2 * request.spacing;
-    p.translate(request.card.width() / 2, request.card.height() / 2 - lift);
-    p.rotate(tilt);
-    p.translate(-grid / 2, -grid / 2);
-    const QImage shadow = tileShadow(s);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const QRectF tile(column * (tileSide + request.spacing), row * (tileSide + request.spacing), tileSide, tileSide);
-            p.drawImage(tile.adjusted(-shadowSpread, -shadowSpread, shadowSpread, shadowSpread), shadow);
-            IconPainter::paint(p, tile, tileRequest(request.themes.at(indexAt(row, column) % n), row, column), context);
-        }
-    }
+    const QRectF card(QPointF(0, 0), request.card);
+    p.fillRect(card, request.fill);
+    if (!request.themes.isEmpty())
+        drawGrid(p, request, context);
+    p.fillRect(QRectF(0, card.height() - request.bandHeight, card.width(), request.bandHeight), request.band);
+    // Outside the rounded shape the card is cleared, with smooth edges (a clip path would
+    // cut them hard).
+    QPainterPath outside;
+    outside.addRect(card.adjusted(-1, -1, 1, 1));
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillPath(outside.subtracted(ContinuousCorners::path(card, request.radius)), Qt::black);
     return canvas;
 }

@@ -1,6 +1,6 @@
 // The card's tilted grid: which theme each tile shows, where the tiles lie, and what is
 // left plain.
-#include "cardgrid.h"
+#include "cardface.h"
 #include <QTest>
 #include <QTransform>
 #include <cmath>
@@ -29,7 +29,7 @@ bool near(QRgb a, QRgb b)
 
 } // namespace
 
-class TstCardGrid : public QObject
+class TstCardFace : public QObject
 {
     Q_OBJECT
 private slots:
@@ -46,12 +46,12 @@ private slots:
         QFETCH(int, themes);
         QFETCH(double, scale);
         const QStringList colours{u"FF0000"_qs, u"0000FF"_qs, u"00FF00"_qs};
-        CardGrid::Request req;
+        CardFace::Request req;
         for (int i = 0; i < themes; ++i)
             req.themes.append(Theme::made(QString(), u"FFFFFF"_qs, colours.at(i)));
         RenderContext ctx;
         ctx.scale = scale;
-        const QImage card = CardGrid::draw(req, ctx);
+        const QImage card = CardFace::draw(req, ctx);
         QCOMPARE(card.size(), QSize(int(170 * scale), int(200 * scale)));
         int probed = 0;
         for (int row = 0; row < 3; ++row) {
@@ -59,7 +59,7 @@ private slots:
                 const QPoint p = probe(row, column, req.card, scale);
                 if (!card.rect().adjusted(2, 2, -2, -2).contains(p))
                     continue;
-                const QRgb want = 0xff000000u | colours.at(CardGrid::indexAt(row, column) % themes).toUInt(nullptr, 16);
+                const QRgb want = 0xff000000u | colours.at(CardFace::indexAt(row, column) % themes).toUInt(nullptr, 16);
                 QVERIFY2(near(card.pixel(p), want), qPrintable(QStringLiteral("tile %1,%2 at %3,%4 is %5")
                                                                     .arg(row).arg(column).arg(p.x()).arg(p.y())
                                                                     .arg(card.pixel(p), 8, 16)));
@@ -75,23 +75,34 @@ private slots:
 
     void middleRowHoldsTheFirstThemes()
     {
-        QCOMPARE(CardGrid::indexAt(1, 0), 0);
-        QCOMPARE(CardGrid::indexAt(1, 2), 2);
-        QCOMPARE(CardGrid::indexAt(0, 0), 6);
-        QCOMPARE(CardGrid::indexAt(2, 2), 5);
-        QCOMPARE(CardGrid::symbolAt(1, 1), u"phone.fill"_qs);
+        QCOMPARE(CardFace::indexAt(1, 0), 0);
+        QCOMPARE(CardFace::indexAt(1, 2), 2);
+        QCOMPARE(CardFace::indexAt(0, 0), 6);
+        QCOMPARE(CardFace::indexAt(2, 2), 5);
+        QCOMPARE(CardFace::symbolAt(1, 1), u"phone.fill"_qs);
     }
 
-    void noThemeNoTiles()
+    // With no theme the face is its fill and band alone, in the rounded shape: what lies
+    // behind shows at the corners, whatever it is.
+    void noThemeFillBandCorners()
     {
         RenderContext ctx;
         ctx.scale = 2;
-        const QImage card = CardGrid::draw({}, ctx);
-        QCOMPARE(card.size(), QSize(340, 400));
-        for (int y = 0; y < card.height(); y += 7) {
-            for (int x = 0; x < card.width(); x += 7)
-                QCOMPARE(qAlpha(card.pixel(x, y)), 0);
-        }
+        CardFace::Request req;
+        req.fill = QColor(0xf2, 0xf2, 0xf7);
+        req.band = QColor(0, 0, 0, 255);
+        const QImage face = CardFace::draw(req, ctx);
+        QCOMPARE(face.size(), QSize(340, 400));
+        QCOMPARE(qAlpha(face.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(face.pixel(339, 399)), 0);
+        QCOMPARE(face.pixel(170, 2), req.fill.rgba());
+        QCOMPARE(face.pixel(2, 150), req.fill.rgba());
+        QCOMPARE(face.pixel(170, 400 - 10), req.band.rgba());
+        // The corner's edge is smooth: some pixel along the diagonal is partly covered.
+        bool partial = false;
+        for (int i = 0; i < 30; ++i)
+            partial |= qAlpha(face.pixel(i, i)) > 0 && qAlpha(face.pixel(i, i)) < 255;
+        QVERIFY(partial);
     }
 
     void keyFollowsWhatIsDrawn()
@@ -99,19 +110,22 @@ private slots:
         RenderContext ctx;
         const Theme red = Theme::made(QString(), u"FFFFFF"_qs, u"FF0000"_qs);
         const Theme blue = Theme::made(QString(), u"FFFFFF"_qs, u"0000FF"_qs);
-        const CardGrid::Request a{{red, blue}, {170, 200}, 8};
-        CardGrid::Request renamed = a;
+        const CardFace::Request a{{red, blue}, {170, 200}, 8};
+        CardFace::Request renamed = a;
         renamed.themes[0].title = u"Another title"_qs;
-        const CardGrid::Request swapped{{blue, red}, {170, 200}, 8};
-        QCOMPARE(CardGrid::cacheKey(renamed, ctx), CardGrid::cacheKey(a, ctx));
-        QVERIFY(CardGrid::cacheKey(swapped, ctx) != CardGrid::cacheKey(a, ctx));
+        const CardFace::Request swapped{{blue, red}, {170, 200}, 8};
+        QCOMPARE(CardFace::cacheKey(renamed, ctx), CardFace::cacheKey(a, ctx));
+        QVERIFY(CardFace::cacheKey(swapped, ctx) != CardFace::cacheKey(a, ctx));
         RenderContext twice = ctx;
         twice.scale = ctx.scale * 2;
-        QVERIFY(CardGrid::cacheKey(a, twice) != CardGrid::cacheKey(a, ctx));
-        const CardGrid::Request wider{{red, blue}, {180, 200}, 8};
-        QVERIFY(CardGrid::cacheKey(wider, ctx) != CardGrid::cacheKey(a, ctx));
+        QVERIFY(CardFace::cacheKey(a, twice) != CardFace::cacheKey(a, ctx));
+        const CardFace::Request wider{{red, blue}, {180, 200}, 8};
+        QVERIFY(CardFace::cacheKey(wider, ctx) != CardFace::cacheKey(a, ctx));
+        CardFace::Request darker = a;
+        darker.fill = Qt::black;
+        QVERIFY(CardFace::cacheKey(darker, ctx) != CardFace::cacheKey(a, ctx));
     }
 };
 
-QTEST_MAIN(TstCardGrid)
-#include "tst_cardgrid.moc"
+QTEST_MAIN(TstCardFace)
+#include "tst_cardface.moc"
