@@ -1,6 +1,7 @@
 #include "pictureitem.h"
 #include "rendersettings.h"
 #include "rendersettingslookup.h"
+#include <QCoreApplication>
 #include <QHash>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -18,6 +19,8 @@ QThreadPool *pool()
     static QThreadPool *p = [] {
         auto *made = new QThreadPool;
         made->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        if (QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &PictureItem::stopDrawing);
         return made;
     }();
     return p;
@@ -56,6 +59,12 @@ PictureItem::~PictureItem() = default;
 void PictureItem::setAsynchronousByDefault(bool on) { asyncByDefault = on; }
 
 QThreadPool *PictureItem::drawingPool() { return pool(); }
+
+void PictureItem::stopDrawing()
+{
+    pool()->clear();
+    pool()->waitForDone();
+}
 
 void PictureItem::setAsynchronous(bool on)
 {

@@ -38,6 +38,10 @@ public:
     static void setAsynchronousByDefault(bool on);
     // The pool every picture on screen is drawn on.
     [[nodiscard]] static QThreadPool *drawingPool();
+    // Drops the drawings not yet started and waits for those under way. A drawing must
+    // not outlive the application object it paints with (fonts, the painter's state);
+    // done by itself when the event loop ends, and by hosts that never run one.
+    static void stopDrawing();
 
 signals:
     void asynchronousChanged();

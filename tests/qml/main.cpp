@@ -1,4 +1,5 @@
 // Qt Quick Test runner: every tst_*.qml of this folder, each with fresh shared objects.
+#include "pictureitem.h"
 #include "qmltestfixture.h"
 #include <QQuickStyle>
 #include <QtQuickTest/quicktest.h>
@@ -11,6 +12,9 @@ class Setup : public QObject
 public slots:
     void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
     void qmlEngineAvailable(QQmlEngine *engine) { m_fixture.prepare(engine); }
+    // Pictures still being drawn for the last screens must end before the application
+    // object goes.
+    void cleanupTestCase() { PictureItem::stopDrawing(); }
 
 private:
     QmlTestFixture m_fixture;
