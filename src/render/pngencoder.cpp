@@ -4,10 +4,15 @@
 #include <mutex>
 #include <cstdlib>
 #include <cstring>
-#include <emmintrin.h>
 #include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
+// The SSE paths, on x86-64 unless the build asks for plain code (LUMORA_PNG_SIMD=OFF); the
+// plain loops write the same bytes.
+#if defined(__SSE2__) && !defined(LUMORA_PNG_PLAIN)
+#define LUMORA_PNG_SSE 1
+#include <emmintrin.h>
 #include <tmmintrin.h>
+#endif
 
 namespace {
 
@@ -138,6 +143,7 @@ private:
             out[3 * x + 2] = uchar(in[x]);
         }
     }
+#ifdef LUMORA_PNG_SSE
     // BGRA in memory to RGB: one shuffle per four pixels.
     __attribute__((target("ssse3"))) static void unpackSsse3(const quint32 *in, uchar *out, int w)
     {
@@ -149,13 +155,17 @@ private:
         }
         unpackScalar(in, out, x, w);
     }
+#endif
     static void unpack(const quint32 *in, uchar *out, int w)
     {
+#ifdef LUMORA_PNG_SSE
         static const bool ssse3 = __builtin_cpu_supports("ssse3");
-        if (ssse3)
+        if (ssse3) {
             unpackSsse3(in, out, w);
-        else
-            unpackScalar(in, out, 0, w);
+            return;
+        }
+#endif
+        unpackScalar(in, out, 0, w);
     }
 
     bool m_direct;
@@ -182,11 +192,13 @@ inline uchar paeth(int a, int b, int c)
 void subtractBytes(const uchar *a, const uchar *b, uchar *out, int n)
 {
     int i = 0;
+#ifdef LUMORA_PNG_SSE
     for (; i + 16 <= n; i += 16) {
         const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
         const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_sub_epi8(va, vb));
     }
+#endif
     for (; i < n; ++i)
         out[i] = uchar(a[i] - b[i]);
 }
