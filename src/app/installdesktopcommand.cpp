@@ -1,9 +1,11 @@
-// `lumora install-desktop`: the desktop entry with the "Open Themes" action.
+// `lumora install-desktop`: the desktop entry an install puts in place, "Open Themes" action
+// and all, starting this executable: for a build or a portable copy.
 #include "appcontext.h"
 #include "commandregistry.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
@@ -24,6 +26,34 @@ QString execArgument(const QString &arg)
     return u'"' + quoted + u'"';
 }
 
+// A string value of an entry: backslashes are the format's escapes.
+QString stringValue(const QString &text)
+{
+    return QString(text).replace(u"\\"_qs, u"\\\\"_qs);
+}
+
+// The entry's icon: the scalable icon of the tree this executable runs from (a build's
+// share/ mirrors an install's), else the icon theme's lookup by the app's ID.
+QString iconValue()
+{
+    const QString svg = QDir(QCoreApplication::applicationDirPath())
+                            .absoluteFilePath(QStringLiteral("../share/icons/hicolor/scalable/apps/" LUMORA_APP_ID ".svg"));
+    return QFile::exists(svg) ? stringValue(QDir::cleanPath(svg)) : QStringLiteral(LUMORA_APP_ID);
+}
+
+// The entry that older builds wrote under the executable's name; the ID's replaces it.
+void removeOldEntry(const QDir &dir)
+{
+    const QString old = dir.filePath(QStringLiteral("lumora.desktop"));
+    QFile f(old);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = f.readAll();
+    f.close();
+    if (text.contains("\nName=Lumora\n") && text.contains("\nActions=OpenThemes;\n"))
+        QFile::remove(old);
+}
+
 int installDesktop(const QCommandLineParser &args, AppContext &context)
 {
     const QString dir = args.isSet(QStringLiteral("dir"))
@@ -34,26 +64,22 @@ int installDesktop(const QCommandLineParser &args, AppContext &context)
     if (args.isSet(QStringLiteral("data-dir")))
         command += u" --data-dir "_qs + execArgument(context.location.dataDir());
 
-    const QString entry = QStringLiteral(
-        "[Desktop Entry]\n"
-        "Type=Application\n"
-        "Name=Lumora\n"
-        "Comment=Themed home-screen icons\n"
-        "Exec=%1\n"
-        "Categories=Graphics;\n"
-        "StartupNotify=true\n"
-        "Actions=OpenThemes;\n"
-        "\n"
-        "[Desktop Action OpenThemes]\n"
-        "Name=Open Themes\n"
-        "Exec=%1 --action=open-themes\n").arg(command);
+    // The installed entry's template, with this executable's paths.
+    QFile templateFile(QStringLiteral(":/lumora/desktop/entry.desktop"));
+    if (!templateFile.open(QIODevice::ReadOnly))
+        return cli::fail(QStringLiteral("the desktop entry's template is missing from the build"));
+    QString entry = QString::fromUtf8(templateFile.readAll());
+    entry.replace(u"{exec}"_qs, command)
+        .replace(u"{tryexec}"_qs, stringValue(QCoreApplication::applicationFilePath()))
+        .replace(u"{icon}"_qs, iconValue());
 
     if (!QDir().mkpath(dir))
         return cli::fail(QStringLiteral("cannot create %1").arg(dir));
-    const QString path = QDir(dir).filePath(QStringLiteral("lumora.desktop"));
+    const QString path = QDir(dir).filePath(QStringLiteral(LUMORA_APP_ID ".desktop"));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(entry.toUtf8()) < 0 || !f.commit())
         return cli::fail(QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
+    removeOldEntry(QDir(dir));
     std::fprintf(stdout, "Installed %s\n", qPrintable(path));
     return 0;
 }

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr const char *moduleName = "lumora-interface.so";
+
 // The folder of the running executable, from the kernel: neither the working folder nor
 // how the program was named on the command line can point it elsewhere.
 std::string executableDir()
@@ -24,16 +26,22 @@ std::string executableDir()
 
 int InterfaceModule::run(int argc, char *argv[])
 {
-    const std::string dir = executableDir();
-    if (dir.empty()) {
-        std::fprintf(stderr, "lumora: cannot find the folder of the lumora executable\n");
-        return 1;
-    }
-    const std::string path = dir + "/lumora-interface.so";
-    void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // By name, through the executable's RPATH: an installed tree keeps the module in a
+    // private library folder, a build tree beside the executable ($ORIGIN). Programs
+    // without that RPATH (the real-window tests in the build's bin folder) find it beside
+    // themselves.
+    std::string path = moduleName;
+    void *module = ::dlopen(moduleName, RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-        std::fprintf(stderr, "lumora: cannot load the app's interface: %s\n", ::dlerror());
-        return 1;
+        const std::string byName = ::dlerror();
+        const std::string dir = executableDir();
+        path = dir + "/" + moduleName;
+        module = dir.empty() ? nullptr : ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            const char *beside = dir.empty() ? "no folder for the executable" : ::dlerror();
+            std::fprintf(stderr, "lumora: cannot load the app's interface: %s; %s\n", byName.c_str(), beside);
+            return 1;
+        }
     }
     auto entry = reinterpret_cast<Entry>(::dlsym(module, entryName));
     if (!entry) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -16,6 +17,19 @@ namespace {
 const QList<QCommandLineOption> appOnlyOptions{cli::flag(QStringLiteral("self-test")),
                                                cli::valued(QStringLiteral("action"), QStringLiteral("open-themes"))};
 
+// Every variable the app reads; an option given on the command line wins over its variable.
+constexpr const char *environmentHelp =
+    "environment:\n"
+    "  LUMORA_DATA_DIR            the data folder, as --data-dir\n"
+    "  LUMORA_DEVICE              phone or tablet, as --device\n"
+    "  LUMORA_OS_VERSION          the system version, as --os-version\n"
+    "  LUMORA_APPEARANCE          light or dark, as --appearance\n"
+    "  LUMORA_SCALE               the display scale, as --scale\n"
+    "  LUMORA_PHOTO_ACCESS        a forced photo library authorisation, as --photo-access\n"
+    "  LUMORA_ANALYTICS_ENDPOINT  the http(s) address usage signals are sent to\n"
+    "  LUMORA_ANALYTICS_APP_ID    the analytics app ID, instead of the build's\n"
+    "  LUMORA_STARTUP_TRACE       1: print the start-up's timings and memory to stderr\n";
+
 void printUsage(FILE *to)
 {
     std::fprintf(to, "usage: lumora %s\n"
@@ -24,6 +38,7 @@ void printUsage(FILE *to)
                  qPrintable(cli::sharedUsage(QStringLiteral("              "))));
     for (const auto &[name, entry] : CommandRegistry::commands())
         std::fprintf(to, "  %s\n", qPrintable(entry.usage));
+    std::fprintf(to, "\n%s", environmentHelp);
 }
 
 void printCommandUsage(FILE *to, const CommandRegistry::Entry &entry)
@@ -96,6 +111,8 @@ int Launch::run(int argc, char *argv[], Window window)
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Lumora"));
     QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
+    // The desktop entry's name: Wayland's app ID, and how launchers match the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
 
     StartupTrace::mark("application");
     auto ownedContext = std::make_unique<AppContext>();
@@ -119,5 +136,6 @@ int Launch::run(int argc, char *argv[], Window window)
         ::_exit(rc);
     }
 
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/desktop/appicon.svg")));
     return window ? window(app, context, parser) : 1;
 }

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Lumora.Common
 
-// About: the studio's mark and the version, the developer's other app, support and the
-// legal documents.
+// About: the studio's mark and the version, the developer's other app, support, the
+// legal documents and the acknowledgements.
 FormPage {
     id: root
     objectName: "AboutView"
@@ -153,6 +153,15 @@ FormPage {
             tileColor: "#ff9500"
             accessory: "outside"
             onClicked: root.documentShown = Addresses.termsOfUse
+        }
+        TileRow {
+            objectName: "acknowledgementsRow"
+            title: qsTr("Acknowledgements")
+            symbol: "book.closed.fill"
+            tileColor: "#34c759"
+            accessory: "outside"
+            // The licences of the icons and the typeface the app is built with.
+            onClicked: root.documentShown = "qrc:/lumora/documents/acknowledgements.md"
         }
     }
 

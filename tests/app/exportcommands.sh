@@ -88,7 +88,7 @@ done
 
 # The desktop entry offers the action.
 "$app" install-desktop --dir "$d/apps" --data-dir "$d/data" > /dev/null 2>&1
-entry="$d/apps/lumora.desktop"
+entry="$d/apps/com.corlandt.orvella.desktop"
 grep -q '^Actions=OpenThemes;$' "$entry" || fail "no OpenThemes action"
 grep -q '^\[Desktop Action OpenThemes\]$' "$entry" || fail "no action group"
 grep -q '^Name=Open Themes$' "$entry" || fail "action name"

@@ -119,6 +119,9 @@ AppTestCase {
         return [
             { tag: "privacy policy", row: "privacyPolicyRow", heading: "# Privacy Policy" },
             { tag: "terms of use", row: "termsRow", heading: "# Terms of Use" },
+            { tag: "acknowledgements", row: "acknowledgementsRow", heading: "# Acknowledgements",
+              names: ["Phosphor Icons", "MIT License", "Inter", "SIL Open Font License", "Simple Icons",
+                      "CC0 1.0 Universal", "trademark"] },
         ]
     }
     function test_documents(data) {
@@ -133,6 +136,8 @@ AppTestCase {
                         && Math.abs(viewer.shown.mapToItem(null, 0, 0).y) < 1 && whollyOnScreen(findChild(viewer.shown, "documentClose")),
                   5000, "the reader is up")
         verify(text.text.startsWith(data.heading), text.text.slice(0, 30))
+        for (const name of data.names ?? [])
+            verify(text.text.includes(name), "names " + name)
         compare(Fixture.openedUrls(), [])
         click(findChild(viewer.shown, "documentClose"))
         tryVerify(() => viewer.shown === null, 3000, "the reader is gone")
