@@ -1,7 +1,9 @@
 #include "commandregistry.h"
+#include "appcontext.h"
+#include "atomicfile.h"
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 
@@ -21,22 +23,31 @@ CommandRegistry::Registration::Registration(const QString &name, const QString &
                                             const QList<QCommandLineOption> &options, Command run, int positionals,
                                             bool ownContext, bool uiFonts)
 {
-    commands()[name] = Entry{std::move(run), usage, options, positionals, ownContext, uiFonts};
+    // However a command ends, one that meant to change the saved lists or settings and
+    // could not has not done what it said.
+    Command checked = [name, run = std::move(run)](const QCommandLineParser &args, AppContext &context) {
+        const int rc = run(args, context);
+        const QStringList unsaved = cli::unsavedChanges(context);
+        if (rc != 0 || unsaved.isEmpty())
+            return rc;
+        for (const QString &line : unsaved)
+            cli::fail(QStringLiteral("%1: a change was not saved: %2").arg(name, line));
+        return 1;
+    };
+    commands()[name] = Entry{std::move(checked), usage, options, positionals, ownContext, uiFonts};
 }
 
 namespace cli {
 
 QString savePng(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
         return writer.errorString();
-    }
-    return file.commit() ? QString() : file.errorString();
+    return AtomicFile::write(path, data);
 }
 
 QString sharedUsage(const QString &indent)
@@ -80,6 +91,16 @@ QString checkPictureSize(const QSizeF &pixels, int maxSide, const QString &advic
         .arg(h)
         .arg(maxSide)
         .arg(advice);
+}
+
+QStringList unsavedChanges(const AppContext &context)
+{
+    QStringList out;
+    if (context.lists)
+        out << context.lists->failedSaves();
+    if (context.defaults)
+        out << context.defaults->failedSaves();
+    return out;
 }
 
 int fail(const QString &message)

@@ -56,6 +56,9 @@ namespace cli {
 // Writes `image` as a PNG to `path` atomically: an existing file is replaced only by a
 // complete picture, never left cut off. An error text, or empty on success.
 [[nodiscard]] QString savePng(const QImage &image, const QString &path);
+// Each change the command's saved lists and settings could not write ("<file>: <reason>");
+// empty when everything was saved. A command with any has failed, whatever it returned.
+[[nodiscard]] QStringList unsavedChanges(const AppContext &context);
 // "lumora: <message>" on stderr; returns the exit code for a usage error.
 int fail(const QString &message);
 void warn(const QString &message);

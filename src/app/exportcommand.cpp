@@ -139,6 +139,11 @@ int exportTheme(const QCommandLineParser &args, AppContext &context)
     }
     if (exporter.state() != ExportController::Finished)
         return cli::fail(exporter.errorMessage());
+    // The pictures are there; the record of the theme (or a setting) is not.
+    if (const QStringList unsaved = cli::unsavedChanges(context); !unsaved.isEmpty())
+        return cli::fail(QStringLiteral("export: %1 pictures were saved to %2, but not everything was recorded: %3")
+                             .arg(exporter.total())
+                             .arg(library.folder(), unsaved.join(QStringLiteral("; "))));
     std::fprintf(stdout, "Exported %d picture%s of \"%s\" to %s\n", exporter.total(), exporter.total() == 1 ? "" : "s",
                  qPrintable(theme->title), qPrintable(library.folder()));
     return 0;

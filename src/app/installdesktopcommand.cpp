@@ -1,12 +1,12 @@
 // `lumora install-desktop`: the desktop entry an install puts in place, "Open Themes" action
 // and all, starting this executable: for a build or a portable copy.
 #include "appcontext.h"
+#include "atomicfile.h"
 #include "commandregistry.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -76,9 +76,8 @@ int installDesktop(const QCommandLineParser &args, AppContext &context)
     if (!QDir().mkpath(dir))
         return cli::fail(QStringLiteral("cannot create %1").arg(dir));
     const QString path = QDir(dir).filePath(QStringLiteral(LUMORA_APP_ID ".desktop"));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(entry.toUtf8()) < 0 || !f.commit())
-        return cli::fail(QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
+    if (const QString error = AtomicFile::write(path, entry.toUtf8()); !error.isEmpty())
+        return cli::fail(QStringLiteral("cannot write %1: %2").arg(path, error));
     removeOldEntry(QDir(dir));
     std::fprintf(stdout, "Installed %s\n", qPrintable(path));
     return 0;

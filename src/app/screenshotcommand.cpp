@@ -2,6 +2,7 @@
 // app's QML and shared objects and saves the window as a PNG. It works on a copy of the
 // saved lists and settings, so taking a picture never changes the user's data.
 #include "appcontext.h"
+#include "atomicfile.h"
 #include "qmlexposure.h"
 #include "commandregistry.h"
 #include "commandtheme.h"
@@ -9,6 +10,7 @@
 #include "iconpainter.h"
 #include "listofthemes.h"
 #include "sharedobjects.h"
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
@@ -139,8 +141,16 @@ bool withCustomLayers(Shot &s)
     const QStringList names = {QStringLiteral("Stonewall"), QStringLiteral("missingTexture")};
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QImage picture = IconPainter::artworkImage(names.at(i), QSize(600, 600));
-        if (!picture.isNull())
-            picture.save(QDir(dir).filePath(QStringLiteral("00000000-0000-4000-8000-00000000000%1.jpg").arg(i)), "JPEG", 90);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        if (picture.isNull() || !picture.save(&buffer, "JPEG", 90))
+            continue;
+        const QString path = QDir(dir).filePath(QStringLiteral("00000000-0000-4000-8000-00000000000%1.jpg").arg(i));
+        if (const QString error = AtomicFile::write(path, jpeg); !error.isEmpty()) {
+            cli::warn(QStringLiteral("screenshot: cannot write %1: %2").arg(path, error));
+            return false;
+        }
     }
     s.properties = {{"openAtExtras", true}};
     return true;
@@ -257,15 +267,16 @@ QStringList recipeNames()
 bool copyData(const DataLocation &from, const QString &to)
 {
     QDir().mkpath(to + QStringLiteral("/Documents"));
-    if (QFileInfo::exists(from.userDefaultsFile()))
-        QFile::copy(from.userDefaultsFile(), to + QStringLiteral("/defaults.json"));
+    if (QFileInfo::exists(from.userDefaultsFile())
+        && !AtomicFile::copy(from.userDefaultsFile(), to + QStringLiteral("/defaults.json")).isEmpty())
+        return false;
     const QDir docs(from.documentsDir());
     QDirIterator it(docs.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         const QString target = to + QStringLiteral("/Documents/") + docs.relativeFilePath(file);
         QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target))
+        if (!AtomicFile::copy(file, target).isEmpty())
             return false;
     }
     return true;

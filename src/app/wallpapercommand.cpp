@@ -41,6 +41,9 @@ int run(const QCommandLineParser &args, AppContext &context)
         return cli::fail(QStringLiteral("wallpaper: the import did not finish"));
     if (themeCount < 0)
         return cli::fail(QStringLiteral("wallpaper: %1 was not imported").arg(files.constFirst()));
+    if (const QStringList unsaved = cli::unsavedChanges(context); !unsaved.isEmpty())
+        return cli::fail(QStringLiteral("wallpaper: %1 was written, but not everything was recorded: %2")
+                             .arg(import.wallpaperPath(), unsaved.join(QStringLiteral("; "))));
 
     const QSize side = QImageReader(import.wallpaperPath()).size();
     std::printf("%s: %dx%d\n", qPrintable(import.wallpaperPath()), side.width(), side.height());

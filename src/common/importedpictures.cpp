@@ -1,9 +1,9 @@
 #include "importedpictures.h"
+#include "atomicfile.h"
 #include "picturereader.h"
 #include "plainfilename.h"
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 
 QString ImportedPictures::folder(const QString &documentsDir, const QString &folderName, const QLoggingCategory &log)
 {
@@ -39,13 +39,8 @@ bool ImportedPictures::write(const QImage &picture, const QString &path, QString
                                                                  : picture.save(&buffer, "JPEG", 100);
     if (!encoded || data.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        if (error)
-            *error = file.errorString();
-        file.close();
-        file.remove();
-        return false;
-    }
-    return true;
+    const QString failure = AtomicFile::write(path, data);
+    if (error)
+        *error = failure;
+    return failure.isEmpty();
 }

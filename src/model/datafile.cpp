@@ -1,8 +1,8 @@
 #include "datafile.h"
+#include "atomicfile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcDataFile, "lumora.datafile")
 
@@ -54,14 +54,10 @@ bool save(const QString &path, const QString &folder, const QByteArray &bytes, Q
             *error = QStringLiteral("%1 is a link that leads out of %2; it is not written through").arg(path, folder);
         return false;
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    const QString failure = AtomicFile::write(path, bytes);
+    if (error)
+        *error = failure;
+    return failure.isEmpty();
 }
 
 Lock::Lock(const QString &dataFilePath)

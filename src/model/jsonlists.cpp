@@ -1,11 +1,11 @@
 #include "jsonlists.h"
+#include "atomicfile.h"
 #include "datafile.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcLists, "lumora.lists")
 
@@ -40,6 +40,9 @@ QJsonArray encodeRecords(const QList<Record> &list)
 // More records than any screen could have added: the first ones are used, and the whole
 // file is kept beside them so nothing is lost when the shorter list is next written.
 constexpr qsizetype maxRecords = 10000;
+
+// A list is the user's own: readable by them alone.
+constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Loads a list and decodes it; a file whose records do not decode is set aside like
 // a file that is not JSON at all, and the default copy is used instead.
@@ -134,8 +137,9 @@ QJsonArray jsonLists::loadList(const QString &name) const
     if (!QFile::exists(path)) {
         const QString def = QDir(m_defaultsDir).filePath(name + QStringLiteral(".json"));
         if (QFile::exists(def)) {
-            if (QFile::copy(def, path))
-                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            // Not there is no loss: the default is read again next time.
+            if (const QString error = AtomicFile::copy(def, path, privateFile); !error.isEmpty())
+                qCWarning(lcLists) << "Could not copy the default list" << name << ":" << error;
         } else {
             // No default copy: start from an empty list, written like any other list.
             saveList(QJsonArray{}, name);
@@ -172,37 +176,40 @@ void jsonLists::keepAside(const QString &name) const
     }
     m_keptAside.append(aside);
     // Start again from the default copy; never loops, since the default is read directly.
-    if (QFile::copy(QDir(m_defaultsDir).filePath(name + QStringLiteral(".json")), path))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString def = QDir(m_defaultsDir).filePath(name + QStringLiteral(".json"));
+    if (const QString error = AtomicFile::copy(def, path, privateFile); !error.isEmpty())
+        qCWarning(lcLists) << "Could not copy the default list" << name << ":" << error;
 }
 
 void jsonLists::keepCopyAside(const QString &name) const
 {
     const QString path = pathOf(name);
     const QString aside = asideName(path);
-    if (QFile::copy(path, aside)) {
+    // A copy is whole or not there at all; without one the file itself is the only whole copy.
+    if (const QString error = AtomicFile::copy(path, aside); error.isEmpty()) {
         qCWarning(lcLists) << "The whole list" << name << "is kept as" << aside;
         m_keptAside.append(aside);
     } else {
-        qCWarning(lcLists) << "List" << name << "could not be copied aside; it will not be written over";
+        qCWarning(lcLists) << "List" << name << "could not be copied aside (" << error << "); it will not be written over";
         m_untouchable.insert(name);
     }
 }
 
-bool jsonLists::saveList(const QJsonArray &list, const QString &name) const
+bool jsonLists::saveList(const QJsonArray &list, const QString &name, QString *error) const
 {
+    QString failure;
     if (m_untouchable.contains(name)) {
-        qCWarning(lcLists) << "Not saving list" << name << "over a file that could not be read or moved aside";
-        return false;
+        failure = QStringLiteral("the file could not be read or moved aside, so it is not written over");
+    } else {
+        const QByteArray bytes = datafile::serialize(QJsonDocument(list), QJsonDocument::Compact);
+        if (datafile::save(pathOf(name), m_documentsDir, bytes, &failure))
+            m_lastSeen[name] = bytes;
     }
-    const QByteArray bytes = datafile::serialize(QJsonDocument(list), QJsonDocument::Compact);
-    QString error;
-    if (!datafile::save(pathOf(name), m_documentsDir, bytes, &error)) {
-        qCWarning(lcLists) << "Error saving list:" << error;
-        return false;
-    }
-    m_lastSeen[name] = bytes;
-    return true;
+    if (!failure.isEmpty())
+        qCWarning(lcLists).noquote() << "Error saving list:" << name + QStringLiteral(": ") + failure;
+    if (error)
+        *error = failure;
+    return failure.isEmpty();
 }
 
 template<typename Record>
@@ -269,17 +276,17 @@ void jsonLists::change(const QString &name, const std::function<void()> &apply)
     refresh(name);
     apply();
     notify(name);
-    if (name == favoritesFile)
-        saveFavorites();
-    else if (name == appListFile)
-        saveApps();
-    else
-        saveWallpaper();
+    const QJsonArray list = name == favoritesFile ? encodeRecords(favoritesList())
+        : name == appListFile                     ? encodeRecords(appList())
+                                                  : encodeRecords(wallpaperThemes());
+    // The change holds in memory for this run (the next save that succeeds writes it too);
+    // the file keeps what it held, and the user is told.
+    if (QString error; !saveList(list, name, &error)) {
+        const QString path = pathOf(name);
+        m_failedSaves << QStringLiteral("%1: %2").arg(path, error);
+        emit saveFailed(path, error);
+    }
 }
-
-void jsonLists::saveFavorites() { saveList(encodeRecords(favoritesList()), favoritesFile); }
-void jsonLists::saveApps() { saveList(encodeRecords(appList()), appListFile); }
-void jsonLists::saveWallpaper() { saveList(encodeRecords(wallpaperThemes()), wallpaperThemesFile); }
 
 void jsonLists::recordInstalledTheme(const Theme &theme)
 {

@@ -49,12 +49,14 @@ public:
     // Reads the named list (copying the default on first use); an unreadable file is moved
     // aside and the default copy takes its place. Returns the records as JSON objects.
     [[nodiscard]] QJsonArray loadList(const QString &name) const;
-    // Writes the whole list atomically; returns false (and logs) when the write failed.
-    bool saveList(const QJsonArray &list, const QString &name) const;
+    // Writes the whole list atomically; returns false (logs, and gives the reason in
+    // `error`) when the write failed, leaving the file as it was.
+    bool saveList(const QJsonArray &list, const QString &name, QString *error = nullptr) const;
     // Takes up what another process wrote to the lists since we last read or wrote them.
     Q_INVOKABLE void reload();
 
-    // List operations: each changes the list, notifies, then writes the file.
+    // List operations: each changes the list, notifies, then writes the file. A change
+    // whose file could not be written holds for this run and is reported (saveFailed).
     void recordInstalledTheme(const Theme &theme);
     void removeTheme(const QUuid &themeId);
     void addApp(const CustomApp &app);
@@ -75,6 +77,8 @@ public:
     Q_INVOKABLE void moveAppsAt(const QVariantList &offsets, int destination);
 
     [[nodiscard]] QStringList keptAsideFiles() const { return m_keptAside; }
+    // Every change this store could not save, as "<file>: <reason>", oldest first.
+    [[nodiscard]] QStringList failedSaves() const { return m_failedSaves; }
 
     friend bool operator==(const jsonLists &a, const jsonLists &b) { return a.m_id == b.m_id; }
 
@@ -83,6 +87,9 @@ signals:
     void favoritesListChanged();
     void appListChanged();
     void wallpaperThemesChanged();
+    // A change could not be written (a full disk, a read-only folder): the file holds what
+    // it held before; the change holds until the process ends.
+    void saveFailed(const QString &file, const QString &error);
 
 private:
     [[nodiscard]] QJsonArray readDefault(const QString &name) const;
@@ -102,14 +109,12 @@ private:
     void notify(const QString &name);
     // One change of a list, made while holding the file's lock on the freshest copy of it.
     void change(const QString &name, const std::function<void()> &apply);
-    void saveFavorites();
-    void saveApps();
-    void saveWallpaper();
 
     QUuid m_id = QUuid::createUuid();
     QString m_documentsDir;
     QString m_defaultsDir;
     mutable QStringList m_keptAside;
+    QStringList m_failedSaves;
     mutable QSet<QString> m_untouchable;
     mutable QHash<QString, QByteArray> m_lastSeen; // each file's bytes as we last read or wrote them
     ThemeListModel *m_favorites = new ThemeListModel(this);

@@ -19,6 +19,7 @@ preferences::preferences(UserDefaults *store, QObject *parent) : QObject(parent)
         if (idx >= 0)
             metaObject()->method(idx).invoke(this);
     });
+    connect(m_store, &UserDefaults::saveFailed, this, &preferences::saveFailed);
     // Sharing is opt-out: a choice that was stored but cannot be read any more stays "off"
     // until the user chooses again, rather than falling back to the default "on".
     if (m_store->wasDamaged() && !m_store->rawValue(shareKey).isBool()) {

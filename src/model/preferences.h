@@ -68,6 +68,8 @@ signals:
     void appLaunchCountChanged();
     void hasShownVireoPromotionChanged();
     void applyAntiMaskingFrameChanged();
+    // The store could not write a change; it holds until the app quits.
+    void saveFailed(const QString &file, const QString &error);
 
 private:
     void write(const QString &key, const QVariant &value);

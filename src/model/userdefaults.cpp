@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcDefaults, "lumora.defaults")
@@ -86,6 +85,7 @@ void UserDefaults::remove(const QString &key)
 void UserDefaults::update(const QString &key, const std::function<QJsonValue(const QJsonValue &)> &change)
 {
     QStringList changed;
+    QString failed;
     {
         // Another process on the same folder may have written since we read: start from
         // its values, so neither loses the other's settings or counts.
@@ -101,13 +101,20 @@ void UserDefaults::update(const QString &key, const std::function<QJsonValue(con
                 m_values.remove(key);
             else
                 m_values.insert(key, after);
-            save();
+            // A value that could not be saved still holds for this run: undoing it could
+            // turn an opt-out back on. The file keeps what it held.
+            if (const QString error = save(); !error.isEmpty()) {
+                m_failedSaves << QStringLiteral("%1: %2").arg(m_path, error);
+                failed = error;
+            }
             if (!changed.contains(key))
                 changed << key;
         }
     }
     for (const QString &k : std::as_const(changed))
         emit valueChanged(k);
+    if (!failed.isEmpty())
+        emit saveFailed(m_path, failed);
 }
 
 void UserDefaults::reload()
@@ -145,10 +152,10 @@ QStringList UserDefaults::refresh()
     return changed;
 }
 
-void UserDefaults::save()
+QString UserDefaults::save()
 {
     if (m_readOnly)
-        return;
+        return QStringLiteral("the settings file could not be read or moved aside, so it is not written over");
     const QString folder = QFileInfo(m_path).absolutePath();
     QDir().mkpath(folder);
     const QByteArray text = datafile::serialize(QJsonDocument(m_values), QJsonDocument::Indented);
@@ -156,5 +163,6 @@ void UserDefaults::save()
     if (datafile::save(m_path, folder, text, &error))
         m_lastSeen = text;
     else
-        qCWarning(lcDefaults) << "Error saving user defaults:" << error;
+        qCWarning(lcDefaults).noquote() << "Error saving user defaults:" << error;
+    return error;
 }

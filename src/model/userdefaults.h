@@ -1,6 +1,7 @@
 #pragma once
 // A typed key-value store kept as one JSON object in a file: a flag reads back as a
-// flag, a text as a text. Every write is saved at once, atomically.
+// flag, a text as a text. Every write is saved at once, atomically; one that cannot be
+// saved is reported.
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
@@ -28,12 +29,18 @@ public:
     // The file existed but could not be read whole: it was kept aside (or, when even that
     // failed, is left alone and never written) and only what could be salvaged is here.
     [[nodiscard]] bool wasDamaged() const { return m_damaged; }
+    // Every change that could not be saved, as "<file>: <reason>", oldest first.
+    [[nodiscard]] QStringList failedSaves() const { return m_failedSaves; }
 
 signals:
     void valueChanged(const QString &key);
+    // A change could not be written (a full disk, a read-only folder): the file holds what
+    // it held before; the new value holds until the process ends.
+    void saveFailed(const QString &file, const QString &error);
 
 private:
-    void save();
+    // The reason the file could not be written, empty when it was.
+    QString save();
     // Takes the file's values when another process changed it; returns the keys that differ.
     QStringList refresh();
 
@@ -42,4 +49,5 @@ private:
     bool m_damaged = false;
     bool m_readOnly = false;
     QByteArray m_lastSeen; // the file as we last read or wrote it
+    QStringList m_failedSaves;
 };

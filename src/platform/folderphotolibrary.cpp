@@ -1,11 +1,11 @@
 #include "folderphotolibrary.h"
+#include "atomicfile.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcPhotos, "lumora.photos")
@@ -64,13 +64,11 @@ void FolderPhotoLibrary::remember(AuthorizationStatus s)
     if (m_forced)
         return;
     QDir().mkpath(QFileInfo(m_accessFile).absolutePath());
-    QSaveFile f(m_accessFile);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(QJsonDocument(QJsonObject{{accessKey, statusName(s)}}).toJson());
-        if (f.commit())
-            return;
-    }
-    qCWarning(lcPhotos) << "Error saving photo access answer:" << f.errorString();
+    const QString error = AtomicFile::write(m_accessFile, QJsonDocument(QJsonObject{{accessKey, statusName(s)}}).toJson());
+    if (error.isEmpty())
+        return;
+    qCWarning(lcPhotos).noquote() << "Error saving photo access answer:" << error;
+    emit saveFailed(m_accessFile, error);
 }
 
 QString FolderPhotoLibrary::choosePrefix() const
@@ -98,16 +96,8 @@ QString FolderPhotoLibrary::add(const LibraryPicture &picture)
         name = m_prefix + u' ' + name;
     }
     const QString path = QDir(m_folder).filePath(name);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return f.errorString();
-    if (f.write(picture.data) != picture.data.size()) {
-        const QString err = f.errorString();
-        f.cancelWriting();
-        return err;
-    }
-    if (!f.commit())
-        return f.errorString();
+    if (const QString error = AtomicFile::write(path, picture.data); !error.isEmpty())
+        return error;
     m_lastSaved = path;
     qCDebug(lcPhotos) << "Saved" << path;
     return {};

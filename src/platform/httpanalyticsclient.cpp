@@ -1,4 +1,5 @@
 #include "httpanalyticsclient.h"
+#include "atomicfile.h"
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcAnalytics, "lumora.analytics")
 
@@ -270,13 +270,10 @@ void HttpAnalyticsClient::saveQueue() const
         return;
     }
     QDir().mkpath(QFileInfo(m_opt.queueFile).absolutePath());
-    QSaveFile f(m_opt.queueFile);
-    if (!f.open(QIODevice::WriteOnly)) {
-        qCWarning(lcAnalytics) << "Error saving analytics queue:" << f.errorString();
-        return;
-    }
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(QJsonDocument(m_queue).toJson(QJsonDocument::Compact));
-    if (!f.commit())
-        qCWarning(lcAnalytics) << "Error saving analytics queue:" << f.errorString();
+    // The queue is the client's own store of what it still owes; a failure is logged, and
+    // the file keeps the queue as last saved.
+    const QString error = AtomicFile::write(m_opt.queueFile, QJsonDocument(m_queue).toJson(QJsonDocument::Compact),
+                                            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!error.isEmpty())
+        qCWarning(lcAnalytics).noquote() << "Error saving analytics queue:" << error;
 }

@@ -61,6 +61,9 @@ signals:
     // Our own prompt should be shown (the status is not determined).
     void promptRequested();
     void authorizationAnswered(PhotoLibrary::AuthorizationStatus status);
+    // The answer could not be remembered (a full disk, a read-only folder): it holds for
+    // this run, and the file keeps the earlier one.
+    void saveFailed(const QString &file, const QString &error);
 
 private:
     [[nodiscard]] int statusValue() const { return authorizationStatus(); }

@@ -1,11 +1,11 @@
 #include "imagesaver.h"
+#include "atomicfile.h"
 #include "plainfilename.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFutureWatcher>
 #include <QImageWriter>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -35,20 +35,8 @@ Outcome encodeAndWrite(const QImage &image, const QString &path)
     o.encoded = true;
     o.path = path;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        o.error = file.errorString();
-        return o;
-    }
     // The desktop form of complete file protection: only the owner may read it.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(data) != data.size()) {
-        o.error = file.errorString();
-        file.cancelWriting();
-        return o;
-    }
-    if (!file.commit())
-        o.error = file.errorString();
+    o.error = AtomicFile::write(path, data, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return o;
 }
 } // namespace

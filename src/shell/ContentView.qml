@@ -33,6 +33,32 @@ Item {
         KeptAsideNotice {}
     }
 
+    // A change that could not be written is said at once, whichever store it was in.
+    property SaveFailedNotice saveFailedNotice: null
+
+    function showSaveFailed(kind, file, error) {
+        if (!root.saveFailedNotice)
+            root.saveFailedNotice = saveFailedNoticeComponent.createObject(root, { parent: root })
+        root.saveFailedNotice.show(kind, file, error)
+    }
+
+    Connections {
+        target: JsonLists
+        function onSaveFailed(file, error) { root.showSaveFailed("list", file, error) }
+    }
+    Connections {
+        target: Preferences
+        function onSaveFailed(file, error) { root.showSaveFailed("settings", file, error) }
+    }
+    Connections {
+        target: Photos
+        function onSaveFailed(file, error) { root.showSaveFailed("photos", file, error) }
+    }
+    Component {
+        id: saveFailedNoticeComponent
+        SaveFailedNotice {}
+    }
+
     Component.onCompleted: {
         App.rootAppeared()
         root.showSavedIconsPanel()

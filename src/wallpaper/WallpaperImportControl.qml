@@ -3,7 +3,7 @@ import Lumora.Common
 import Lumora.Wallpaper
 
 // One screen's wallpaper import: the importer with the shared objects, and the alert that
-// says why a picture was refused.
+// says why a picture was refused or could not be saved.
 Item {
     id: root
 
@@ -25,12 +25,23 @@ Item {
             alert.message = message
             alert.open()
         }
+        onWriteFailed: error => {
+            writeAlert.message = qsTr("Lumora could not save the picture (%1). Your earlier wallpaper and its themes are unchanged.").arg(error)
+            writeAlert.open()
+        }
     }
 
     Alert {
         id: alert
         objectName: "wallpaperRefused"
         title: qsTr("Image can't be imported")
+        buttons: [{ text: qsTr("OK"), role: "cancel", action: null }]
+    }
+
+    Alert {
+        id: writeAlert
+        objectName: "wallpaperNotSaved"
+        title: qsTr("Wallpaper Could Not Be Saved")
         buttons: [{ text: qsTr("OK"), role: "cancel", action: null }]
     }
 }

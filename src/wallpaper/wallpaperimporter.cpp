@@ -30,6 +30,7 @@ void WallpaperImporter::importPicture(const QUrl &picture)
         m_import = new WallpaperImport({m_lists, m_prefs, m_usageSignals, m_documentsDir});
         connect(m_import, &WallpaperImport::busyChanged, this, &WallpaperImporter::busyChanged);
         connect(m_import, &WallpaperImport::refused, this, &WallpaperImporter::refused);
+        connect(m_import, &WallpaperImport::writeFailed, this, &WallpaperImporter::writeFailed);
         connect(m_import, &WallpaperImport::imported, this, &WallpaperImporter::imported);
         connect(m_import, &WallpaperImport::themesGenerated, this, &WallpaperImporter::themesGenerated);
         connect(m_import, &WallpaperImport::written, this, [this] {

@@ -43,6 +43,8 @@ signals:
     void busyChanged();
     void wallpaperChanged();
     void refused(const QString &message);
+    // customWallpaper.jpg could not be written; the earlier picture and its themes stay.
+    void writeFailed(const QString &error);
     void imported();
     void themesGenerated(int themeCount);
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlContext>
@@ -141,6 +142,16 @@ QStringList QmlTestFixture::hapticsPlayed() const
     for (const HapticsBackend::Feedback f : static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->played())
         out << HapticsBackend::name(f);
     return out;
+}
+
+void QmlTestFixture::blockWrites(const QString &path, bool on)
+{
+    if (on) {
+        QFile::remove(path);
+        QDir().mkpath(path + QStringLiteral("/blocked"));
+    } else if (QFileInfo(path).isDir()) {
+        QDir(path).removeRecursively();
+    }
 }
 
 void QmlTestFixture::setWallpaperThemes(const QVariantList &themes)

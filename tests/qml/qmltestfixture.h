@@ -65,6 +65,9 @@ public:
     Q_INVOKABLE QStringList savedAppNames() const;
     // Haptic feedback played ("impact light", "selection changed", …), oldest first.
     Q_INVOKABLE QStringList hapticsPlayed() const;
+    // A folder in place of the file at `path`, so that every write of it fails, for root
+    // too (the system says "Is a directory"); off takes the folder away again.
+    Q_INVOKABLE void blockWrites(const QString &path, bool on);
     // Replaces the wallpaper-inspired themes (records as JSON objects).
     Q_INVOKABLE void setWallpaperThemes(const QVariantList &themes);
     // The app's own source files whose names match `nameFilters` ("*.qml", …), for tests

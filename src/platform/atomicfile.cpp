@@ -1,0 +1,137 @@
+#include "atomicfile.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace AtomicFile {
+
+namespace {
+
+QString errnoText(int error) { return qt_error_string(error); }
+
+// Qt's owner, group and other bits as a file mode (Qt's "user" bits are the owner's here).
+mode_t modeOf(QFileDevice::Permissions p)
+{
+    const auto bits = uint(p.toInt());
+    return mode_t(((bits >> 12) & 7) << 6 | ((bits >> 4) & 7) << 3 | (bits & 7));
+}
+
+// The file a write of `path` lands in: the end of its chain of links. A chain that does
+// not end (a loop) leaves the link itself to be replaced.
+QString finalTarget(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// A name beside the target, hidden (so no listing takes it for a picture or a list) and
+// unlikely to be anyone else's.
+QString scratchName(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.absoluteDir().filePath(QStringLiteral(".%1.%2.partial")
+                                           .arg(info.fileName())
+                                           .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+}
+
+bool writeAll(int fd, const QByteArray &bytes, int *error)
+{
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A short count is followed by another try, which then names the cause.
+        if (n < 0) {
+            *error = errno;
+            return false;
+        }
+        if (n == 0) {
+            *error = ENOSPC;
+            return false;
+        }
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+QString write(const QString &path, const QByteArray &bytes, std::optional<QFileDevice::Permissions> permissions)
+{
+    const QString target = finalTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    QString scratch;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        scratch = scratchName(target);
+        fd = ::open(QFile::encodeName(scratch).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return errnoText(errno);
+    }
+    if (fd < 0)
+        return errnoText(EEXIST);
+    const QByteArray scratchBytes = QFile::encodeName(scratch);
+    const auto fail = [&](int error) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(scratchBytes.constData());
+        return errnoText(error);
+    };
+
+    struct stat old {};
+    if (permissions) {
+        if (::fchmod(fd, modeOf(*permissions)) != 0)
+            return fail(errno);
+    } else if (::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        return fail(errno);
+    }
+
+    int error = 0;
+    if (!writeAll(fd, bytes, &error))
+        return fail(error);
+    // Where the system reserves blocks late, the disk's answer comes here. A file system
+    // that cannot sync at all (EINVAL) has nothing more to say.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return fail(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 && errno != EINTR)
+        return fail(errno);
+    if (::rename(scratchBytes.constData(), targetName.constData()) != 0)
+        return fail(errno);
+    return {};
+}
+
+QString copy(const QString &from, const QString &to, std::optional<QFileDevice::Permissions> permissions)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return source.errorString();
+    const qint64 size = source.size();
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return source.errorString();
+    if (bytes.size() < size)
+        return QStringLiteral("%1 was read short (%2 of %3 bytes)").arg(from).arg(bytes.size()).arg(size);
+    if (const QString error = write(to, bytes, permissions.value_or(source.permissions())); !error.isEmpty())
+        return error;
+    // Whatever the disk did, a copy shorter than its source is no copy.
+    const qint64 written = QFileInfo(finalTarget(to)).size();
+    if (written < bytes.size()) {
+        QFile::remove(finalTarget(to));
+        return QStringLiteral("the copy came out short (%1 of %2 bytes)").arg(written).arg(bytes.size());
+    }
+    return {};
+}
+
+} // namespace AtomicFile
