@@ -3,8 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -26,9 +30,43 @@ bool pngEndsCleanly(const QByteArray &data)
     return false;
 }
 
+// The 8 × 8 blocks of every component of the frame whose header (after its length) spans
+// [segment, end) of `data`: the least a Huffman-coded frame must code.
+qint64 frameBlocks(const QByteArray &data, qint64 segment, qint64 end)
+{
+    const auto byte = [&](qint64 i) { return quint8(data.at(i)); };
+    const auto word = [&](qint64 i) { return (qint64(byte(i)) << 8) | byte(i + 1); };
+    const qint64 height = word(segment + 3), width = word(segment + 5);
+    const int count = int(std::min<qint64>(byte(segment + 7), (end - segment - 8) / 3));
+    // Each component's horizontal and vertical sampling factors.
+    const auto factors = [&](int c) {
+        const quint8 hv = byte(segment + 9 + 3 * c);
+        return std::pair(std::max(1, hv >> 4), std::max(1, hv & 0x0F));
+    };
+    int hMax = 1, vMax = 1;
+    for (int c = 0; c < count; ++c) {
+        hMax = std::max(hMax, factors(c).first);
+        vMax = std::max(vMax, factors(c).second);
+    }
+    qint64 blocks = 0;
+    for (int c = 0; c < count; ++c) {
+        const auto [h, v] = factors(c);
+        const qint64 w = (width * h + hMax - 1) / hMax, hh = (height * v + vMax - 1) / vMax;
+        blocks += ((w + 7) / 8) * ((hh + 7) / 8);
+    }
+    return blocks;
+}
+
+// Whether a JPEG stream reaches its end marker with picture data enough for the frame it
+// declares. Huffman coding spends at least one bit on every block of every component (a
+// sequential scan two), so a stream with fewer bits of picture data than blocks was cut:
+// decoded, it would be grey where the data is missing, after allocating the whole
+// declared picture. Arithmetic-coded and lossless frames have no such bound.
 bool jpegEndsCleanly(const QByteArray &data)
 {
     const auto byte = [&](qint64 i) { return quint8(data.at(i)); };
+    qint64 blocks = -1;   // of the first Huffman DCT frame; -1: none yet
+    qint64 scanBytes = 0; // picture data, with its stuffed bytes and restart markers
     qint64 at = 2; // SOI
     while (at + 1 < data.size()) {
         if (byte(at) != 0xFF)
@@ -39,20 +77,25 @@ bool jpegEndsCleanly(const QByteArray &data)
             continue;
         }
         if (marker == 0xD9)
-            return true;
+            return scanBytes * 8 >= std::max<qint64>(blocks, 0);
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
             at += 2;
             continue;
         }
         if (at + 3 >= data.size())
             return false;
-        at += 2 + ((qint64(byte(at + 2)) << 8) | byte(at + 3));
+        const qint64 segment = at + 2;
+        at = segment + ((qint64(byte(segment)) << 8) | byte(segment + 1));
+        if ((marker == 0xC0 || marker == 0xC1 || marker == 0xC2) && blocks < 0 && segment + 8 <= at && at <= data.size())
+            blocks = frameBlocks(data, segment, at);
         if (marker != 0xDA)
             continue;
         // Entropy-coded data runs to the next marker other than a stuffed zero or a restart.
+        const qint64 start = at;
         while (at + 1 < data.size()
                && !(byte(at) == 0xFF && byte(at + 1) != 0x00 && !(byte(at + 1) >= 0xD0 && byte(at + 1) <= 0xD7)))
             ++at;
+        scanBytes += at - start;
     }
     return false;
 }
@@ -68,6 +111,14 @@ QByteArray formatOf(QIODevice *device)
     if (head.startsWith(QByteArrayLiteral("\xff\xd8\xff")))
         return QByteArrayLiteral("jpeg");
     return {};
+}
+
+// The bytes QImage would allocate for the decode, as Qt's allocation limit counts them.
+qint64 decodeBytes(const QSize &size, QImage::Format format)
+{
+    const int depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytesPerLine = ((qint64(size.width()) * depth + 31) >> 5) << 2;
+    return bytesPerLine * size.height();
 }
 
 Refusal checkHeader(QIODevice *device, QImageReader &reader, const Limits &limits)
@@ -86,7 +137,68 @@ Refusal checkHeader(QIODevice *device, QImageReader &reader, const Limits &limit
     if (declared.width() > limits.maxSide || declared.height() > limits.maxSide
         || qint64(declared.width()) * declared.height() > limits.maxPixels)
         return Refusal::TooManyPixels;
+    const int shorter = std::min(declared.width(), declared.height());
+    if (limits.maxAspectRatio > 0 && std::max(declared.width(), declared.height()) > qint64(shorter) * limits.maxAspectRatio)
+        return Refusal::ExtremeAspectRatio;
+    // Within the pixel limits a picture of 16 bits a channel can still need more than the
+    // allocation limit; Qt would only report that its data could not be read.
+    if (limits.allocationLimitMB > 0
+        && decodeBytes(declared, reader.imageFormat()) > qint64(limits.allocationLimitMB) * 1024 * 1024)
+        return Refusal::TooMuchMemory;
     return Refusal::None;
+}
+
+// Whether the JPEG decoder warned of its data while a decode ran on this thread. It
+// reports lost or corrupt data only through Qt's log, and hands back a picture with grey
+// where the data was. A handler installed once notes the warnings of the decode running
+// on the calling thread and passes every message on.
+thread_local bool *jpegDamage = nullptr;
+std::atomic<QtMessageHandler> nextHandler = nullptr;
+std::atomic<QLoggingCategory::CategoryFilter> nextFilter = nullptr;
+constexpr char jpegCategory[] = "qt.gui.imageio.jpeg";
+
+// libjpeg's warnings that leave every pixel decoded: bytes between segments, an unknown
+// header version, a bad colour profile or sampling note. Any other is damage. libjpeg
+// prints only the first warning of a decode, so a harmless first one hides later ones.
+bool harmlessJpegWarning(const QString &text)
+{
+    static const char *const harmless[] = {"extraneous bytes before marker", "unknown JFIF revision", "bad ICC marker",
+                                           "Invalid SOS parameters for sequential JPEG",
+                                           "thumbnail image size does not match", "Unknown Adobe color transform"};
+    return std::any_of(std::begin(harmless), std::end(harmless),
+                       [&](const char *known) { return text.contains(QLatin1StringView(known)); });
+}
+
+void noteDecoderMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (bool *damage = jpegDamage; damage && context.category && qstrcmp(context.category, jpegCategory) == 0
+                                   && !harmlessJpegWarning(text))
+        *damage = true;
+    if (const QtMessageHandler next = nextHandler.load())
+        next(type, context, text);
+    else // only while the handler is being installed
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+// Logging rules that silence those warnings would hide the damage; they stay on.
+void keepDecoderWarnings(QLoggingCategory *category)
+{
+    if (const auto next = nextFilter.load())
+        next(category);
+    if (qstrcmp(category->categoryName(), jpegCategory) == 0)
+        category->setEnabled(QtWarningMsg, true);
+}
+
+// Installed once, before the first decode, in front of whatever handler and filter were
+// there (a handler installed later must pass messages on, as Qt's own do).
+void listenToDecoders()
+{
+    static const bool installed = [] {
+        nextFilter = QLoggingCategory::installFilter(keepDecoderWarnings);
+        nextHandler = qInstallMessageHandler(noteDecoderMessage);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 Refusal open(QFile &file, const Limits &limits)
@@ -143,7 +255,12 @@ PictureReader::Result PictureReader::read(const QString &path, const Limits &lim
     const QSize declared = reader.size();
     if (fitInto.isValid() && (declared.width() > fitInto.width() || declared.height() > fitInto.height()))
         reader.setScaledSize(declared.scaled(fitInto, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    if (!reader.read(&result.image) || result.image.isNull()) {
+    listenToDecoders();
+    bool damage = false;
+    jpegDamage = &damage;
+    const bool decoded = reader.read(&result.image) && !result.image.isNull();
+    jpegDamage = nullptr;
+    if (!decoded || damage) {
         result.image = {};
         result.refusal = Refusal::Damaged;
     }
@@ -165,6 +282,10 @@ QString PictureReader::message(Refusal refusal)
         return QStringLiteral("The picture is too large to import.");
     case Refusal::Damaged:
         return QStringLiteral("The picture is damaged or incomplete.");
+    case Refusal::TooMuchMemory:
+        return QStringLiteral("The picture needs too much memory to open.");
+    case Refusal::ExtremeAspectRatio:
+        return QStringLiteral("The picture is too narrow or too wide to import.");
     }
     return {};
 }

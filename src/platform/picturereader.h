@@ -1,7 +1,9 @@
 #pragma once
 // Reads a picture the user picked, checking it before anything is decoded: only PNG
-// and JPEG, a bounded file size and bounded declared dimensions, under an allocation
-// limit. Imported icons, layers and wallpapers all come in through here.
+// and JPEG, a bounded file size, bounded declared dimensions and proportions, and the
+// memory its decode needs under an allocation limit. Imported icons, layers and
+// wallpapers all come in through here, and every imported file is read through it again
+// to be drawn.
 #include <QImage>
 #include <QString>
 
@@ -13,7 +15,9 @@ enum class Refusal {
     NotAPicture,  // neither PNG nor JPEG by its contents
     FileTooLarge, // more bytes than the limit
     TooManyPixels, // declared dimensions beyond the limits
-    Damaged,      // truncated or corrupt: decoding failed or stopped early
+    Damaged,      // truncated or corrupt: decoding failed, stopped early or warned
+    TooMuchMemory, // a picture whose decode needs more than the allocation limit
+    ExtremeAspectRatio, // far longer one way than the other (an import rule)
 };
 
 struct Limits {
@@ -21,6 +25,10 @@ struct Limits {
     int maxSide = 12000;
     qint64 maxPixels = 48'000'000; // a 48-megapixel photo
     int allocationLimitMB = 256;   // what one decode may allocate
+    // The longer side over the shorter at most; 0: any. Every use crops such a picture
+    // to almost nothing (a 10000 × 1 layer fills the square with one of its pixels), so
+    // an import says so instead of keeping it. Drawing a file already kept allows any.
+    int maxAspectRatio = 20;
 };
 
 struct Result {
@@ -29,12 +37,15 @@ struct Result {
     [[nodiscard]] bool ok() const { return refusal == Refusal::None; }
 };
 
-// Header checks only: format, file size, declared dimensions. Nothing is decoded and
-// only the head of the file is read, so a cut-off stream still passes.
+// Header checks only: format, file size, declared dimensions and proportions, the
+// memory the decode needs. Nothing is decoded and only the head of the file is read, so
+// a cut-off stream still passes.
 [[nodiscard]] Refusal inspect(const QString &path, const Limits &limits = {});
-// The same checks, then a walk of the stream to its end marker, then the decode under
-// the allocation limit. With `fitInto` the picture is decoded at most that large, keeping
-// its proportions (a JPEG decodes much faster that way).
+// The same checks, then a walk of the stream to its end marker (a JPEG's picture data
+// must also be long enough for its declared size), then the decode under the allocation
+// limit; a JPEG decoder's warning about its data counts as damage. With `fitInto` the
+// picture is decoded at most that large, keeping its proportions (a JPEG decodes much
+// faster that way).
 [[nodiscard]] Result read(const QString &path, const Limits &limits = {}, const QSize &fitInto = {});
 
 // What the user is told when a picture is refused.

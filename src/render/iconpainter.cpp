@@ -165,29 +165,24 @@ void blitAlpha(QImage &dst, const QImage &src, const QPoint &at, double factor =
 
 QImage fitted(const QImage &img, const QSize &box)
 {
-    if (img.isNull() || box.isEmpty() || img.size() == box)
-        return img;
-    QImage out = img.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return out.format() == QImage::Format_ARGB32_Premultiplied ? out
-                                                               : out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out = PictureFiles::fitted(img, box);
+    return out.isNull() || out.format() == QImage::Format_ARGB32_Premultiplied
+               ? out
+               : out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// Scaled to fill `rect` (aspect ratio kept, overflow cut), or fitted into it, centred.
+// Filling `rect` (aspect ratio kept, overflow cut), or fitted into it, centred.
 void drawPicture(QPainter &p, const QImage &img, const QRect &rect, bool fill)
 {
     if (img.isNull() || rect.isEmpty())
         return;
-    if (img.size() == rect.size()) {
-        p.drawImage(rect.topLeft(), img);
+    if (fill) {
+        p.drawImage(rect.topLeft(), PictureFiles::filled(img, rect.size()));
         return;
     }
-    const QImage scaled =
-        img.scaled(rect.size(), fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QPoint at(rect.x() + (rect.width() - scaled.width()) / 2, rect.y() + (rect.height() - scaled.height()) / 2);
-    p.save();
-    p.setClipRect(rect);
-    p.drawImage(at, scaled);
-    p.restore();
+    const QImage scaled = PictureFiles::fitted(img, rect.size());
+    p.drawImage(QPoint(rect.x() + (rect.width() - scaled.width()) / 2, rect.y() + (rect.height() - scaled.height()) / 2),
+                scaled);
 }
 
 // An unknown name (or one that left its folder) shows "missingTexture", which the
@@ -531,20 +526,12 @@ QImage IconPainter::background(const Theme &theme, const QSize &size, const Rend
     if (size.isEmpty())
         return {};
     if (theme.usesBackgroundImage()) {
-        // A picture that fills the square exactly is the background as it is: drawn over
-        // nothing it would give the same pixels, through another canvas as large.
-        const QImage picture = backgroundPicture(theme.imageName, size, context);
-        QImage filled = picture.isNull() || picture.size() == size
-                            ? picture
-                            : picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        if (filled.size() == size) {
-            filled.setDevicePixelRatio(1.0);
-            return filled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        }
-        QImage img = argbLayer(size);
-        QPainter p(&img);
-        drawPicture(p, filled, img.rect(), true);
-        return img;
+        // The picture filling the square is the background as it is: drawn over nothing
+        // it would give the same pixels, through another canvas as large.
+        QImage filled = PictureFiles::filled(backgroundPicture(theme.imageName, size, context), size);
+        if (filled.isNull())
+            return argbLayer(size);
+        return filled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     QImage img = argbLayer(size);
     QPainter p(&img);

@@ -46,12 +46,12 @@ WallpaperImport::Prepared WallpaperImport::prepare(const QString &path)
     if (!read.ok())
         return out;
     // The reader has applied the picture's orientation; drawing it into a bitmap with an
-    // alpha channel gives plain upright pixels.
-    const QImage upright = read.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRect square = centredSquare(upright.size());
-    if (upright.isNull() || square.isEmpty())
+    // alpha channel gives plain upright pixels. Cropped first: the whole picture redrawn
+    // would be a second one as large (183 MB for a 48-megapixel photo).
+    const QRect square = centredSquare(read.image.size());
+    if (read.image.isNull() || square.isEmpty())
         return out;
-    out.square = upright.copy(square);
+    out.square = read.image.copy(square).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return out;
 }
 

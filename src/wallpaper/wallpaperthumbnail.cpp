@@ -1,5 +1,6 @@
 #include "wallpaperthumbnail.h"
 #include "continuouscorners.h"
+#include "picturefiles.h"
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,12 +23,10 @@ void WallpaperThumbnail::setSource(const QUrl &source)
         // Enough for the square at a 3× display; a JPEG decodes much faster scaled.
         const QSize stored = reader.size();
         if (stored.isValid())
-            reader.setScaledSize(stored.scaled(QSize(600, 600), Qt::KeepAspectRatio));
+            reader.setScaledSize(stored.scaled(QSize(600, 600), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
         m_picture = reader.read();
-        if (!m_picture.isNull()) {
-            // Shrunk hard and stretched back smoothly: a soft blur, cheaply.
-            m_blurred = m_picture.scaled(16, 16, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        }
+        // Shrunk hard and stretched back smoothly: a soft blur, cheaply.
+        m_blurred = PictureFiles::filled(m_picture, QSize(16, 16));
     }
     emit sourceChanged();
     update();
@@ -40,13 +39,13 @@ void WallpaperThumbnail::paint(QPainter *painter)
     const QRectF bounds(0, 0, width(), height());
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const auto fill = [](const QImage &image, const QRectF &area) {
-        const QSizeF drawn = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
-        return QRectF(area.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
+    // Each fills its area with the part of it that has the area's proportions.
+    const auto fill = [painter](const QRectF &area, const QImage &image) {
+        painter->drawImage(area, image, PictureFiles::fillCrop(QSizeF(image.size()), area.size()));
     };
     painter->setClipPath(ContinuousCorners::path(bounds, m_radius));
-    painter->drawImage(fill(m_blurred, bounds), m_blurred);
+    fill(bounds, m_blurred);
     const QRectF square(bounds.center() - QPointF(m_pictureSide / 2, m_pictureSide / 2), QSizeF(m_pictureSide, m_pictureSide));
     painter->setClipPath(ContinuousCorners::path(square, m_pictureRadius), Qt::IntersectClip);
-    painter->drawImage(fill(m_picture, square), m_picture);
+    fill(square, m_picture);
 }

@@ -106,6 +106,17 @@ inline QImage stripes(const QList<QColor> &colours, QSize size)
 // Cut inside the picture data: the header still reads.
 inline QByteArray truncated(const QByteArray &data) { return data.left(data.size() - 60); }
 
+// Cut JPEGs that still end in an end marker, so their structure looks whole: the headers
+// of a frame claiming width × height with no picture data at all, and the first half of
+// a real one.
+inline QByteArray jpegHeadersDeclaring(quint16 width, quint16 height)
+{
+    const QByteArray data = jpegDeclaring(width, height);
+    const qsizetype scan = data.indexOf("\xff\xda");
+    return data.left(scan + 2 + qFromBigEndian<quint16>(data.constData() + scan + 2)) + "\xff\xd9";
+}
+inline QByteArray halfJpegWithItsEnd() { return jpeg().left(jpeg().size() / 2) + "\xff\xd9"; }
+
 inline QByteArray notAPicture() { return QByteArrayLiteral("Dear diary, today I pretended to be a PNG.\n"); }
 
 inline bool write(const QString &path, const QByteArray &bytes)

@@ -8,9 +8,68 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 
 using IconPainter::Kind;
 using IconPainter::Request;
+
+// While a block cap is set, malloc refuses any block larger, as a machine without the
+// memory would (Qt then hands back a null picture), and notes the largest it refused.
+// Sanitizer builds keep their own allocator and set no cap.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define CAPS_BLOCKS 0
+#else
+#define CAPS_BLOCKS 1
+#endif
+namespace {
+std::atomic<std::size_t> blockCap{SIZE_MAX};
+std::atomic<std::size_t> largestRefused{0};
+
+class BlockCap
+{
+public:
+    explicit BlockCap(std::size_t bytes)
+    {
+        largestRefused = 0;
+        blockCap = bytes;
+    }
+    ~BlockCap() { blockCap = SIZE_MAX; }
+    [[nodiscard]] static bool available() { return CAPS_BLOCKS; }
+    // The largest block asked for past the cap, 0 if none.
+    [[nodiscard]] std::size_t refused() const { return largestRefused; }
+};
+} // namespace
+
+#if CAPS_BLOCKS
+namespace {
+bool refuse(std::size_t bytes)
+{
+    if (bytes <= blockCap.load(std::memory_order_relaxed))
+        return false;
+    std::size_t seen = largestRefused.load();
+    while (seen < bytes && !largestRefused.compare_exchange_weak(seen, bytes)) {
+    }
+    errno = ENOMEM;
+    return true;
+}
+} // namespace
+
+extern "C" {
+void *__libc_malloc(std::size_t);
+void *__libc_calloc(std::size_t, std::size_t);
+void *__libc_realloc(void *, std::size_t);
+
+void *malloc(std::size_t bytes) noexcept { return refuse(bytes) ? nullptr : __libc_malloc(bytes); }
+void *calloc(std::size_t count, std::size_t size) noexcept
+{
+    const std::size_t bytes = size && count > SIZE_MAX / size ? SIZE_MAX : count * size;
+    return refuse(bytes) ? nullptr : __libc_calloc(count, size);
+}
+void *realloc(void *block, std::size_t bytes) noexcept { return refuse(bytes) ? nullptr : __libc_realloc(block, bytes); }
+}
+#endif
 
 namespace {
 
@@ -159,6 +218,74 @@ private slots:
         t.imageName = QStringLiteral("../customLayers/layer.png");
         const QImage missing = exportOf(t, "no.such.symbol");
         QVERIFY(at(missing, 10, 10) != QColor(Qt::green));
+    }
+
+    // A layer of any shape, 1 : 20000 to 20000 : 1, fills the exported picture at scale 3
+    // and a tile on screen with its middle, asking for no block larger than the 9 MB of
+    // the exported picture: scaled before it was cropped, a 1200 × 1 layer asked for a
+    // picture of 1.8 million × 1500 (10 GB). Its middle third is green, the rest red. A
+    // side over the reader's 12000 pixels is refused, and the missing-texture picture shows.
+    void layerOfAnyShapeFillsCropped_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1, 20000), QSize(1, 12000), QSize(1, 1200), QSize(2, 1200), QSize(60, 1200),
+                                 QSize(600, 1200), QSize(1200, 1200), QSize(1200, 600), QSize(1200, 60), QSize(1200, 2),
+                                 QSize(1200, 1), QSize(12000, 1), QSize(20000, 1)})
+            QTest::addRow("%d x %d", size.width(), size.height()) << size;
+    }
+
+    void layerOfAnyShapeFillsCropped()
+    {
+        QFETCH(QSize, size);
+        QImage layer(size, QImage::Format_RGB32);
+        layer.fill(Qt::red);
+        const bool wide = size.width() >= size.height();
+        const int length = std::max(size.width(), size.height());
+        for (int i = length / 3; i < length - length / 3; ++i)
+            for (int j = 0; j < std::min(size.width(), size.height()); ++j)
+                layer.setPixelColor(wide ? i : j, wide ? j : i, Qt::green);
+        const QString name = QStringLiteral("shape-%1x%2.png").arg(size.width()).arg(size.height());
+        QVERIFY(layer.save(QDir(m_ctx.customLayersDir).filePath(name), "PNG"));
+        Theme t = colourTheme("FFFFFF", "000000");
+        t.backgroundImage = true;
+        t.imageName = name;
+        Theme missing = t;
+        missing.imageName = QStringLiteral("no-such-layer.png");
+        const Request picture{Kind::Export, t, "no.such.symbol", true, 500, 300, 0, 0};
+        const Request tile{Kind::Tile, t, "no.such.symbol", true, 65, 35, 20, 0};
+        m_ctx.scale = 3.0;
+        // What a refused layer shows.
+        Request missingPicture = picture, missingTile = tile;
+        missingPicture.theme = missingTile.theme = missing;
+        const QImage missingImage = IconPainter::compose(missingPicture, m_ctx);
+        const QImage missingTileImage = IconPainter::compose(missingTile, m_ctx);
+
+        QImage exported, onScreen;
+        {
+            const BlockCap cap(16 << 20);
+            exported = IconPainter::compose(picture, m_ctx);
+            onScreen = IconPainter::compose(tile, m_ctx);
+            QCOMPARE(cap.refused(), std::size_t(0));
+        }
+        if (!BlockCap::available())
+            qInfo("no cap on blocks in a sanitizer build: only the pictures are checked");
+        QCOMPARE(exported.size(), QSize(1500, 1500));
+        QCOMPARE(onScreen.size(), QSize(195, 195));
+        if (length > 12000) {
+            QCOMPARE(exported, missingImage);
+            QCOMPARE(onScreen, missingTileImage);
+            return;
+        }
+        QCOMPARE(at(exported, 750, 750), QColor(Qt::green));
+        QCOMPARE(at(onScreen, 97, 97), QColor(Qt::green));
+        // Three times as long as it is wide or more: only the green middle shows, to the
+        // edges, not the whole picture squeezed in.
+        if (length >= 3 * std::min(size.width(), size.height())) {
+            for (const QPoint p : {QPoint(2, 750), QPoint(1497, 750), QPoint(750, 2), QPoint(750, 1497)})
+                QCOMPARE(at(exported, p.x(), p.y()), QColor(Qt::green));
+            for (const QPoint p : {QPoint(3, 97), QPoint(191, 97), QPoint(97, 3), QPoint(97, 191)})
+                QCOMPARE(at(onScreen, p.x(), p.y()), QColor(Qt::green));
+        }
     }
 
     void unknownSymbolDrawsNothing()

@@ -159,6 +159,13 @@ private slots:
                                                 << u"The picture is too large to import."_qs;
         QTest::newRow("jpeg declaring 65000 × 65000") << fixtures::jpegDeclaring(65000, 65000)
                                                        << u"The picture is too large to import."_qs;
+        // Cut short but ending in an end marker: decoded, they came out grey.
+        QTest::newRow("jpeg headers declaring 12000 × 4000, then its end")
+            << fixtures::jpegHeadersDeclaring(12000, 4000) << u"The picture is damaged or incomplete."_qs;
+        QTest::newRow("half a jpeg, then its end") << fixtures::halfJpegWithItsEnd()
+                                                   << u"The picture is damaged or incomplete."_qs;
+        QTest::newRow("png 10000 × 1") << fixtures::encode(fixtures::filled(QImage::Format_RGB32, Qt::blue, {10000, 1}), "PNG")
+                                       << u"The picture is too narrow or too wide to import."_qs;
     }
     void hostilePictureChangesNothing()
     {
