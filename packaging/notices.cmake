@@ -2,6 +2,20 @@
 # read from the installed packages themselves (npm's node_modules, Debian's copyright
 # file of fonts-inter), so they always match what was built in. Markdown, for the app's
 # document reader and for the installed copy alike.
+# A licence's text as Markdown paragraphs, which wrap on a narrow screen (a code block
+# would not): characters Markdown reads are escaped, a copyright file's " ." lines part
+# its paragraphs, and its field lines ("Files: *") keep their own lines.
+function(lumora_plain_markdown var)
+    set(body "${${var}}")
+    string(REGEX REPLACE "([][\\`*_<>#|])" "\\\\\\1" body "${body}")
+    string(REGEX REPLACE "\n \\.\n" "\n\n" body "${body}")
+    # Twice: a line that ends one match cannot begin the next.
+    foreach(pass 1 2)
+        string(REGEX REPLACE "(^|\n)([A-Za-z-]+: [^\n]*[^ \n])\n" "\\1\\2  \n" body "${body}")
+    endforeach()
+    set(${var} "${body}" PARENT_SCOPE)
+endfunction()
+
 function(lumora_write_notices out)
     set(phosphor ${LUMORA_NODE_MODULES}/@phosphor-icons/core/LICENSE)
     set(simple_licence ${LUMORA_NODE_MODULES}/simple-icons/LICENSE.md)
@@ -18,7 +32,8 @@ function(lumora_write_notices out)
     string(APPEND text "## Phosphor Icons\n\nThe app's symbols. MIT License.\n\n")
     if(EXISTS ${phosphor})
         file(READ ${phosphor} body)
-        string(APPEND text "```\n${body}```\n\n")
+        lumora_plain_markdown(body)
+        string(APPEND text "${body}\n\n")
     endif()
 
     string(APPEND text "## Inter\n\nThe text typeface, by The Inter Project Authors. SIL Open Font License 1.1.\n\n")
@@ -29,7 +44,8 @@ function(lumora_write_notices out)
         if(cut GREATER 0)
             string(SUBSTRING "${body}" 0 ${cut} body)
         endif()
-        string(APPEND text "```\n${body}\n```\n\n")
+        lumora_plain_markdown(body)
+        string(APPEND text "${body}\n\n")
     endif()
 
     string(APPEND text "## Simple Icons\n\nThe brand marks of the icon library. CC0 1.0 Universal. "
