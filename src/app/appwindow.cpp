@@ -38,8 +38,12 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
     context.createStore();
     context.lifecycle->setSelfTest(selfTest);
     exposeToQml(context);
-    // A command (an export) may have written the lists or settings while the window was
-    // in the background: show what it did when the user comes back.
+    // A command (an export) or another version may write the lists or settings while the
+    // window is open, in front or not: show what it did as it happens.
+    context.lists->watchFiles();
+    context.defaults->watchFiles();
+    // A watch can miss a change (a folder on a network file system, no watches left): coming
+    // back to the window looks again.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [&context](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) {
             context.lists->reload();
@@ -63,7 +67,10 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
         StartupTrace::watch(window);
     // Already in front: the current screen stays as it is; the action pushes nothing.
-    QObject::connect(&instance, &InstanceChannel::messageReceived, &app, [&engine] {
+    // The second launch may have come from a command that just wrote: look at the files too.
+    QObject::connect(&instance, &InstanceChannel::messageReceived, &app, [&engine, &context] {
+        context.lists->reload();
+        context.defaults->reload();
         if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
             window->show();
             window->raise();

@@ -136,6 +136,11 @@ ScreenPage {
                 Layout.rightMargin: Style.margin
                 Layout.bottomMargin: 25
                 placeholderText: qsTr("Theme Name")
+                // A name is drawn on one line of a card or a row: the lists keep no more than this,
+                // and a paste or a composition that brings controls or line breaks is refused (keys
+                // give none).
+                maximumLength: JsonLists.maxNameLength
+                validator: RegularExpressionValidator { regularExpression: /[^\x00-\x1f\x7f-\x9f\x{2028}\x{2029}]*/ }
                 placeholderTextColor: Style.placeholder
                 color: Style.textColor
                 horizontalAlignment: TextInput.AlignHCenter

@@ -22,7 +22,7 @@ std::optional<CustomApp> CustomApp::fromJson(const QJsonObject &obj)
     a.id = r.requiredUuid(QStringLiteral("id"));
     a.iconName = r.requiredString(QStringLiteral("iconName"));
     a.isSystemIcon = r.requiredBool(QStringLiteral("isSystemIcon"));
-    a.appName = r.requiredString(QStringLiteral("appName"));
+    a.appName = r.requiredName(QStringLiteral("appName"));
     a.isExtraLarge = r.optionalBool(QStringLiteral("isExtraLarge"));
     if (!r.ok)
         return std::nullopt;

@@ -18,6 +18,30 @@ QString bounded(const QString &key, QString text)
 }
 } // namespace
 
+QString cleanName(const QString &text)
+{
+    // A longer text cannot come out shorter than the limit by more than its trimmed ends;
+    // looking at a megabyte name whole would only cost time.
+    QString name = text.left(maxTextLength);
+    for (QChar &c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029)
+            c = u' ';
+    }
+    // A name of spaces still counts as a name (the new-app screen takes one): kept, not emptied.
+    if (const QString trimmed = name.trimmed(); !trimmed.isEmpty())
+        name = trimmed;
+    if (name.size() > maxNameLength) {
+        qsizetype cut = maxNameLength;
+        if (name.at(cut - 1).isHighSurrogate() && name.at(cut).isLowSurrogate())
+            --cut;
+        name.truncate(cut);
+        if (const QString trimmed = name.trimmed(); !trimmed.isEmpty())
+            name = trimmed;
+    }
+    return name;
+}
+
 QString uuidText(const QUuid &id)
 {
     return id.toString(QUuid::WithoutBraces).toUpper();
@@ -57,6 +81,15 @@ QString Reader::requiredString(const QString &key)
         return {};
     }
     return bounded(key, v.toString());
+}
+
+QString Reader::requiredName(const QString &key)
+{
+    const QString text = requiredString(key);
+    const QString name = cleanName(text);
+    if (name != text)
+        qCInfo(lcRecords) << "Field" << key << "cleaned to" << name;
+    return name;
 }
 
 bool Reader::requiredBool(const QString &key)

@@ -13,6 +13,14 @@ namespace jsonfields {
 // the longest list any theme has, and a handful of stripes is all a tile can show).
 inline constexpr qsizetype maxTextLength = 1000;
 inline constexpr qsizetype maxListLength = 64;
+// The longest name of a theme or an app: what a card's title band or a list row shows on
+// one line. The fields where names are typed stop there too.
+inline constexpr qsizetype maxNameLength = 60;
+
+// A name as it can be drawn on one line: control characters (C0, DEL, C1) and line and
+// paragraph separators become spaces, the ends are trimmed (a name of nothing but spaces
+// stays one), and it is cut to maxNameLength, never inside a surrogate pair.
+[[nodiscard]] QString cleanName(const QString &text);
 
 [[nodiscard]] QString uuidText(const QUuid &id);
 [[nodiscard]] std::optional<QUuid> parseUuid(const QString &text);
@@ -23,6 +31,8 @@ struct Reader {
 
     QUuid requiredUuid(const QString &key);
     QString requiredString(const QString &key);
+    // A required text that is a name: cleaned as cleanName does, never refused for what it holds.
+    QString requiredName(const QString &key);
     bool requiredBool(const QString &key);
     std::optional<QString> optionalString(const QString &key);
     std::optional<bool> optionalBool(const QString &key);

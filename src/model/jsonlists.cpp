@@ -1,6 +1,8 @@
 #include "jsonlists.h"
 #include "atomicfile.h"
 #include "datafile.h"
+#include "filewatch.h"
+#include "jsonfields.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -268,6 +270,19 @@ void jsonLists::reload()
     }
 }
 
+void jsonLists::watchFiles()
+{
+    if (findChild<FileWatch *>())
+        return;
+    auto *watch = new FileWatch({pathOf(favoritesFile), pathOf(appListFile), pathOf(wallpaperThemesFile)}, this);
+    connect(watch, &FileWatch::changed, this, &jsonLists::reload);
+}
+
+int jsonLists::maxNameLength()
+{
+    return int(jsonfields::maxNameLength);
+}
+
 void jsonLists::change(const QString &name, const std::function<void()> &apply)
 {
     // Another process may have written since we read: start from its list, so neither
@@ -288,8 +303,24 @@ void jsonLists::change(const QString &name, const std::function<void()> &apply)
     }
 }
 
-void jsonLists::recordInstalledTheme(const Theme &theme)
+namespace {
+// Names reach the lists as they are read from a file: drawable, on one line.
+Theme withCleanName(Theme theme)
 {
+    theme.title = jsonfields::cleanName(theme.title);
+    return theme;
+}
+
+CustomApp withCleanName(CustomApp app)
+{
+    app.appName = jsonfields::cleanName(app.appName);
+    return app;
+}
+} // namespace
+
+void jsonLists::recordInstalledTheme(const Theme &given)
+{
+    const Theme theme = withCleanName(given);
     change(favoritesFile, [&] {
         m_favorites->removeIf([&](const Theme &t) {
             return t.title == theme.title && t.imageName == theme.imageName && t.backgroundColor == theme.backgroundColor;
@@ -305,7 +336,7 @@ void jsonLists::removeTheme(const QUuid &themeId)
 
 void jsonLists::addApp(const CustomApp &app)
 {
-    CustomApp fresh = app;
+    CustomApp fresh = withCleanName(app);
     fresh.id = QUuid::createUuid();
     change(appListFile, [&] { m_apps->append(fresh); });
 }
@@ -313,7 +344,7 @@ void jsonLists::addApp(const CustomApp &app)
 void jsonLists::replaceApp(const QString &appName, const CustomApp &edited)
 {
     // The edited app goes to the end of the list, under a fresh identifier.
-    CustomApp fresh = edited;
+    CustomApp fresh = withCleanName(edited);
     fresh.id = QUuid::createUuid();
     change(appListFile, [&] {
         m_apps->removeIf([&](const CustomApp &a) { return a.appName == appName; });
@@ -372,7 +403,10 @@ void jsonLists::moveApps(const QList<int> &offsets, int destination)
 
 void jsonLists::replaceWallpaperThemes(const QList<Theme> &themes)
 {
-    change(wallpaperThemesFile, [&] { m_wallpaper->setThemes(themes); });
+    QList<Theme> clean;
+    for (const Theme &t : themes)
+        clean << withCleanName(t);
+    change(wallpaperThemesFile, [&] { m_wallpaper->setThemes(clean); });
 }
 
 void jsonLists::recordInstalledTheme(const QVariantMap &theme)

@@ -25,6 +25,8 @@ class jsonLists : public QObject
     Q_PROPERTY(ThemeListModel *wallpaperThemes READ wallpaperModel CONSTANT)
     // Where the unusable list files found at start-up were moved, for telling the user once.
     Q_PROPERTY(QStringList keptAsideFiles READ keptAsideFiles CONSTANT)
+    // The longest theme or app name kept, for the fields where names are typed.
+    Q_PROPERTY(int maxNameLength READ maxNameLength CONSTANT)
 
 public:
     static inline const QString favoritesFile = QStringLiteral("favorites");
@@ -54,6 +56,9 @@ public:
     bool saveList(const QJsonArray &list, const QString &name, QString *error = nullptr) const;
     // Takes up what another process wrote to the lists since we last read or wrote them.
     Q_INVOKABLE void reload();
+    // From now on, reloads whenever another process (a command, a second window's hand-over)
+    // changes one of the list files; our own writes leave the lists as they are.
+    void watchFiles();
 
     // List operations: each changes the list, notifies, then writes the file. A change
     // whose file could not be written holds for this run and is reported (saveFailed).
@@ -77,6 +82,7 @@ public:
     Q_INVOKABLE void moveAppsAt(const QVariantList &offsets, int destination);
 
     [[nodiscard]] QStringList keptAsideFiles() const { return m_keptAside; }
+    [[nodiscard]] static int maxNameLength();
     // Every change this store could not save, as "<file>: <reason>", oldest first.
     [[nodiscard]] QStringList failedSaves() const { return m_failedSaves; }
 

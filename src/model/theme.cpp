@@ -29,7 +29,7 @@ std::optional<Theme> Theme::fromJson(const QJsonObject &obj)
     Reader r{obj};
     Theme t;
     t.id = r.requiredUuid(QStringLiteral("id"));
-    t.title = r.requiredString(QStringLiteral("title"));
+    t.title = r.requiredName(QStringLiteral("title"));
     t.iconColor = r.optionalString(QStringLiteral("iconColor"));
     t.backgroundColor = r.optionalString(QStringLiteral("backgroundColor"));
     t.backgroundImage = r.optionalBool(QStringLiteral("backgroundImage"));

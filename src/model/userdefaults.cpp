@@ -1,5 +1,6 @@
 #include "userdefaults.h"
 #include "datafile.h"
+#include "filewatch.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,13 @@ void UserDefaults::reload()
 {
     for (const QString &k : refresh())
         emit valueChanged(k);
+}
+
+void UserDefaults::watchFiles()
+{
+    if (findChild<FileWatch *>())
+        return;
+    connect(new FileWatch({m_path}, this), &FileWatch::changed, this, &UserDefaults::reload);
 }
 
 QStringList UserDefaults::refresh()

@@ -25,6 +25,9 @@ public:
     void update(const QString &key, const std::function<QJsonValue(const QJsonValue &)> &change);
     // Takes up what another process wrote since we last read or wrote the file.
     void reload();
+    // From now on, reloads whenever another process changes the file; our own writes
+    // change nothing.
+    void watchFiles();
     [[nodiscard]] QString filePath() const { return m_path; }
     // The file existed but could not be read whole: it was kept aside (or, when even that
     // failed, is left alone and never written) and only what could be salvaged is here.

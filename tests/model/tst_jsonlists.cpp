@@ -1,3 +1,5 @@
+#include "atomicfile.h"
+#include "filewatch.h"
 #include "jsonlists.h"
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QtTest>
 #include <QThread>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,6 +39,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// Which file a path names now: a replacement by rename is another file.
+ino_t inodeOf(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 QStringList names(const QList<CustomApp> &apps)
@@ -452,6 +462,89 @@ private slots:
         jsonLists store(docs(), noDefaults.path());
         QVERIFY(store.appList().isEmpty());
         QCOMPARE(readFile(docs() + QStringLiteral("/applist.json")), QByteArray("[]"));
+    }
+
+    // The window's store follows the files while it is in front: a command's change (here
+    // another store's), a plain atomic write over a file and a write in place all show,
+    // each as one reload of that list, with no reload asked for.
+    void watchedListsFollowOtherWriters()
+    {
+        jsonLists window(docs(), defaults());
+        window.watchFiles();
+        Watched apps(window.appsModel());
+        Watched favourites(window.favoritesModel());
+        Watched wallpaper(window.wallpaperModel());
+        QSignalSpy appsChanged(&window, &jsonLists::appListChanged);
+        QSignalSpy favouritesChanged(&window, &jsonLists::favoritesListChanged);
+        QSignalSpy wallpaperChanged(&window, &jsonLists::wallpaperThemesChanged);
+
+        jsonLists(docs(), defaults()).addApp(app(QStringLiteral("From export")));
+        QVERIFY(appsChanged.wait(10000));
+        QCOMPARE(window.appList().last().appName, QStringLiteral("From export"));
+        QCOMPARE(rowNames(window.appsModel(), Qt::DisplayRole).last(), QStringLiteral("From export"));
+        QCOMPARE(apps.resets.size(), 1);
+
+        // Renamed over the old file, which the watch then follows no longer.
+        const Theme written = theme(QStringLiteral("Written over"), {}, QStringLiteral("123456"));
+        QVERIFY(AtomicFile::write(docs() + QStringLiteral("/favorites.json"),
+                                  QJsonDocument(QJsonArray{written.toJson()}).toJson())
+                    .isEmpty());
+        QVERIFY(favouritesChanged.wait(10000));
+        QCOMPARE(window.favoritesList(), QList<Theme>{written});
+        // Then written in place: the new file is watched too.
+        const Theme inPlace = theme(QStringLiteral("In place"), {}, QStringLiteral("654321"));
+        writeFile(docs() + QStringLiteral("/favorites.json"), QJsonDocument(QJsonArray{inPlace.toJson()}).toJson());
+        QVERIFY(favouritesChanged.wait(10000));
+        QCOMPARE(window.favoritesList(), QList<Theme>{inPlace});
+
+        jsonLists(docs(), defaults()).replaceWallpaperThemes({written, inPlace});
+        QVERIFY(wallpaperChanged.wait(10000));
+        QCOMPARE(window.wallpaperThemes(), (QList<Theme>{written, inPlace}));
+        QCOMPARE(appsChanged.size(), 1);
+        QCOMPARE(favouritesChanged.size(), 2);
+        QCOMPARE(wallpaperChanged.size(), 1);
+        QCOMPARE(favourites.resets.size(), 2);
+        QCOMPARE(wallpaper.resets.size(), 1);
+    }
+
+    // The store's own write reaches its watch as well: it finds the file as it wrote it and
+    // changes nothing, writes nothing, so the watch has nothing to come back for.
+    void ownWritesAreNotReloaded()
+    {
+        jsonLists window(docs(), defaults());
+        window.watchFiles();
+        auto *watch = window.findChild<FileWatch *>();
+        QVERIFY(watch);
+        QSignalSpy looked(watch, &FileWatch::changed);
+        Watched apps(window.appsModel());
+        QSignalSpy appsChanged(&window, &jsonLists::appListChanged);
+        const QString file = docs() + QStringLiteral("/applist.json");
+
+        window.addApp(app(QStringLiteral("Mine")));
+        const QByteArray saved = readFile(file);
+        const ino_t savedAs = inodeOf(file);
+        QVERIFY(looked.wait(10000)); // the store has looked by now: it is connected first
+        QCOMPARE(appsChanged.size(), 1);
+        QCOMPARE(apps.resets.size(), 0);
+        QCOMPARE(readFile(file), saved);
+        QCOMPARE(inodeOf(file), savedAs);
+        QCOMPARE(window.appList().last().appName, QStringLiteral("Mine"));
+    }
+
+    // Names given to the lists are stored as a file would be read: one line, within bounds.
+    void namesCleanedWhenRecorded()
+    {
+        jsonLists store(docs(), defaults());
+        store.addApp(QStringLiteral(" Mail\nbox\t"), QStringLiteral("envelope.fill"), true, false);
+        store.recordInstalledTheme(theme(QString::fromUtf16(u"Sun\u2028set ") + QString(80, u'x'), {},
+                                         QStringLiteral("112233")));
+        const QString sunset = QStringLiteral("Sun set ") + QString(52, u'x');
+        QCOMPARE(store.appList().last().appName, QStringLiteral("Mail box"));
+        QCOMPARE(store.favoritesList().last().title, sunset);
+        jsonLists again(docs(), defaults());
+        QCOMPARE(again.appList().last().appName, QStringLiteral("Mail box"));
+        QCOMPARE(again.favoritesList().last().title, sunset);
+        QCOMPARE(jsonLists::maxNameLength(), 60);
     }
 
     // A write that fails keeps the change in memory, says so in the log and replaces

@@ -218,6 +218,32 @@ private slots:
         QCOMPARE(preferences(&again).appLaunchCount(), 2);
     }
 
+    // The window's settings follow a command's writes with no reload asked for; its own
+    // writes are not taken for another's.
+    void watchedDefaultsFollowOtherWriters()
+    {
+        UserDefaults window(path()); // no file yet: its folder is watched for it
+        window.watchFiles();
+        preferences prefs(&window);
+        QSignalSpy changed(&window, &UserDefaults::valueChanged);
+        QSignalSpy compact(&prefs, &preferences::compactGalleryChanged);
+        UserDefaults command(path());
+        preferences(&command).setCompactGallery(true);
+        QVERIFY(compact.wait(10000));
+        QCOMPARE(prefs.compactGallery(), true);
+        QCOMPARE(changed.size(), 1);
+
+        prefs.setHideMockupPreview(true);
+        QCOMPARE(changed.size(), 2);
+        UserDefaults(path()).setValue(QStringLiteral("x-other"), 7);
+        QVERIFY(changed.wait(10000));
+        // One notice for the other's key and none more for ours.
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.last().first().toString(), QStringLiteral("x-other"));
+        QCOMPARE(window.value(QStringLiteral("x-other")).toInt(), 7);
+        QCOMPARE(prefs.hideMockupPreview(), true);
+    }
+
     // Starts racing for real: every launch of either thread counts once.
     void concurrentLaunchesAllCounted()
     {

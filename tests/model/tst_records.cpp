@@ -63,17 +63,67 @@ private slots:
 
         const auto theme = Theme::fromJson(t.toJson());
         QVERIFY(theme);
-        QCOMPARE(theme->title, QString(1000, u'T'));
         QCOMPARE(theme->stripeColorHexes->size(), 64);
         QCOMPARE(theme->stripeColorHexes->last(), stripes.at(63));
         const auto app = CustomApp::fromJson(a.toJson());
         QVERIFY(app);
-        QCOMPARE(app->appName.size(), 1000);
         QCOMPARE(app->iconName.size(), 1000);
-        // At the limits nothing is cut.
-        t.title = QString(1000, u'T');
+        // At the limits nothing is cut (a name's own limit is below, in namesCleanedWhereRead).
+        t.title = QString(60, u'T');
         t.stripeColorHexes = stripes.mid(0, 64);
         QCOMPARE(*Theme::fromJson(t.toJson()), t);
+    }
+
+    // A name is drawn on one line of a card or a row: what a file (ours, another version's,
+    // someone's hand edit) holds is cleaned where read, and the record is never refused for
+    // its name.
+    void namesCleanedWhereRead_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        const QString sixty(60, u'n');
+        QTest::newRow("plain") << QStringLiteral("Sunset") << QStringLiteral("Sunset");
+        QTest::newRow("line feed and tab") << QStringLiteral("Sun\nset\there") << QStringLiteral("Sun set here");
+        QTest::newRow("carriage return, bell, escape") << QStringLiteral("A\r\a\x1b" "B") << QStringLiteral("A   B");
+        QTest::newRow("nul") << QString::fromUtf16(u"A\u0000B", 3) << QStringLiteral("A B");
+        QTest::newRow("delete and C1") << QString::fromUtf16(u"A\u007fB\u0085C\u009bD") << QStringLiteral("A B C D");
+        QTest::newRow("line and paragraph separators")
+            << QString::fromUtf16(u"Line\u2028Para\u2029End") << QStringLiteral("Line Para End");
+        QTest::newRow("trimmed") << QStringLiteral(" \n Sunset\t \r\n") << QStringLiteral("Sunset");
+        // A name of spaces is still a name (the new-app screen takes one).
+        QTest::newRow("only spaces") << QStringLiteral("   ") << QStringLiteral("   ");
+        QTest::newRow("only controls") << QStringLiteral("\n\t\r") << QStringLiteral("   ");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("letters beyond ASCII kept") << QString::fromUtf16(u"Été ☀ 夕日 \U0001F305")
+                                                   << QString::fromUtf16(u"Été ☀ 夕日 \U0001F305");
+        QTest::newRow("at the limit") << sixty << sixty;
+        QTest::newRow("over the limit") << sixty + QStringLiteral("more") << sixty;
+        QTest::newRow("megabyte") << QString(1 << 20, u'n') << sixty;
+        QTest::newRow("cut, then trimmed") << QString(59, u'n') + QStringLiteral("  tail") << QString(59, u'n');
+        QTest::newRow("controls count after cleaning") << QStringLiteral("\n\n\n") + sixty << sixty;
+        // A pair of surrogates is one character: never cut between them.
+        QTest::newRow("not inside a pair") << QString(59, u'n') + QString::fromUtf16(u"\U0001F305")
+                                           << QString(59, u'n');
+    }
+
+    void namesCleanedWhereRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        Theme t = fullTheme();
+        t.title = stored;
+        const auto theme = Theme::fromJson(t.toJson());
+        QVERIFY(theme);
+        QCOMPARE(theme->title, read);
+        QCOMPARE(theme->imageName, t.imageName);
+        CustomApp a{QUuid::createUuid(), QStringLiteral("phone.fill"), true, stored, std::nullopt};
+        const auto app = CustomApp::fromJson(a.toJson());
+        QVERIFY(app);
+        QCOMPARE(app->appName, read);
+        // The loose reader of theme files and the editor's start cleans the same way.
+        const auto loose = Theme::fromLooseJson(QJsonObject{{QStringLiteral("title"), stored}});
+        QVERIFY(loose);
+        QCOMPARE(loose->title, read);
     }
 
     void unreadableRecords_data()

@@ -23,6 +23,12 @@ Item {
         initialItem: Item {}
     }
 
+    // What the tests paste comes through the clipboard, put there as a user would copy it.
+    TextEdit {
+        id: clipboardSource
+        visible: false
+    }
+
     AppTestCase {
         id: testCase
         name: "AppEditing"
@@ -80,6 +86,47 @@ Item {
             compare(app.iconName, data.icon)
             compare(app.isSystemIcon, true)
             compare(app.isExtraLarge, false)
+        }
+
+        // A name is one line within the lists' limit, by keys and by pastes: keys that
+        // would break the line insert nothing, a paste with line breaks or controls is
+        // refused, a plain one is taken, and typing stops at the limit.
+        function test_appNameStaysOnOneLine() {
+            const screen = open("NewAppView")
+            const field = findChild(screen, "appNameField")
+            mouseClick(field)
+            verify(field.activeFocus)
+            for (const c of "Mail")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Enter)
+            for (const c of "box")
+                keyClick(c)
+            compare(field.text, "Mailbox")
+            for (const pasted of ["\nSun\u2028set", "Sun\tset", "Sun\u0085set", "Sun\u2029set\u0007"]) {
+                clipboardSource.text = pasted
+                clipboardSource.selectAll()
+                clipboardSource.copy()
+                keySequence("Ctrl+V")
+                compare(field.text, "Mailbox", JSON.stringify(pasted))
+            }
+            clipboardSource.text = " Sunset"
+            clipboardSource.selectAll()
+            clipboardSource.copy()
+            keySequence("Ctrl+V")
+            compare(field.text, "Mailbox Sunset")
+            for (let i = 0; i < 60; ++i)
+                keyClick(String.fromCharCode(97 + i % 26))
+            compare(field.text.length, JsonLists.maxNameLength)
+            compare(JsonLists.maxNameLength, 60)
+            const typed = field.text
+            verify(typed.startsWith("Mailbox Sunsetabc"), typed)
+            compare(screen.appName, typed)
+            screen.selectedIcon = "envelope.fill"
+            screen.isSystemIconSelected = true
+            mouseClick(findChild(screen, "doneButton"))
+            tryCompare(stack, "depth", 1)
+            compare(names(), [typed])
         }
 
         // Placeholders stay readable on their field in both appearances: 4.5:1, what body

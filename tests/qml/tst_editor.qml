@@ -22,6 +22,12 @@ Item {
         initialItem: Item {}
     }
 
+    // What the tests paste comes through the clipboard, put there as a user would copy it.
+    TextEdit {
+        id: clipboardSource
+        visible: false
+    }
+
     EditorTestCase {
         id: testCase
         name: "Editor"
@@ -93,6 +99,27 @@ Item {
             click(next)
             const again = waitForScreen("DetailedThemeView")
             verify(again.theme.id !== firstId)
+        }
+
+        // The theme's name is one line within the lists' limit: a paste with a line break
+        // is refused, keys that would break the line insert nothing, typing stops at the
+        // limit, and the theme is built with what the field shows.
+        function test_themeNameStaysOnOneLine() {
+            const page = editor()
+            const field = findChild(page, "themeNameField")
+            clickIn(page, "themeNameField")
+            typeText("Dusk")
+            keyClick(Qt.Key_Return)
+            clipboardSource.text = "\nSun\u2028set\u001b"
+            clipboardSource.selectAll()
+            clipboardSource.copy()
+            keySequence("Ctrl+V")
+            compare(field.text, "Dusk")
+            typeText(" " + "x".repeat(70))
+            compare(field.text, "Dusk " + "x".repeat(55))
+            compare(page.editor.customThemeName, field.text)
+            click(findChild(page, "nextButton"))
+            compare(waitForScreen("DetailedThemeView").theme.title, field.text)
         }
 
         function test_rowsFollowTheStartingTheme_data() {
