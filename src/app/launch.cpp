@@ -11,6 +11,18 @@
 #include <memory>
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMORA_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMORA_ASAN 1
+#endif
+#ifdef LUMORA_ASAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // The app's own options; the device and data options come with every run.
@@ -133,6 +145,11 @@ int Launch::run(int argc, char *argv[], Window window)
         // noticeable share of its time: it is skipped.
         ownedContext.reset();
         std::fflush(nullptr);
+#ifdef LUMORA_ASAN
+        // _exit skips the leak check a sanitizer build makes at exit: make it here, so a
+        // command's leaks fail its test (an ordinary build has no such check).
+        __lsan_do_leak_check();
+#endif
         ::_exit(rc);
     }
 
