@@ -215,19 +215,21 @@ private slots:
     // base) is encoded whole rather than spliced wrong.
     void sharedRowsFallBack()
     {
-        const QImage base = sample(QSize(30, 40), false);
+        // Tall enough for an area of two whole bands below row 3, with the hole in the second.
+        const QRect area(2, 3, 10, 2 * PngEncoder::bandRows);
+        const int holeRow = area.y() + PngEncoder::bandRows + 2;
+        const QImage base = sample(QSize(30, area.bottom() + 8), false);
         const PngEncoder::SharedRows shared(base);
-        const QImage other = sample(QSize(30, 41), false);
+        const QImage other = sample(QSize(30, base.height() + 1), false);
         QCOMPARE(shared.encode(other, 0, 0), PngEncoder::encode(other));
         QImage holed = base.copy();
-        holed.setPixel(5, 20, qRgba(0, 0, 0, 0));
-        const QByteArray png = shared.encode(holed, 20, 20);
+        holed.setPixel(5, holeRow, qRgba(0, 0, 0, 0));
+        const QByteArray png = shared.encode(holed, holeRow, holeRow);
         QCOMPARE(int(uchar(png.at(25))), 6); // RGBA
-        QCOMPARE(QImage::fromData(png, "PNG").pixelColor(5, 20).alpha(), 0);
+        QCOMPARE(QImage::fromData(png, "PNG").pixelColor(5, holeRow).alpha(), 0);
 
         // The same hole painted late, in the second band of the area: the rows already
         // packed as RGB are dropped and the picture is packed with its alpha.
-        const QRect area(2, 3, 10, 2 * PngEncoder::bandRows);
         const QByteArray late = shared.encodePatch(area, [&](QImage &rows, int first) {
             for (int y = 0; y < rows.height(); ++y)
                 std::memcpy(rows.scanLine(y), holed.constScanLine(area.y() + first + y) + area.x() * 4,
