@@ -5,7 +5,8 @@ import Lumora.Common
 // "Save Theme to Photos": checks photo access, renders and saves one picture per app,
 // records the theme and opens the Shortcuts app (all in the exporter). Progress shows on
 // the button while icons are rendered and saved, with Cancel, which stops the save and
-// installs nothing (icons already saved stay in Photos); refused access brings up the alert.
+// installs nothing (icons already saved stay in Photos, and a note above the button says
+// how many and where); refused access brings up the alert.
 // Where nothing opens the Shortcuts app, the root's SavedIconsPanel says where the icons
 // went: this page may be gone by then.
 Item {
@@ -14,6 +15,8 @@ Item {
     required property var theme
 
     readonly property bool exporting: Exporter.state === Exporter.Exporting
+    // After Cancel: how many icons were already saved, and where; until the next save.
+    property string stoppedNote: ""
 
     // The guide asks early, once per appearance, while access is undecided.
     function requestAccessIfUndetermined() {
@@ -22,6 +25,7 @@ Item {
     }
 
     function save() {
+        root.stoppedNote = ""
         Exporter.start(root.theme)
     }
 
@@ -103,6 +107,21 @@ Item {
         }
     }
 
+    // Above the button, in the guide's small print.
+    Text {
+        objectName: "saveStoppedText"
+        visible: root.stoppedNote !== "" && !root.exporting
+        anchors.bottom: parent.top
+        anchors.bottomMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.max(parent.width, 280)
+        text: root.stoppedNote
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: Style.secondaryLabel
+        font.pixelSize: Style.footnote
+    }
+
     Alert {
         id: permissionAlert
         objectName: "photosAccessAlert"
@@ -127,6 +146,9 @@ Item {
         function onPermissionDenied() { permissionAlert.open() }
         function onFailed() { failureAlert.open() }
         function onFinished() { Exporter.acknowledge() }
-        function onCancelled() { Exporter.acknowledge() }
+        function onCancelled() {
+            root.stoppedNote = Exporter.errorMessage
+            Exporter.acknowledge()
+        }
     }
 }

@@ -19,6 +19,9 @@ ExportController::ExportController(Services services, QObject *parent) : QObject
             emit permissionNeeded();
     });
     connect(m_s.photos, &PhotoLibrary::authorizationAnswered, this, &ExportController::authorizationAnswered);
+    m_saveTurn.setSingleShot(true);
+    m_saveTurn.setInterval(0);
+    connect(&m_saveTurn, &QTimer::timeout, this, &ExportController::saveNextInOrder);
 }
 
 ExportController::~ExportController()
@@ -153,7 +156,7 @@ void ExportController::exportPictures()
     QThreadPool *pool = &m_pool;
     for (const CustomApp &app : std::as_const(m_apps)) {
         auto *job = new QFutureWatcher<Rendered>(this);
-        connect(job, &QFutureWatcherBase::finished, this, &ExportController::saveReadyInOrder);
+        connect(job, &QFutureWatcherBase::finished, this, &ExportController::scheduleSave);
         auto promise = std::make_shared<QPromise<Rendered>>();
         promise->start();
         job->setFuture(promise->future());
@@ -191,9 +194,17 @@ void ExportController::exportPictures()
     }
 }
 
-void ExportController::saveReadyInOrder()
+void ExportController::scheduleSave()
 {
-    while (m_state == Exporting && m_nextToSave < m_total && m_jobs[size_t(m_nextToSave)]->isFinished()) {
+    if (!m_saveTurn.isActive())
+        m_saveTurn.start();
+}
+
+void ExportController::saveNextInOrder()
+{
+    // One picture a turn: saving every ready picture in one go kept the window from
+    // drawing ("0 of 2000" with hundreds saved) and from hearing Cancel meanwhile.
+    if (m_state == Exporting && m_nextToSave < m_total && m_jobs[size_t(m_nextToSave)]->isFinished()) {
         const int i = m_nextToSave++;
         const Rendered r = m_jobs[size_t(i)]->result();
         // Its picture's bytes go with it once saved, rather than all of them at the end.
@@ -210,6 +221,8 @@ void ExportController::saveReadyInOrder()
         }
         ++m_done;
         emit progressChanged();
+        if (m_state == Exporting && m_nextToSave < m_total && m_jobs[size_t(m_nextToSave)]->isFinished())
+            scheduleSave();
     }
     if (m_state == Exporting && m_nextToSave == m_total)
         complete();
@@ -224,10 +237,14 @@ void ExportController::cancel()
     m_pool.clear();
     dropJobs();
     qCInfo(lcExport).noquote() << "Export cancelled:" << m_done << "of" << m_total << "pictures saved";
+    // The icons already saved stay; the user is told how many and where.
+    const QString folder = m_s.photos->location();
     m_error = m_done == 0 ? QStringLiteral("Saving was cancelled. No icons were saved and the theme was not installed.")
-                          : QStringLiteral("Saving was cancelled. %1 of %2 icons were saved; the theme was not installed.")
+                          : QStringLiteral("Saving was cancelled. %1 of %2 icons were saved to your photos%3; the theme was not installed.")
                                 .arg(m_done)
-                                .arg(m_total);
+                                .arg(m_total)
+                                .arg(folder.isEmpty() ? QString()
+                                                      : QStringLiteral(", in %1").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
     setState(Cancelled);
     emit cancelled();
 }

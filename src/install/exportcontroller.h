@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVariantMap>
 #include <atomic>
 #include <functional>
@@ -130,7 +131,10 @@ private:
     void setState(State s);
     void authorizationAnswered(PhotoLibrary::AuthorizationStatus status);
     void exportPictures();
-    void saveReadyInOrder();
+    // Saves the next picture when it is ready, one per turn of the event loop, so that the
+    // progress on screen and a Cancel keep up with the saves.
+    void scheduleSave();
+    void saveNextInOrder();
     void complete();
     void dropJobs();
     void setSaved(bool showing, int count = 0, const QString &folder = {});
@@ -154,5 +158,6 @@ private:
     bool m_showingSaved = false;
     int m_savedCount = 0;
     QString m_savedFolder;
+    QTimer m_saveTurn;
     QThreadPool m_pool;
 };

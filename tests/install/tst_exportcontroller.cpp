@@ -8,6 +8,7 @@
 #include "usagesignals.h"
 #include "userdefaults.h"
 #include <QDir>
+#include <QMutex>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -478,6 +479,40 @@ private slots:
         QCOMPARE(f.lists.favoritesList().size(), 1);
         f.exporter->cancel();
         QCOMPARE(f.exporter->state(), State::Finished);
+    }
+
+    // Pictures ready together are saved one per turn of the event loop, each counted as it
+    // is saved: the window draws the progress between saves, and a Cancel that arrives
+    // while many are ready is heard before the rest are saved.
+    void savesOnePictureATurn()
+    {
+        const int apps = 12;
+        Fixture f(apps);
+        f.scale = 1.0;
+        // Every picture is kept back until all have been drawn, then all go on at once.
+        QMutex mutex;
+        std::vector<std::function<void()>> held;
+        f.exporter->setHandOver([&](int, std::function<void()> handOn) {
+            const QMutexLocker lock(&mutex);
+            held.push_back(std::move(handOn));
+        });
+        QList<int> counted;
+        connect(f.exporter.get(), &ExportController::progressChanged, this, [&] {
+            QCOMPARE(int(f.photos.added().size()), f.exporter->done());
+            counted << f.exporter->done();
+        });
+        f.exporter->start(sunset());
+        QTRY_VERIFY_WITH_TIMEOUT(([&] { const QMutexLocker lock(&mutex); return held.size() == size_t(apps); }()), 20000);
+        for (auto &handOn : held)
+            handOn();
+        // Posted behind every picture's arrival, as a click on Cancel would be.
+        QMetaObject::invokeMethod(f.exporter.get(), &ExportController::cancel, Qt::QueuedConnection);
+        QTRY_COMPARE(f.exporter->state(), State::Cancelled);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(f.photos.added().size() < apps, "every ready picture was saved before Cancel was heard");
+        QCOMPARE(f.exporter->done(), int(f.photos.added().size()));
+        for (int i = 0; i < counted.size(); ++i)
+            QCOMPARE(counted.at(i), i);
     }
 
     // Pictures are drawn in two steps across two pools; letting go of the controller at any

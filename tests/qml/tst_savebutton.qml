@@ -126,9 +126,15 @@ AppTestCase {
         compare(findChild(view, "saveProgressText").text, "Saving icons\u2026 2 of 40")
         verify(whollyOnScreen(cancel))
         compare(cancel.text, "Cancel")
+        const stopped = findChild(view, "saveStoppedText")
+        verify(!stopped.visible)
         mouseClick(cancel)
         compare(Exporter.busy, false)
         compare(Fixture.addedPictures().length, 2)
+        // Where the two icons already saved went.
+        verify(stopped.visible && stopped.height > 0)
+        compare(stopped.text, "Saving was cancelled. 2 of 40 icons were saved to your photos, in "
+                + Fixture.dataDir + "/Photos; the theme was not installed.")
         // The picture that was on its way arrives after Cancel: it is not saved.
         Fixture.releasePicture()
         compare(Fixture.addedPictures().length, 2)
@@ -145,6 +151,33 @@ AppTestCase {
         tryCompare(Exporter, "busy", false, 20000)
         compare(Fixture.addedPictures().length, 2 + 3)
         compare(JsonLists.favoritesList.count, 1)
+        verify(!stopped.visible)
+    }
+
+    // The progress label counts the saves as they happen: held before the n-th picture,
+    // it reads the n - 1 saved.
+    function test_progressCountsSaves_data() {
+        return [ { tag: "first", held: 1 }, { tag: "fifth", held: 5 }, { tag: "twelfth", held: 12 } ]
+    }
+
+    function test_progressCountsSaves(data) {
+        Fixture.setApps(20)
+        Fixture.setPhotoStatus("authorized")
+        Fixture.holdPicture(data.held)
+        const view = createTemporaryObject(guide, testCase)
+        mouseClick(findChild(view, "saveButton"))
+        tryVerify(() => Fixture.pictureHeld() && Exporter.done === data.held - 1, 20000)
+        compare(Fixture.addedPictures().length, data.held - 1)
+        compare(findChild(view, "saveProgressText").text, "Saving icons\u2026 %1 of 20".arg(data.held - 1))
+        mouseClick(findChild(view, "cancelSaveButton"))
+        const stopped = findChild(view, "saveStoppedText")
+        verify(stopped.visible)
+        compare(stopped.text, data.held === 1
+                ? "Saving was cancelled. No icons were saved and the theme was not installed."
+                : "Saving was cancelled. %1 of 20 icons were saved to your photos, in %2/Photos; the theme was not installed."
+                      .arg(data.held - 1).arg(Fixture.dataDir))
+        Fixture.releasePicture()
+        compare(Fixture.addedPictures().length, data.held - 1)
     }
 
     function test_saveButtonStyle_data() {
