@@ -26,6 +26,21 @@ int run(const QCommandLineParser &args, AppContext &context)
     QObject::connect(&import, &WallpaperImport::refused, [&](const QString &message) { refusal = message; });
     QObject::connect(&import, &WallpaperImport::writeFailed, [&](const QString &error) { writeError = error; });
     QObject::connect(&import, &WallpaperImport::themesGenerated, [&](int count) { themeCount = count; });
+    // For tests: LUMORA_WALLPAPER_HOLD=<step> stops the change at that step (locked, staged,
+    // themes, switched), says "held <step>" on stdout and goes on at a line on stdin, so
+    // that a test can kill the process there or run a second import against it.
+    if (const QByteArray hold = qgetenv("LUMORA_WALLPAPER_HOLD"); !hold.isEmpty()) {
+        import.setGate([hold](WallpaperImport::Step step) {
+            static const char *const names[] = {"locked", "staged", "themes", "switched"};
+            const char *name = names[int(step)];
+            if (hold != name)
+                return;
+            std::printf("held %s\n", name);
+            std::fflush(stdout);
+            char line[16];
+            (void)std::fgets(line, sizeof line, stdin);
+        });
+    }
     import.start(files.constFirst());
     // A picture that gives no JPEG data ends nothing; the deadline stops the wait.
     const QDeadlineTimer deadline(60'000);

@@ -1,8 +1,62 @@
 #include "wallpaperimport.h"
+#include "atomicfile.h"
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
+#include <QImageReader>
+#include <QLockFile>
+#include <QLoggingCategory>
 #include <QUuid>
 #include <QtConcurrent>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcWallpaperImport, "lumora.wallpaper.import")
+
+namespace {
+// A change takes a few milliseconds; a holder that is alive is waited for this long.
+constexpr int lockWait = 30'000;
+
+QString lockPath(const QString &documentsDir)
+{
+    return QDir(documentsDir).filePath(QStringLiteral(".customWallpaper.jpg.lock"));
+}
+
+// Held while the picture and its themes change. Only a holder that has died loses it:
+// one that is merely slow is never overtaken, or two changes would interleave.
+std::unique_ptr<QLockFile> takeLock(const QString &documentsDir)
+{
+    if (!AtomicFile::makeFolder(documentsDir).isEmpty())
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(lockPath(documentsDir));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(lockWait))
+        return nullptr;
+    return lock;
+}
+
+QString finalPath(const QString &documentsDir)
+{
+    return QDir(documentsDir).filePath(WallpaperImport::baseName + QStringLiteral(".jpg"));
+}
+
+// rename(2) replaces the target in one step (QFile::rename refuses an existing one); a
+// link in the target's place is replaced itself, never written through.
+QString renameOver(const QString &from, const QString &to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+}
+
+struct Staged {
+    QString path;
+    std::optional<QList<Theme>> themes; // nullopt: the written file could not be read back
+};
+} // namespace
 
 WallpaperImport::WallpaperImport(const Services &services, QObject *parent)
     : QObject(parent),
@@ -10,24 +64,91 @@ WallpaperImport::WallpaperImport(const Services &services, QObject *parent)
       m_prefs(services.prefs),
       m_usageSignals(services.usageSignals),
       m_saver(services.documentsDir),
-      m_model(services.lists)
+      m_lists(services.lists)
 {
-    // The themes are made from the file as written, so only a completed write starts them.
-    m_saver.successHandler = [this] {
-        emit written();
-        begin();
-        m_model.generate(wallpaperPath());
-        end();
-    };
+    recover(m_documentsDir, m_lists);
+    // The themes are made from the file as written, before it takes the wallpaper's place.
+    connect(&m_saver, &ImageSaver::written, this, [this](const QString &path) {
+        auto *watcher = new QFutureWatcher<Staged>(this);
+        connect(watcher, &QFutureWatcher<Staged>::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            const Staged staged = watcher->result();
+            if (staged.themes) {
+                commit(staged.path, *staged.themes);
+            } else {
+                QFile::remove(staged.path);
+                qCWarning(lcWallpaperImport).noquote() << QStringLiteral("Error: Unable to load image at ") + staged.path;
+            }
+            end();
+        });
+        watcher->setFuture(QtConcurrent::run([path] {
+            const auto palette = ImageToThemeModel::paletteOfFile(path);
+            return Staged{path, palette ? std::optional(ImageToThemeModel::themesFor(*palette)) : std::nullopt};
+        }));
+    });
     m_saver.errorHandler = [this](const QString &error) {
         emit writeFailed(error);
         end();
     };
-    connect(&m_model, &ImageToThemeModel::generated, this, [this](int count) {
-        emit themesGenerated(count);
-        end();
-    });
-    connect(&m_model, &ImageToThemeModel::failed, this, &WallpaperImport::end);
+}
+
+QString WallpaperImport::pendingPath(const QString &documentsDir)
+{
+    return QDir(documentsDir).filePath(QStringLiteral(".customWallpaper.pending.jpg"));
+}
+
+bool WallpaperImport::switchIn(const QString &documentsDir, jsonLists *lists, const QList<Theme> &themes,
+                               const Gate &gate, QString *error)
+{
+    // The pending picture is the journal: while it exists the change is under way, and
+    // recover() finishes it. Its themes are saved first, then it takes the picture's name.
+    const QList<Theme> before = lists ? lists->wallpaperThemes() : QList<Theme>();
+    const auto giveUp = [&](const QString &why) {
+        *error = why;
+        QFile::remove(pendingPath(documentsDir));
+        return false;
+    };
+    if (lists) {
+        const qsizetype failures = lists->failedSaves().size();
+        lists->replaceWallpaperThemes(themes);
+        if (lists->failedSaves().size() > failures) {
+            lists->replaceWallpaperThemes(before); // in memory too the earlier pair holds
+            return giveUp(lists->failedSaves().constLast());
+        }
+    }
+    if (gate)
+        gate(Step::ThemesSaved);
+    if (const QString failure = renameOver(pendingPath(documentsDir), finalPath(documentsDir)); !failure.isEmpty()) {
+        // The picture stays: so do its themes.
+        if (lists)
+            lists->replaceWallpaperThemes(before);
+        return giveUp(failure);
+    }
+    if (gate)
+        gate(Step::Switched);
+    return true;
+}
+
+void WallpaperImport::recover(const QString &documentsDir, jsonLists *lists)
+{
+    if (documentsDir.isEmpty() || !QFileInfo::exists(pendingPath(documentsDir)))
+        return;
+    if (const auto lock = takeLock(documentsDir))
+        finishPending(documentsDir, lists);
+}
+
+void WallpaperImport::finishPending(const QString &documentsDir, jsonLists *lists)
+{
+    if (!QFileInfo::exists(pendingPath(documentsDir)))
+        return;
+    const auto palette = ImageToThemeModel::paletteOfFile(pendingPath(documentsDir));
+    if (!palette) {
+        QFile::remove(pendingPath(documentsDir));
+        return;
+    }
+    QString error;
+    if (!switchIn(documentsDir, lists, ImageToThemeModel::themesFor(*palette), {}, &error))
+        qCWarning(lcWallpaperImport).noquote() << "Could not finish the interrupted wallpaper change:" << error;
 }
 
 QRect WallpaperImport::centredSquare(const QSize &size)
@@ -57,7 +178,7 @@ WallpaperImport::Prepared WallpaperImport::prepare(const QString &path)
 
 QString WallpaperImport::wallpaperPath() const
 {
-    return QDir(m_documentsDir).filePath(baseName + QStringLiteral(".jpg"));
+    return finalPath(m_documentsDir);
 }
 
 void WallpaperImport::start(const QString &path)
@@ -82,18 +203,47 @@ void WallpaperImport::start(const QString &path)
 
 void WallpaperImport::accept(const QImage &square)
 {
-    // Any text that differs from one import to the next identifies the picture.
-    if (m_prefs)
-        m_prefs->setCustomWallpaper(QStringLiteral("QImage(%1x%2) %3")
-                                        .arg(square.width())
-                                        .arg(square.height())
-                                        .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     begin();
-    m_saver.writeJPEG(square, baseName);
+    m_saver.writeJPEG(square, QStringLiteral("%1-%2").arg(baseName, QUuid::createUuid().toString(QUuid::Id128)));
     // Neither waits for the write or the themes.
     if (m_usageSignals)
         m_usageSignals->send(QStringLiteral("CustomWallpaperImported"));
     emit imported();
+}
+
+void WallpaperImport::commit(const QString &stagedPath, const QList<Theme> &themes)
+{
+    const auto lock = takeLock(m_documentsDir);
+    if (!lock) {
+        QFile::remove(stagedPath);
+        emit writeFailed(QStringLiteral("another wallpaper import is still running"));
+        return;
+    }
+    if (m_gate)
+        m_gate(Step::Locked);
+    // A change a killed process left half done goes in first, so that this one is the last.
+    finishPending(m_documentsDir, m_lists);
+    if (const QString failure = renameOver(stagedPath, pendingPath(m_documentsDir)); !failure.isEmpty()) {
+        QFile::remove(stagedPath);
+        emit writeFailed(failure);
+        return;
+    }
+    if (m_gate)
+        m_gate(Step::Staged);
+    if (QString error; !switchIn(m_documentsDir, m_lists, themes, m_gate, &error)) {
+        emit writeFailed(error);
+        return;
+    }
+    // Any text that differs from one import to the next identifies the picture.
+    if (m_prefs) {
+        const QSize size = QImageReader(wallpaperPath()).size();
+        m_prefs->setCustomWallpaper(QStringLiteral("QImage(%1x%2) %3")
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    }
+    emit written();
+    emit themesGenerated(int(themes.size()));
 }
 
 void WallpaperImport::begin()

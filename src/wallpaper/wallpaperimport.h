@@ -1,8 +1,9 @@
 #pragma once
 // The wallpaper import: the picked picture read through the checked reader, redrawn
-// upright and cropped to its centred square off the main thread, the customWallpaper
-// preference, customWallpaper.jpg written by the ImageSaver, and once that write has
-// succeeded the wallpaper-inspired themes. A refused picture changes nothing.
+// upright and cropped to its centred square off the main thread, written by the ImageSaver
+// under a name of its own and its themes made from that file; then, holding the wallpaper's
+// lock, the picture and its themes change together (see commit()), and the customWallpaper
+// preference. A refused picture changes nothing.
 #include "imagesaver.h"
 #include "imagetothememodel.h"
 #include "picturereader.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 
 class WallpaperImport : public QObject
 {
@@ -23,6 +25,9 @@ public:
         QString documentsDir;
     };
     static inline const QString baseName = QStringLiteral("customWallpaper");
+    // The steps of a change, in order; a gate (tests) may stop the process at any of them.
+    enum class Step { Locked, Staged, ThemesSaved, Switched };
+    using Gate = std::function<void(Step)>;
 
     explicit WallpaperImport(const Services &services, QObject *parent = nullptr);
 
@@ -42,6 +47,13 @@ public:
     // Deletes this object now when idle, otherwise once the running import has ended,
     // so that leaving a screen never cuts an import short.
     void deleteWhenIdle();
+    // Called on reaching each step of a change, with the wallpaper's lock held.
+    void setGate(Gate gate) { m_gate = std::move(gate); }
+
+    // Finishes a change that a killed process left half done: the picture it had put in
+    // place to be switched in, with the themes made from it. Holds the lock itself.
+    static void recover(const QString &documentsDir, jsonLists *lists);
+    [[nodiscard]] static QString pendingPath(const QString &documentsDir);
 
 signals:
     void busyChanged();
@@ -58,12 +70,20 @@ private:
     void begin();
     void end();
     void accept(const QImage &square);
+    void commit(const QString &stagedPath, const QList<Theme> &themes);
+    // The pending picture and its themes in place; false (and `error`) when the themes
+    // could not be saved, which leaves the earlier pair as it was.
+    // recover() with the lock already held.
+    static void finishPending(const QString &documentsDir, jsonLists *lists);
+    static bool switchIn(const QString &documentsDir, jsonLists *lists, const QList<Theme> &themes,
+                         const Gate &gate, QString *error);
 
     QString m_documentsDir;
     QPointer<preferences> m_prefs;
     QPointer<UsageSignals> m_usageSignals;
     ImageSaver m_saver;
-    ImageToThemeModel m_model;
+    QPointer<jsonLists> m_lists;
+    Gate m_gate;
     int m_pending = 0; // stages in flight: preparing, writing, generating
     quint64 m_latest = 0; // the import whose picture counts; older ones are dropped
     bool m_deleteWhenIdle = false;

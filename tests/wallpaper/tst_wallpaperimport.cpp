@@ -128,12 +128,13 @@ private slots:
         const QString firstId = f.prefs.customWallpaper();
         QSignalSpy failed(&f.import, &WallpaperImport::writeFailed);
         QSignalSpy generated(&f.import, &WallpaperImport::themesGenerated);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Error saving image:"_qs));
         f.run(f.picture(u"cool.png"_qs, fixtures::encode(wallpaperFixtures::sixColours({300, 300}, false), "PNG")));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(generated.size(), 0);
         QCOMPARE(f.lists.wallpaperThemes(), before);
-        QVERIFY(f.prefs.customWallpaper() != firstId);
+        // The preference still names the picture that stayed, and nothing is left half done.
+        QCOMPARE(f.prefs.customWallpaper(), firstId);
+        QVERIFY(!QFileInfo::exists(WallpaperImport::pendingPath(QFileInfo(f.wallpaperPath()).absolutePath())));
     }
 
     // With sharing off no signal goes out; the import is otherwise the same.
