@@ -36,15 +36,7 @@ QByteArray serialize(const QJsonDocument &doc, QJsonDocument::JsonFormat format)
 
 bool isOurs(const QString &path, const QString &folder)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return true;
-    // canonicalFilePath() resolves every link on the way and is empty when the chain ends nowhere.
-    const QString target = info.canonicalFilePath();
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    if (target.isEmpty() || root.isEmpty())
-        return false;
-    return target.startsWith(root + QLatin1Char('/'));
+    return AtomicFile::followsLinkRule(path, folder) && AtomicFile::followsLinkRule(path);
 }
 
 bool save(const QString &path, const QString &folder, const QByteArray &bytes, QString *error)
@@ -63,7 +55,9 @@ bool save(const QString &path, const QString &folder, const QByteArray &bytes, Q
 Lock::Lock(const QString &dataFilePath)
 {
     const QFileInfo info(dataFilePath);
-    QDir().mkpath(info.absolutePath());
+    // A folder the link rule refuses gets no lock file either; the write is refused anyway.
+    if (!AtomicFile::makeFolder(info.absolutePath()).isEmpty())
+        return;
     m_file = std::make_unique<QLockFile>(info.absoluteDir().filePath(QStringLiteral(".%1.lock").arg(info.fileName())));
     // A read-change-write takes milliseconds; a holder stuck for this long has gone.
     m_file->setStaleLockTime(10000);

@@ -97,7 +97,7 @@ bool setAsideFile(const QString &path, QString *aside)
 jsonLists::jsonLists(const QString &documentsDir, const QString &defaultsDir, QObject *parent)
     : QObject(parent), m_documentsDir(documentsDir), m_defaultsDir(defaultsDir)
 {
-    QDir().mkpath(m_documentsDir);
+    (void)AtomicFile::makeFolder(m_documentsDir);
     const auto readDef = [this](const QString &n) { return readDefault(n); };
     const auto aside = [this](const QString &n) { keepAside(n); };
     const auto copy = [this](const QString &n) { keepCopyAside(n); };

@@ -1,4 +1,5 @@
 #include "userdefaults.h"
+#include "atomicfile.h"
 #include "datafile.h"
 #include "filewatch.h"
 #include <QDateTime>
@@ -165,7 +166,7 @@ QString UserDefaults::save()
     if (m_readOnly)
         return QStringLiteral("the settings file could not be read or moved aside, so it is not written over");
     const QString folder = QFileInfo(m_path).absolutePath();
-    QDir().mkpath(folder);
+    (void)AtomicFile::makeFolder(folder);
     const QByteArray text = datafile::serialize(QJsonDocument(m_values), QJsonDocument::Indented);
     QString error;
     if (datafile::save(m_path, folder, text, &error))

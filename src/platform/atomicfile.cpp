@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,10 +65,102 @@ bool writeAll(int fd, const QByteArray &bytes, int *error)
     return true;
 }
 
+std::mutex rootMutex;
+QString &root()
+{
+    static QString folder;
+    return folder;
+}
+
+QString absoluteClean(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+bool under(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+bool insideDataFolder(const QString &path)
+{
+    const QString folder = dataFolder();
+    return !folder.isEmpty() && under(absoluteClean(path), absoluteClean(folder));
+}
+
+constexpr mode_t privateFolderMode = 0700;
+
 } // namespace
+
+void setDataFolder(const QString &folder)
+{
+    const std::lock_guard hold(rootMutex);
+    root() = folder.isEmpty() ? QString() : absoluteClean(folder);
+}
+
+QString dataFolder()
+{
+    const std::lock_guard hold(rootMutex);
+    return root();
+}
+
+bool followsLinkRule(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return true;
+    const QString top = absoluteClean(folder);
+    const QString full = absoluteClean(path);
+    if (!under(full, top))
+        return true;
+    // The folder itself is where the user put it, link or not; only a dangling one fails.
+    const QString realTop = QFileInfo(top).canonicalFilePath();
+    if (realTop.isEmpty())
+        return !QFileInfo(top).isSymLink();
+    // Each step from the folder down: a link there must resolve (through every link of its
+    // chain) to somewhere inside; the first step that does not exist ends the walk.
+    QString at = top;
+    for (const QStringView part : QStringView(full).mid(top.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        at += QLatin1Char('/');
+        at += part;
+        const QFileInfo step(at);
+        if (step.isSymLink()) {
+            const QString real = step.canonicalFilePath();
+            if (real.isEmpty() || !under(real, realTop))
+                return false;
+        } else if (!step.exists()) {
+            break;
+        }
+    }
+    return true;
+}
+
+QString linkRefusal(const QString &path)
+{
+    return QStringLiteral("%1 is reached through a link that leads out of %2 (or nowhere); it is not used")
+        .arg(path, dataFolder());
+}
+
+QString makeFolder(const QString &path)
+{
+    if (!followsLinkRule(path))
+        return linkRefusal(path);
+    const QString full = absoluteClean(path);
+    const QString top = dataFolder();
+    QString at;
+    for (const QString &part : full.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        at += QLatin1Char('/') + part;
+        if (QFileInfo(at).isDir())
+            continue;
+        if (::mkdir(QFile::encodeName(at).constData(), !top.isEmpty() && under(at, top) ? privateFolderMode : 0777) != 0
+            && errno != EEXIST)
+            return errnoText(errno);
+    }
+    return QFileInfo(full).isDir() ? QString() : errnoText(ENOTDIR);
+}
 
 QString write(const QString &path, const QByteArray &bytes, std::optional<QFileDevice::Permissions> permissions)
 {
+    if (!followsLinkRule(path))
+        return linkRefusal(path);
+    if (insideDataFolder(path))
+        permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
     const QString target = finalTarget(path);
     const QByteArray targetName = QFile::encodeName(target);
     QString scratch;
@@ -114,6 +207,8 @@ QString write(const QString &path, const QByteArray &bytes, std::optional<QFileD
 
 QString copy(const QString &from, const QString &to, std::optional<QFileDevice::Permissions> permissions)
 {
+    if (!followsLinkRule(from))
+        return linkRefusal(from);
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return source.errorString();

@@ -1,4 +1,5 @@
 #include "datalocation.h"
+#include "atomicfile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,6 +12,8 @@ DataLocation::DataLocation(const QString &dataDir)
     } else {
         m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     }
+    // The folder the app runs on is the one whose links are kept inside.
+    AtomicFile::setDataFolder(m_dataDir);
 }
 
 QString DataLocation::documentsDir() const { return QDir(m_dataDir).filePath(QStringLiteral("Documents")); }

@@ -24,7 +24,7 @@ FolderPhotoLibrary::FolderPhotoLibrary(const QString &folder, const QString &acc
         return;
     }
     QFile f(m_accessFile);
-    if (f.open(QIODevice::ReadOnly)) {
+    if (AtomicFile::followsLinkRule(m_accessFile) && f.open(QIODevice::ReadOnly)) {
         const int s = statusFromName(QJsonDocument::fromJson(f.readAll()).object().value(accessKey).toString());
         if (s >= 0)
             m_status = AuthorizationStatus(s);
@@ -63,7 +63,7 @@ void FolderPhotoLibrary::remember(AuthorizationStatus s)
     emit authorizationStatusChanged();
     if (m_forced)
         return;
-    QDir().mkpath(QFileInfo(m_accessFile).absolutePath());
+    (void)AtomicFile::makeFolder(QFileInfo(m_accessFile).absolutePath());
     const QString error = AtomicFile::write(m_accessFile, QJsonDocument(QJsonObject{{accessKey, statusName(s)}}).toJson());
     if (error.isEmpty())
         return;
@@ -87,7 +87,7 @@ QString FolderPhotoLibrary::add(const LibraryPicture &picture)
 {
     if (!allowsAdding(m_status))
         return QStringLiteral("no access to the photo library");
-    if (!QDir().mkpath(m_folder))
+    if (!AtomicFile::makeFolder(m_folder).isEmpty())
         return QStringLiteral("cannot create %1").arg(m_folder);
     QString name = pictureFileName(picture);
     if (m_prefixed) {

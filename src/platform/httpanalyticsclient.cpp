@@ -251,7 +251,7 @@ void HttpAnalyticsClient::loadQueue()
     if (m_opt.queueFile.isEmpty())
         return;
     QFile f(m_opt.queueFile);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!AtomicFile::followsLinkRule(m_opt.queueFile) || !f.open(QIODevice::ReadOnly))
         return;
     for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll()).array()) {
         const QJsonObject o = v.toObject();
@@ -269,7 +269,7 @@ void HttpAnalyticsClient::saveQueue() const
         QFile::remove(m_opt.queueFile);
         return;
     }
-    QDir().mkpath(QFileInfo(m_opt.queueFile).absolutePath());
+    (void)AtomicFile::makeFolder(QFileInfo(m_opt.queueFile).absolutePath());
     // The queue is the client's own store of what it still owes; a failure is logged, and
     // the file keeps the queue as last saved.
     const QString error = AtomicFile::write(m_opt.queueFile, QJsonDocument(m_queue).toJson(QJsonDocument::Compact),

@@ -1,4 +1,5 @@
 #include "wallpaperthumbnail.h"
+#include "atomicfile.h"
 #include "continuouscorners.h"
 #include "picturefiles.h"
 #include <QImageReader>
@@ -18,7 +19,7 @@ void WallpaperThumbnail::setSource(const QUrl &source)
     m_source = source;
     m_picture = {};
     m_blurred = {};
-    if (source.isLocalFile()) {
+    if (source.isLocalFile() && AtomicFile::followsLinkRule(source.toLocalFile())) {
         QImageReader reader(source.toLocalFile());
         // Enough for the square at a 3× display; a JPEG decodes much faster scaled.
         const QSize stored = reader.size();
