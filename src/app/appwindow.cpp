@@ -1,6 +1,7 @@
 #include "appwindow.h"
 #include "appcontext.h"
 #include "graphicsdevice.h"
+#include "importedpictures.h"
 #include "instancechannel.h"
 #include "qmlexposure.h"
 #include "startuptrace.h"
@@ -78,6 +79,10 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
         }
     });
     const int rc = app.exec();
+    // The window has closed: imports still decoding are abandoned, so the process ends now
+    // and not when a large picture would have been read; until their workers are back this
+    // instance still holds the channel, so a launch meanwhile is refused, not started.
+    ImportedPictures::endAll();
     context.shutDown();
     return rc;
 }

@@ -33,14 +33,16 @@ ColumnLayout {
     // Runs when the picker closes, picked or not.
     function importPicked() {
         root.showingImagePicker = false
-        if (String(root.inputImage) !== "") {
-            const answer = store.importPicture(root.inputImage)
-            if (answer.alert !== "") {
-                root.refusalMessage = answer.message ?? ""
-                root.showAlert(answer.alert)
-            }
-        }
+        // Decoded and stored on a worker; its answer comes back through onImported.
+        if (String(root.inputImage) !== "")
+            store.importPicture(root.inputImage)
         root.inputImage = ""
+    }
+    function answerImport(answer) {
+        if (answer.alert !== "") {
+            root.refusalMessage = answer.message ?? ""
+            root.showAlert(answer.alert)
+        }
     }
     function deleteChosen() {
         if (!root.iconToDelete)
@@ -60,6 +62,7 @@ ColumnLayout {
         id: store
         documentsDir: DataLocation.documentsDir
         Component.onCompleted: store.loadIcons()
+        onImported: (answer) => root.answerImport(answer)
     }
 
     ImagePicker {
@@ -83,6 +86,14 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Style.margin
         onClicked: root.openPicker()
+    }
+
+    // A picture being decoded and stored: the row says so until it is listed.
+    BusyIndicator {
+        objectName: "importBusy"
+        visible: store.busy
+        running: store.busy
+        Layout.alignment: Qt.AlignHCenter
     }
 
     RowLayout {

@@ -72,9 +72,8 @@ void ImageViewModel::deleteIcon(const QString &fileName)
         qCDebug(lcCustomSymbols).noquote().nospace() << "Error deleting image: " << file.errorString();
 }
 
-QVariantMap ImageViewModel::importPicture(const QUrl &picture)
+QVariantMap ImageViewModel::importInto(const QString &path, const QString &folder)
 {
-    const QString path = picture.isLocalFile() ? picture.toLocalFile() : picture.toString();
     const PictureReader::Result read = PictureReader::read(path);
     if (!read.ok())
         return {{QStringLiteral("alert"), QStringLiteral("refused")},
@@ -82,10 +81,30 @@ QVariantMap ImageViewModel::importPicture(const QUrl &picture)
     if (!PictureReader::hasAlphaChannel(read.image))
         return {{QStringLiteral("alert"), QStringLiteral("noAlpha")}};
     const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
-    if (saveIcon(read.image, name).isEmpty())
+    QString error;
+    if (!ImportedPictures::write(read.image, QDir(folder).filePath(name), &error)) {
+        if (!error.isEmpty())
+            qCDebug(lcCustomSymbols).noquote().nospace() << "Error saving image: " << error;
         return {{QStringLiteral("alert"), QString()}};
-    loadIcons();
+    }
     return {{QStringLiteral("alert"), QString()}, {QStringLiteral("iconName"), name}};
+}
+
+void ImageViewModel::importPicture(const QUrl &picture)
+{
+    const QString path = picture.isLocalFile() ? picture.toLocalFile() : picture.toString();
+    const QString folder = customSymbolsDirectory();
+    if (m_pending++ == 0)
+        emit busyChanged();
+    ImportedPictures::start(
+        this, m_gate, [path, folder] { return importInto(path, folder); },
+        [this](const QVariantMap &answer) {
+            if (answer.contains(QStringLiteral("iconName")))
+                loadIcons();
+            if (--m_pending == 0)
+                emit busyChanged();
+            emit imported(answer);
+        });
 }
 
 QVariantList ImageViewModel::iconsVariant() const

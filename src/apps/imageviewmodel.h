@@ -2,6 +2,7 @@
 // The user's imported icons: the PNG files of the customSymbols folder in the documents
 // folder. The folder listing is the list; one model per custom icons row.
 #include "icon.h"
+#include "importedpictures.h"
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -17,6 +18,8 @@ class ImageViewModel : public QObject
     Q_PROPERTY(QString documentsDir READ documentsDir WRITE setDocumentsDir NOTIFY documentsDirChanged)
     // The icons as their JSON objects, in listing order.
     Q_PROPERTY(QVariantList icons READ iconsVariant NOTIFY iconsChanged)
+    // An import is being decoded and stored.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit ImageViewModel(QObject *parent = nullptr);
@@ -34,19 +37,28 @@ public:
     QString saveIcon(const QImage &picture, const QString &fileName) const;
     Q_INVOKABLE void deleteIcon(const QString &fileName);
 
-    // Import of a picked picture: it is checked and decoded, refused without an alpha
-    // channel, and otherwise stored under a new UUID name and the list reloaded.
-    // Answers {alert: "" | "noAlpha" | "refused", message, iconName}; nothing is written
-    // unless alert is "".
-    Q_INVOKABLE QVariantMap importPicture(const QUrl &picture);
+    [[nodiscard]] bool busy() const { return m_pending > 0; }
+    // Import of a picked picture, on a worker: it is checked and decoded, refused without
+    // an alpha channel, and otherwise stored under a new UUID name and the list reloaded.
+    // imported() answers {alert: "" | "noAlpha" | "refused", message, iconName}; nothing
+    // is written unless alert is "".
+    Q_INVOKABLE void importPicture(const QUrl &picture);
+    // The worker's part of an import into `folder`. Any thread.
+    [[nodiscard]] static QVariantMap importInto(const QString &path, const QString &folder);
+    // Tests: holds each import's worker before it starts.
+    void setGate(ImportedPictures::Gate gate) { m_gate = std::move(gate); }
 
 signals:
     void documentsDirChanged();
     void iconsChanged();
+    void busyChanged();
+    void imported(const QVariantMap &answer);
 
 private:
     [[nodiscard]] QVariantList iconsVariant() const;
 
     QString m_documentsDir;
     QList<Icon> m_icons;
+    ImportedPictures::Gate m_gate;
+    int m_pending = 0; // imports on the worker
 };

@@ -4,6 +4,9 @@
 #include "plainfilename.h"
 #include <QBuffer>
 #include <QDir>
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 QString ImportedPictures::folder(const QString &documentsDir, const QString &folderName, const QLoggingCategory &log)
 {
@@ -43,4 +46,25 @@ bool ImportedPictures::write(const QImage &picture, const QString &path, QString
     if (error)
         *error = failure;
     return failure.isEmpty();
+}
+
+void ImportedPictures::start(QObject *context, const Gate &gate, std::function<QVariantMap()> work,
+                             std::function<void(const QVariantMap &)> done)
+{
+    auto *watcher = new QFutureWatcher<QVariantMap>(context);
+    QObject::connect(watcher, &QFutureWatcher<QVariantMap>::finished, context, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([gate, work = std::move(work)] {
+        if (gate)
+            gate();
+        return work();
+    }));
+}
+
+void ImportedPictures::endAll()
+{
+    PictureReader::setDecodesAbandoned(true);
+    QThreadPool::globalInstance()->waitForDone();
 }

@@ -38,14 +38,16 @@ ColumnLayout {
     // Runs when the picker closes, picked or not. A new picture is not chosen by itself.
     function importPicked() {
         root.showingImagePicker = false
-        if (String(root.inputImage) !== "") {
-            const answer = store.importPicture(root.inputImage)
-            if (answer.alert !== "") {
-                root.refusalMessage = answer.message ?? ""
-                root.showAlert(answer.alert)
-            }
-        }
+        // Decoded and stored on a worker; its answer comes back through onImported.
+        if (String(root.inputImage) !== "")
+            store.importPicture(root.inputImage)
         root.inputImage = ""
+    }
+    function answerImport(answer) {
+        if (answer.alert !== "") {
+            root.refusalMessage = answer.message ?? ""
+            root.showAlert(answer.alert)
+        }
     }
     function deleteChosen() {
         if (!root.layerToDelete)
@@ -62,6 +64,7 @@ ColumnLayout {
         id: store
         documentsDir: DataLocation.documentsDir
         screenScale: Device.scale
+        onImported: (answer) => root.answerImport(answer)
     }
     // Listed afresh each time the section is built (each time the picker opens).
     Component.onCompleted: store.loadLayers()
@@ -87,6 +90,14 @@ ColumnLayout {
         Layout.leftMargin: Style.margin
         Layout.rightMargin: Style.margin
         onClicked: root.openPicker()
+    }
+
+    // A picture being decoded and stored: the section says so until it is listed.
+    BusyIndicator {
+        objectName: "importBusy"
+        visible: store.busy
+        running: store.busy
+        Layout.alignment: Qt.AlignHCenter
     }
 
     RowLayout {

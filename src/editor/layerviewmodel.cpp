@@ -128,15 +128,36 @@ QImage LayerViewModel::downsampled(const QImage &picture, int maxSide)
     return picture.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QVariantMap LayerViewModel::importPicture(const QUrl &picture)
+QVariantMap LayerViewModel::importInto(const QString &path, const QString &folder, int maxSide)
 {
-    const QString path = picture.isLocalFile() ? picture.toLocalFile() : picture.toString();
     const PictureReader::Result read = PictureReader::read(path);
     if (!read.ok())
         return {{QStringLiteral("alert"), QStringLiteral("refused")},
                 {QStringLiteral("message"), PictureReader::message(read.refusal)}};
     const QString name = newFileName(read.image);
-    if (!saveLayer(read.image, name))
+    QString error;
+    if (!ImportedPictures::write(downsampled(read.image, maxSide), QDir(folder).filePath(name), &error)) {
+        if (!error.isEmpty())
+            qCDebug(lcCustomLayers).noquote().nospace() << "Error saving image: " << error;
         return {{QStringLiteral("alert"), QString()}};
+    }
     return {{QStringLiteral("alert"), QString()}, {QStringLiteral("name"), name}};
+}
+
+void LayerViewModel::importPicture(const QUrl &picture)
+{
+    const QString path = picture.isLocalFile() ? picture.toLocalFile() : picture.toString();
+    const QString folder = customLayersDirectory();
+    const int maxSide = int(maxSidePoints * m_scale);
+    if (m_pending++ == 0)
+        emit busyChanged();
+    ImportedPictures::start(
+        this, m_gate, [path, folder, maxSide] { return importInto(path, folder, maxSide); },
+        [this](const QVariantMap &answer) {
+            if (answer.contains(QStringLiteral("name")))
+                loadLayers();
+            if (--m_pending == 0)
+                emit busyChanged();
+            emit imported(answer);
+        });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The user's imported background pictures: the files of the customLayers folder in the
 // documents folder, the folder listing being the list. One model per custom section.
+#include "importedpictures.h"
 #include <QImage>
 #include <QObject>
 #include <QUrl>
@@ -17,6 +18,8 @@ class LayerViewModel : public QObject
     Q_PROPERTY(double screenScale READ screenScale WRITE setScreenScale NOTIFY screenScaleChanged)
     // { id, name, isDeleted } per picture file, in listing order.
     Q_PROPERTY(QVariantList layers READ layers NOTIFY layersChanged)
+    // An import is being decoded and stored.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     static constexpr double maxSidePoints = 400.0;
@@ -46,14 +49,23 @@ public:
     // The picture scaled so that its longest side is at most maxSide pixels.
     [[nodiscard]] static QImage downsampled(const QImage &picture, int maxSide);
 
-    // Import of a picked picture: checked before it is decoded, then stored under a new
-    // name. Answers {alert: "" | "refused", message, name}; nothing is written on a refusal.
-    Q_INVOKABLE QVariantMap importPicture(const QUrl &picture);
+    [[nodiscard]] bool busy() const { return m_pending > 0; }
+    // Import of a picked picture, on a worker: checked before it is decoded, made at most
+    // 400 points × scale a side and stored under a new name, then the list reloaded.
+    // imported() answers {alert: "" | "refused", message, name}; nothing is written on a
+    // refusal.
+    Q_INVOKABLE void importPicture(const QUrl &picture);
+    // The worker's part of an import into `folder`. Any thread.
+    [[nodiscard]] static QVariantMap importInto(const QString &path, const QString &folder, int maxSide);
+    // Tests: holds each import's worker before it starts.
+    void setGate(ImportedPictures::Gate gate) { m_gate = std::move(gate); }
 
 signals:
     void documentsDirChanged();
     void screenScaleChanged();
     void layersChanged();
+    void busyChanged();
+    void imported(const QVariantMap &answer);
 
 private:
     bool writePicture(const QImage &picture, const QString &path, const char *errorPrefix) const;
@@ -62,4 +74,6 @@ private:
     QString m_documentsDir;
     double m_scale = 3.0;
     QVariantList m_layers;
+    ImportedPictures::Gate m_gate;
+    int m_pending = 0; // imports on the worker
 };

@@ -1,5 +1,4 @@
 #include "picturereader.h"
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -62,34 +62,40 @@ qint64 frameBlocks(const QByteArray &data, qint64 segment, qint64 end)
 // sequential scan two), so a stream with fewer bits of picture data than blocks was cut:
 // decoded, it would be grey where the data is missing, after allocating the whole
 // declared picture. Arithmetic-coded and lossless frames have no such bound.
-bool jpegEndsCleanly(const QByteArray &data)
+// Its scans are counted too: each one is a pass over every block of its components
+// whatever its size, so a small file of thousands of nearly empty scans (a progressive
+// "scan bomb") takes minutes to decode. A progressive picture has about ten.
+Refusal jpegStructure(const QByteArray &data, int maxScans)
 {
     const auto byte = [&](qint64 i) { return quint8(data.at(i)); };
     qint64 blocks = -1;   // of the first Huffman DCT frame; -1: none yet
     qint64 scanBytes = 0; // picture data, with its stuffed bytes and restart markers
+    int scans = 0;
     qint64 at = 2; // SOI
     while (at + 1 < data.size()) {
         if (byte(at) != 0xFF)
-            return false;
+            return Refusal::Damaged;
         const quint8 marker = byte(at + 1);
         if (marker == 0xFF) { // fill byte
             ++at;
             continue;
         }
         if (marker == 0xD9)
-            return scanBytes * 8 >= std::max<qint64>(blocks, 0);
+            return scanBytes * 8 >= std::max<qint64>(blocks, 0) ? Refusal::None : Refusal::Damaged;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
             at += 2;
             continue;
         }
         if (at + 3 >= data.size())
-            return false;
+            return Refusal::Damaged;
         const qint64 segment = at + 2;
         at = segment + ((qint64(byte(segment)) << 8) | byte(segment + 1));
         if ((marker == 0xC0 || marker == 0xC1 || marker == 0xC2) && blocks < 0 && segment + 8 <= at && at <= data.size())
             blocks = frameBlocks(data, segment, at);
         if (marker != 0xDA)
             continue;
+        if (maxScans > 0 && ++scans > maxScans)
+            return Refusal::TooComplex;
         // Entropy-coded data runs to the next marker other than a stuffed zero or a restart.
         const qint64 start = at;
         while (at + 1 < data.size()
@@ -97,8 +103,36 @@ bool jpegEndsCleanly(const QByteArray &data)
             ++at;
         scanBytes += at - start;
     }
-    return false;
+    return Refusal::Damaged;
 }
+
+// Set when the app is closing: the decodes still running are no longer wanted.
+std::atomic<bool> decodesAbandoned = false;
+
+// The file's bytes as the decoders read them, ending early once decodes are abandoned:
+// a decoder that finds no more data stops at once (a JPEG as if at its end marker, a PNG
+// with a read error), however long the rest would have taken. Not a QBuffer: Qt's JPEG
+// decoder takes a buffer's bytes all at once and would never ask again.
+class AbandonableReader : public QIODevice
+{
+public:
+    explicit AbandonableReader(const QByteArray &data) : m_data(data) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    [[nodiscard]] qint64 size() const override { return m_data.size(); }
+
+protected:
+    qint64 readData(char *to, qint64 most) override
+    {
+        if (decodesAbandoned.load(std::memory_order_relaxed))
+            return -1;
+        const qint64 count = std::clamp<qint64>(m_data.size() - pos(), 0, most);
+        std::memcpy(to, m_data.constData() + pos(), size_t(count));
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray &m_data;
+};
 
 // PNG or JPEG by the file's first bytes, whatever its name says; empty for anything else.
 // Told the format, Qt loads the one decoder; left to find it, it loads every image plugin
@@ -234,21 +268,26 @@ PictureReader::Refusal PictureReader::inspect(const QString &path, const Limits 
 PictureReader::Result PictureReader::read(const QString &path, const Limits &limits, const QSize &fitInto)
 {
     Result result;
+    if (decodesAbandoned) {
+        result.refusal = Refusal::Abandoned;
+        return result;
+    }
     QByteArray data;
     result.refusal = load(path, limits, &data);
     if (!result.ok())
         return result;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
+    AbandonableReader device(data);
     QImageReader reader;
-    result.refusal = checkHeader(&buffer, reader, limits);
-    if (!result.ok())
-        return result;
-    const bool complete = reader.format() == "png" ? pngEndsCleanly(data) : jpegEndsCleanly(data);
-    if (!complete) {
-        result.refusal = Refusal::Damaged;
+    result.refusal = checkHeader(&device, reader, limits);
+    if (!result.ok()) {
+        if (decodesAbandoned) // its header could no longer be read
+            result.refusal = Refusal::Abandoned;
         return result;
     }
+    result.refusal = reader.format() == "png" ? (pngEndsCleanly(data) ? Refusal::None : Refusal::Damaged)
+                                              : jpegStructure(data, limits.maxScans);
+    if (!result.ok())
+        return result;
     // Process-wide in Qt; every picture the app reads stays within the same bound.
     QImageReader::setAllocationLimit(limits.allocationLimitMB);
     reader.setAutoTransform(true);
@@ -260,11 +299,19 @@ PictureReader::Result PictureReader::read(const QString &path, const Limits &lim
     jpegDamage = &damage;
     const bool decoded = reader.read(&result.image) && !result.image.isNull();
     jpegDamage = nullptr;
-    if (!decoded || damage) {
+    if (decodesAbandoned) {
+        result.image = {};
+        result.refusal = Refusal::Abandoned;
+    } else if (!decoded || damage) {
         result.image = {};
         result.refusal = Refusal::Damaged;
     }
     return result;
+}
+
+void PictureReader::setDecodesAbandoned(bool abandoned)
+{
+    decodesAbandoned = abandoned;
 }
 
 QString PictureReader::message(Refusal refusal)
@@ -286,6 +333,10 @@ QString PictureReader::message(Refusal refusal)
         return QStringLiteral("The picture needs too much memory to open.");
     case Refusal::ExtremeAspectRatio:
         return QStringLiteral("The picture is too narrow or too wide to import.");
+    case Refusal::TooComplex:
+        return QStringLiteral("The picture is stored in too many passes to open.");
+    case Refusal::Abandoned:
+        return QStringLiteral("The picture's import was stopped.");
     }
     return {};
 }

@@ -18,6 +18,8 @@ enum class Refusal {
     Damaged,      // truncated or corrupt: decoding failed, stopped early or warned
     TooMuchMemory, // a picture whose decode needs more than the allocation limit
     ExtremeAspectRatio, // far longer one way than the other (an import rule)
+    TooComplex,   // a JPEG in more scans than the limit: its decode would take minutes
+    Abandoned,    // stopped part way: decodes were abandoned (the app is closing)
 };
 
 struct Limits {
@@ -29,6 +31,9 @@ struct Limits {
     // to almost nothing (a 10000 × 1 layer fills the square with one of its pixels), so
     // an import says so instead of keeping it. Drawing a file already kept allows any.
     int maxAspectRatio = 20;
+    // A JPEG's scans at most (0: any). Each is a pass over the whole picture; libjpeg's
+    // own tools warn beyond 100, and a progressive picture has about ten.
+    int maxScans = 100;
 };
 
 struct Result {
@@ -43,10 +48,14 @@ struct Result {
 [[nodiscard]] Refusal inspect(const QString &path, const Limits &limits = {});
 // The same checks, then a walk of the stream to its end marker (a JPEG's picture data
 // must also be long enough for its declared size), then the decode under the allocation
-// limit; a JPEG decoder's warning about its data counts as damage. With `fitInto` the
-// picture is decoded at most that large, keeping its proportions (a JPEG decodes much
-// faster that way).
+// limit; a JPEG decoder's warning about its data counts as damage, and a JPEG of more
+// scans than the limit is refused before it is decoded. With `fitInto` the picture is
+// decoded at most that large, keeping its proportions (a JPEG decodes much faster that way).
 [[nodiscard]] Result read(const QString &path, const Limits &limits = {}, const QSize &fitInto = {});
+
+// Once set, every decode running or started stops at its next read of the file and is
+// refused as Abandoned: the app is closing and nobody waits for the picture. Process-wide.
+void setDecodesAbandoned(bool abandoned);
 
 // What the user is told when a picture is refused.
 [[nodiscard]] QString message(Refusal refusal);

@@ -5,7 +5,9 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,15 @@ class TstImageViewModel : public QObject
         const QString path = QDir(m_dir->path()).filePath(name);
         fixtures::write(path, bytes);
         return path;
+    }
+    // An import's answer, once it has come back from the worker.
+    QVariantMap imported(const QUrl &picture)
+    {
+        QSignalSpy answered(m_model.get(), &ImageViewModel::imported);
+        m_model->importPicture(picture);
+        if (!answered.wait(10000))
+            return {{u"timedOut"_s, true}};
+        return answered.first().first().toMap();
     }
     QStringList iconNames() const
     {
@@ -110,7 +121,7 @@ private slots:
         const QString picked = outside(QStringLiteral("picked.png"), bytes);
         if (alert.isEmpty())
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Loaded icons: \\[[0-9A-F-]{36}\\.png\\]$"_s));
-        const QVariantMap answer = m_model->importPicture(QUrl::fromLocalFile(picked));
+        const QVariantMap answer = imported(QUrl::fromLocalFile(picked));
         QCOMPARE(answer.value(u"alert"_s).toString(), alert);
         QCOMPARE(answer.value(u"message"_s).toString().isEmpty(), alert != u"refused");
 
@@ -131,9 +142,37 @@ private slots:
         QVERIFY(reader.read().hasAlphaChannel());
     }
 
+    // The decode runs on a worker: held there by the test, the main thread goes on
+    // handling its events, the model says it is busy, and the icon arrives afterwards.
+    void importLeavesTheMainThreadFree()
+    {
+        const QString picked = outside(u"big.png"_s, fixtures::encode(fixtures::transparentLogo({1200, 1200}), "PNG"));
+        QSemaphore entered, release;
+        m_model->setGate([&] {
+            entered.release();
+            release.acquire();
+        });
+        QSignalSpy answered(m_model.get(), &ImageViewModel::imported);
+        m_model->importPicture(QUrl::fromLocalFile(picked));
+        QVERIFY(entered.tryAcquire(1, 10000));
+        QVERIFY(m_model->busy());
+        bool ticked = false;
+        QTimer::singleShot(0, this, [&] { ticked = true; });
+        QTRY_VERIFY(ticked); // while the import is held
+        QCOMPARE(answered.count(), 0);
+        QVERIFY(stored().isEmpty());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Loaded icons: \\[[0-9A-F-]{36}\\.png\\]$"_s));
+        release.release();
+        QVERIFY(answered.wait(10000));
+        QVERIFY(!m_model->busy());
+        const QString name = answered.first().first().toMap().value(u"iconName"_s).toString();
+        QCOMPARE(stored(), QStringList{name});
+        QCOMPARE(iconNames(), QStringList{name});
+    }
+
     void nothingPickedWritesNothing()
     {
-        const QVariantMap answer = m_model->importPicture(QUrl());
+        const QVariantMap answer = imported(QUrl());
         QCOMPARE(answer.value(u"alert"_s).toString(), u"refused"_s);
         QVERIFY(stored().isEmpty());
     }
@@ -185,7 +224,7 @@ private slots:
     {
         jsonLists lists(documents(), QStringLiteral(":/none"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Loaded icons: "_s));
-        const QString name = m_model->importPicture(QUrl::fromLocalFile(outside(u"logo.png"_s, fixtures::transparentPng())))
+        const QString name = imported(QUrl::fromLocalFile(outside(u"logo.png"_s, fixtures::transparentPng())))
                                  .value(u"iconName"_s).toString();
         lists.addApp(u"Mine"_s, name, false, false);
         const QList<CustomApp> before = lists.appList();

@@ -1,7 +1,11 @@
 #include "iconpainter.h"
 #include "layerviewmodel.h"
 #include "picturefixtures.h"
+#include "picturereader.h"
 #include <QDir>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTimer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -10,8 +14,8 @@
 #include <QTest>
 
 // The custom layers store: names by the alpha rule, downsampling with the picture's
-// orientation applied, the folder listing as the list, deletion, and pictures from
-// outside refused before anything is written.
+// orientation applied, the folder listing as the list, deletion, pictures from outside
+// refused before anything is written, and imports decoded off the main thread.
 class TestLayerViewModel : public QObject
 {
     Q_OBJECT
@@ -27,6 +31,15 @@ class TestLayerViewModel : public QObject
     {
         QSignalSpy reloaded(m_store.get(), &LayerViewModel::layersChanged);
         QVERIFY(reloaded.wait(3000));
+    }
+    // An import's answer, once it has come back from the worker.
+    QVariantMap imported(const QString &path)
+    {
+        QSignalSpy answered(m_store.get(), &LayerViewModel::imported);
+        m_store->importPicture(QUrl::fromLocalFile(path));
+        if (!answered.wait(10000))
+            return {{"timedOut", true}};
+        return answered.first().first().toMap();
     }
 
 private slots:
@@ -58,15 +71,15 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(QSize, stored);
         QVERIFY(fixtures::write(source("picked"), bytes));
-        const QVariantMap answer = m_store->importPicture(QUrl::fromLocalFile(source("picked")));
+        const QVariantMap answer = imported(source("picked"));
         QCOMPARE(answer.value("alert").toString(), QString());
         const QString name = answer.value("name").toString();
         QVERIFY2(QRegularExpression("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\" + suffix + "$")
                      .match(name).hasMatch(), qPrintable(name));
-        // Written at once, made smaller and listed on the next turn.
+        // Made smaller on the worker, written once and listed by the time the answer comes.
         QCOMPARE(files(), QStringList{name});
-        settle();
         QCOMPARE(m_store->names(), QStringList{name});
+        QVERIFY(!m_store->busy());
         QImageReader reader(QDir(folder()).filePath(name));
         QCOMPARE(reader.format(), suffix == ".png" ? QByteArray("png") : QByteArray("jpeg"));
         QCOMPARE(reader.size(), stored);
@@ -78,9 +91,8 @@ private slots:
         QImageWriter writer(source("sideways.jpg"));
         writer.setTransformation(QImageIOHandler::TransformationRotate90);
         QVERIFY(writer.write(fixtures::filled(QImage::Format_RGB32, Qt::blue, {1600, 400})));
-        const QString name = m_store->importPicture(QUrl::fromLocalFile(source("sideways.jpg"))).value("name").toString();
+        const QString name = imported(source("sideways.jpg")).value("name").toString();
         QVERIFY(!name.isEmpty());
-        settle();
         QImageReader stored(QDir(folder()).filePath(name));
         stored.setAutoTransform(false);
         QCOMPARE(stored.size(), QSize(300, 1200));
@@ -100,13 +112,65 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(fixtures::write(source("hostile.png"), bytes));
         QSignalSpy changed(m_store.get(), &LayerViewModel::layersChanged);
-        const QVariantMap answer = m_store->importPicture(QUrl::fromLocalFile(source("hostile.png")));
+        const QVariantMap answer = imported(source("hostile.png"));
         QCOMPARE(answer.value("alert").toString(), QString("refused"));
         QCOMPARE(answer.value("message").toString(), message);
         QVERIFY(!answer.contains("name"));
         QCOMPARE(files(), QStringList{});
-        QTest::qWait(50);
         QCOMPARE(changed.count(), 0);
+    }
+
+    // The decode runs on a worker: held there by the test, the main thread goes on
+    // handling its events, the store says it is busy, and the answer arrives afterwards.
+    void importLeavesTheMainThreadFree()
+    {
+        QVERIFY(fixtures::write(source("big.jpg"), fixtures::encode(fixtures::filled(QImage::Format_RGB32, Qt::blue, {3000, 2000}), "JPEG")));
+        QSemaphore entered, release;
+        m_store->setGate([&] {
+            entered.release();
+            release.acquire();
+        });
+        QSignalSpy answered(m_store.get(), &LayerViewModel::imported);
+        QSignalSpy busy(m_store.get(), &LayerViewModel::busyChanged);
+        m_store->importPicture(QUrl::fromLocalFile(source("big.jpg")));
+        QVERIFY(entered.tryAcquire(1, 10000));
+        QVERIFY(m_store->busy());
+        QCOMPARE(busy.count(), 1);
+        bool ticked = false;
+        QTimer::singleShot(0, this, [&] { ticked = true; });
+        QTRY_VERIFY(ticked); // while the import is held
+        QCOMPARE(answered.count(), 0);
+        QCOMPARE(files(), QStringList{});
+        release.release();
+        QVERIFY(answered.wait(10000));
+        QVERIFY(!m_store->busy());
+        QCOMPARE(busy.count(), 2);
+        const QString name = answered.first().first().toMap().value("name").toString();
+        QCOMPARE(files(), QStringList{name});
+        QCOMPARE(m_store->names(), QStringList{name});
+    }
+
+    // When the app closes, an import still held before its decode is abandoned: the
+    // worker returns without decoding (this picture, 90 scans within the limit, takes a
+    // second or two), nothing is written, and with the store gone nothing arrives.
+    void closingAbandonsImports()
+    {
+        QVERIFY(fixtures::write(source("slow.jpg"), fixtures::progressiveJpeg({6000, 6000}, 90)));
+        QSemaphore entered, release;
+        m_store->setGate([&] {
+            entered.release();
+            release.acquire();
+        });
+        const QString dir = folder();
+        m_store->importPicture(QUrl::fromLocalFile(source("slow.jpg")));
+        QVERIFY(entered.tryAcquire(1, 10000));
+        PictureReader::setDecodesAbandoned(true);
+        const auto wanted = qScopeGuard([] { PictureReader::setDecodesAbandoned(false); });
+        m_store.reset();
+        release.release();
+        ImportedPictures::endAll();
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{});
     }
 
     // The listing is the list: pictures only, plain names only; deleting removes the file.

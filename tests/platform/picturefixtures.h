@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QString>
 #include <QtEndian>
+#include <algorithm>
 
 namespace fixtures {
 
@@ -116,6 +118,58 @@ inline QByteArray jpegHeadersDeclaring(quint16 width, quint16 height)
     return data.left(scan + 2 + qFromBigEndian<quint16>(data.constData() + scan + 2)) + "\xff\xd9";
 }
 inline QByteArray halfJpegWithItsEnd() { return jpeg().left(jpeg().size() / 2) + "\xff\xd9"; }
+
+// A valid grey progressive JPEG of `size` with `extraScans` more scans after its own few:
+// each codes every AC coefficient of the picture again as zero (one run of empty blocks), a
+// few bytes that make the decoder pass over every block once more. Many of them make a
+// "scan bomb": a small file that takes minutes to decode.
+inline QByteArray progressiveJpeg(QSize size, int extraScans)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(filled(QImage::Format_Grayscale8, QColor(128, 128, 128), size));
+    const qsizetype frame = data.indexOf("\xff\xc2");
+    const char component = data.at(frame + 10);
+    QByteArray scans;
+    // AC table 1: end-of-band runs of 2^r blocks and more, r = 0..14, as 4-bit codes r.
+    scans += QByteArray("\xff\xc4\x00\x22\x11\x00\x00\x00\x0f", 9) + QByteArray(12, '\0');
+    for (int r = 0; r < 15; ++r)
+        scans += char(r << 4);
+    const qint64 blocks = qint64((size.width() + 7) / 8) * ((size.height() + 7) / 8);
+    for (int i = 0; i < extraScans; ++i) {
+        // One component, DC table 0 and AC table 1, coefficients 1-63, full precision.
+        scans += QByteArray("\xff\xda\x00\x08\x01", 5) + component + QByteArray("\x01\x01\x3f\x00", 4);
+        quint32 bits = 0;
+        int count = 0;
+        const auto put = [&](quint32 value, int length) {
+            for (int b = length - 1; b >= 0; --b) {
+                bits = (bits << 1) | ((value >> b) & 1u);
+                if (++count == 8) {
+                    scans += char(bits);
+                    if (bits == 0xFF)
+                        scans += '\0'; // stuffed
+                    bits = 0;
+                    count = 0;
+                }
+            }
+        };
+        for (qint64 left = blocks; left > 0;) {
+            const auto run = quint32(std::min<qint64>(left, 32767));
+            int r = 0;
+            while ((2u << r) <= run)
+                ++r;
+            put(quint32(r), 4);
+            put(run - (1u << r), r);
+            left -= run;
+        }
+        if (count > 0)
+            put(0xFF, 8 - count); // padded with ones
+    }
+    return data.insert(data.lastIndexOf("\xff\xd9"), scans);
+}
 
 inline QByteArray notAPicture() { return QByteArrayLiteral("Dear diary, today I pretended to be a PNG.\n"); }
 

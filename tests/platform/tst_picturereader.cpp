@@ -81,6 +81,17 @@ QByteArray clear16BitPng(quint32 width, quint32 height)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", zlib) + pngChunk("IEND", {});
 }
 
+// A sequential JPEG with a restart interval declared (DRI) and restart markers in its
+// picture data: Qt cannot write one, so they go after its last block, where the decoder
+// passes over them.
+QByteArray withRestarts(const QByteArray &jpeg)
+{
+    QByteArray out = jpeg;
+    const qsizetype scan = out.indexOf("\xff\xda");
+    out.insert(scan, QByteArray("\xff\xdd\x00\x04\x7f\xff", 6));
+    return out.insert(out.lastIndexOf("\xff\xd9"), QByteArray("\xff\xd0\xff\xd1", 4));
+}
+
 QByteArray opaquePngOf(QSize size) { return fixtures::encode(fixtures::filled(QImage::Format_RGB32, Qt::darkCyan, size), "PNG"); }
 
 } // namespace
@@ -234,11 +245,67 @@ private slots:
             QCOMPARE(refusals.at(i), int(i % 2 ? Refusal::Damaged : Refusal::None));
     }
 
+    // A JPEG's scans are counted before it is decoded, walking its segments and picture
+    // data (stuffed bytes and restart markers are data, not scans): a small file of many
+    // scans is refused at once instead of decoding for minutes.
+    void scansAreCounted_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("maxScans");
+        QTest::addColumn<int>("refusal");
+        const QByteArray sequential = fixtures::jpeg();
+        QVERIFY(sequential.contains(QByteArray("\xff\x00", 2)));
+        QTest::newRow("sequential, stuffed bytes in its data, one scan") << sequential << 1 << int(Refusal::None);
+        QTest::newRow("sequential with restart markers") << withRestarts(sequential) << 1 << int(Refusal::None);
+        const QByteArray progressive = fixtures::progressiveJpeg({64, 48}, 0);
+        const int own = int(progressive.count(QByteArray("\xff\xda", 2)));
+        QVERIFY(own > 1);
+        QTest::newRow("progressive at its limit") << progressive << own << int(Refusal::None);
+        QTest::newRow("progressive one over") << progressive << own - 1 << int(Refusal::TooComplex);
+        QTest::newRow("progressive of 90 scans more, default limit")
+            << fixtures::progressiveJpeg({64, 48}, 90) << 100 << int(Refusal::None);
+        QTest::newRow("scan bomb of 2000 scans, default limit")
+            << fixtures::progressiveJpeg({640, 480}, 2000) << 100 << int(Refusal::TooComplex);
+        QTest::newRow("scan bomb, no limit") << fixtures::progressiveJpeg({64, 48}, 2000) << 0 << int(Refusal::None);
+    }
+    void scansAreCounted()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, maxScans);
+        QFETCH(int, refusal);
+        PictureReader::Limits limits;
+        limits.maxScans = maxScans;
+        const PictureReader::Result result = PictureReader::read(fileWith(QStringLiteral("scans.jpg"), bytes), limits);
+        QCOMPARE(int(result.refusal), refusal);
+        QCOMPARE(result.image.isNull(), refusal != int(Refusal::None));
+        if (result.ok() && result.image.format() == QImage::Format_Grayscale8) // the progressive ones: grey
+            QCOMPARE(qGray(result.image.pixel(5, 5)), 128);
+    }
+
+    // Abandoned decodes (the app is closing) end at their next read, refused as such, PNG
+    // and JPEG alike, until decodes are wanted again.
+    void abandonedDecodesStop()
+    {
+        const QString png = fileWith(QStringLiteral("abandoned.png"), opaquePngOf({300, 200}));
+        const QString jpeg = fileWith(QStringLiteral("abandoned.jpg"), fixtures::progressiveJpeg({300, 200}, 50));
+        PictureReader::setDecodesAbandoned(true);
+        const auto wanted = qScopeGuard([] { PictureReader::setDecodesAbandoned(false); });
+        for (const QString &path : {png, jpeg}) {
+            const PictureReader::Result result = PictureReader::read(path);
+            QCOMPARE(result.refusal, Refusal::Abandoned);
+            QVERIFY(result.image.isNull());
+        }
+        PictureReader::setDecodesAbandoned(false);
+        QVERIFY(PictureReader::read(png).ok());
+        QVERIFY(PictureReader::read(jpeg).ok());
+    }
+
     void everyRefusalSaysItsOwnReason()
     {
         QStringList seen;
         for (const Refusal r : {Refusal::Missing, Refusal::NotAPicture, Refusal::FileTooLarge, Refusal::TooManyPixels,
-                                Refusal::Damaged, Refusal::TooMuchMemory, Refusal::ExtremeAspectRatio}) {
+                                Refusal::Damaged, Refusal::TooMuchMemory, Refusal::ExtremeAspectRatio,
+                                Refusal::TooComplex, Refusal::Abandoned}) {
             const QString text = PictureReader::message(r);
             QVERIFY(!text.isEmpty());
             QVERIFY2(!seen.contains(text), qPrintable(text));

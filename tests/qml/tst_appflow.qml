@@ -80,6 +80,7 @@ Item {
             const picker = findChild(library, "imagePicker")
             picker.image = Qt.resolvedUrl("data/logo.png")
             picker.closed()
+            tryCompare(findChild(library, "customIcons").viewModel, "busy", false)
             const iconName = findChild(library, "customIcons").viewModel.icons[0].iconName
             mouseClick(customTile(library))
             settle()

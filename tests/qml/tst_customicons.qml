@@ -61,6 +61,8 @@ Item {
             const picker = findChild(testCase.row, "imagePicker")
             picker.image = Qt.resolvedUrl("data/" + file)
             picker.closed()
+            // Decoded and stored on a worker.
+            tryCompare(testCase.row.viewModel, "busy", false)
         }
         function alert() { return findChild(testCase.row, "customAlert") }
         function tile(index) {

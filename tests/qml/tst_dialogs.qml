@@ -167,8 +167,8 @@ AppTestCase {
     function test_customIconAlerts(data) {
         const library = openLibrary()
         const row = findChild(library, "customIcons")
-        verify(row.viewModel.importPicture(Qt.resolvedUrl("data/logo.png")).alert === "")
-        compare(row.viewModel.icons.length, 1)
+        row.viewModel.importPicture(Qt.resolvedUrl("data/logo.png"))
+        tryVerify(() => row.viewModel.icons.length === 1)
         const alert = findChild(row, "customAlert")
         if (data.tag === "information") {
             click(scrollTo(library, "customInfo"))
