@@ -12,7 +12,9 @@ QString ImportedPictures::folder(const QString &documentsDir, const QString &fol
 {
     const QString path = QDir(documentsDir).filePath(folderName);
     const QFileInfo info(path);
-    if (!info.exists() && !QDir().mkpath(path)) {
+    if (!AtomicFile::followsLinkRule(path)) {
+        qCDebug(log).noquote().nospace() << "Error creating " << folderName << " directory: " << AtomicFile::linkRefusal(path);
+    } else if (const QString error = info.exists() ? QString() : AtomicFile::makeFolder(path); !error.isEmpty()) {
         qCDebug(log).noquote().nospace() << "Error creating " << folderName << " directory: could not create " << path;
     } else if (info.exists() && !info.isDir()) {
         qCDebug(log).noquote().nospace() << "Error creating " << folderName << " directory: a file is in the way at " << path;
@@ -23,7 +25,7 @@ QString ImportedPictures::folder(const QString &documentsDir, const QString &fol
 std::optional<QFileInfoList> ImportedPictures::list(const QString &dir)
 {
     const QDir folder(dir);
-    if (!folder.exists() || !folder.isReadable())
+    if (!AtomicFile::followsLinkRule(dir) || !folder.exists() || !folder.isReadable())
         return std::nullopt;
     QFileInfoList out;
     for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name)) {
