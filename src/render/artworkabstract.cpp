@@ -245,22 +245,29 @@ QImage timeTunnel(QSize size, quint64 seed)
 QImage neonCircles(QSize size, quint64 seed)
 {
     QImage img = blank(size, hex("#0A0418"));
-    QImage glow = paintedAt(size, 160, [&](QPainter &p) {
+    const QColor colours[] = {hex("#FF2E97"), hex("#00E5FF"), hex("#B14CFF"), hex("#FFE45E")};
+    // The glow of each tube is a radial gradient peaking on the ring: smooth at any size,
+    // where a blurred stroke painted small shows its pixels when enlarged.
+    const QImage glow = painted(size, [&](QPainter &p) {
         Rng rng(seed);
-        const QColor colours[] = {hex("#FF2E97"), hex("#00E5FF"), hex("#B14CFF"), hex("#FFE45E")};
-        p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 7; ++i) {
             const QPointF c(rng.range(0.15, 0.85), rng.range(0.15, 0.85));
-            const double r = rng.range(0.12, 0.32);
-            p.setPen(QPen(withAlpha(colours[i % 4], 0.9), 0.05));
-            p.drawEllipse(c, r, r);
+            const double r = rng.range(0.12, 0.32), w = 0.045, outer = r + w;
+            const QColor col = colours[i % 4];
+            QRadialGradient g(c, outer);
+            g.setColorAt((r - w) / outer, withAlpha(col, 0));
+            g.setColorAt((r - w * 0.35) / outer, withAlpha(col, 0.35));
+            g.setColorAt(r / outer, withAlpha(col, 0.75));
+            g.setColorAt((r + w * 0.35) / outer, withAlpha(col, 0.35));
+            g.setColorAt(1, withAlpha(col, 0));
+            p.setBrush(g);
+            p.drawEllipse(c, outer, outer);
         }
     });
     UnitPainter p(&img);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.drawImage(QRectF(0, 0, 1, 1), glow);
     Rng rng(seed);
-    const QColor colours[] = {hex("#FF2E97"), hex("#00E5FF"), hex("#B14CFF"), hex("#FFE45E")};
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 7; ++i) {
         const QPointF c(rng.range(0.15, 0.85), rng.range(0.15, 0.85));

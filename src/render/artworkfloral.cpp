@@ -91,27 +91,67 @@ void ranunculus(QPainter &p, QPointF c, double r, const QColor &colour, double a
     p.drawEllipse(c, r * 0.045, r * 0.045);
 }
 
+// A poppy seen from above: four broad, papery petals with ruffled rims and fine creases,
+// a ring of dark stamens and the ribbed seed head in the middle.
 void poppy(QPainter &p, QPointF c, double r, const QColor &colour, double angle)
 {
-    p.setPen(QPen(colour.darker(130), r * 0.03));
-    for (int i = 0; i < 5; ++i) {
-        const double a = angle + i * 2 * pi / 5;
-        QRadialGradient g(c, r);
-        g.setColorAt(0, colour.darker(115));
-        g.setColorAt(1, colour.lighter(110));
+    p.save();
+    p.translate(c);
+    p.rotate(angle * 180 / pi);
+    const QColor rim = colour.darker(135), heart = mix(colour, hex("#E07A4F"), 0.55);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.rotate(i * 90 + (i % 2 ? 8 : -4));
+        // A fan from the centre, its outer edge ruffled by small lobes.
+        QPainterPath petal;
+        petal.moveTo(0, 0);
+        petal.cubicTo(r * 0.35, -r * 0.55, r * 0.95, -r * 0.72, r * 1.0, -r * 0.1);
+        const int lobes = 5;
+        QPointF prev(r * 1.0, -r * 0.1);
+        for (int k = 1; k <= lobes; ++k) {
+            const double t = double(k) / lobes;
+            const double a = -0.1 + t * 1.2;
+            const QPointF to(r * 1.0 * std::cos(a) * (1.0 - 0.25 * t), r * (0.62 * std::sin(a) + 0.15 * t));
+            const QPointF mid = (prev + to) / 2 + QPointF(r * 0.08, r * 0.04);
+            petal.quadTo(mid, to);
+            prev = to;
+        }
+        petal.cubicTo(r * 0.5, r * 0.6, r * 0.2, r * 0.3, 0, 0);
+        QRadialGradient g(QPointF(0, 0), r);
+        g.setColorAt(0, heart);
+        g.setColorAt(0.35, colour);
+        g.setColorAt(1, colour.lighter(104));
+        p.setPen(QPen(rim, r * 0.025));
         p.setBrush(g);
-        p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.45, r * 0.55, r * 0.5);
+        p.drawPath(petal);
+        // Creases fanning out from the centre.
+        p.setPen(QPen(withAlpha(rim, 0.45), r * 0.012, Qt::SolidLine, Qt::RoundCap));
+        for (int k = 0; k < 6; ++k) {
+            const double a = -0.45 + k * 0.19;
+            p.drawLine(QPointF(std::cos(a), std::sin(a)) * r * 0.3, QPointF(std::cos(a), std::sin(a)) * r * 0.82);
+        }
+        p.restore();
+    }
+    p.setPen(QPen(hex("#2A1E14"), r * 0.018, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 28; ++i) {
+        const double a = i * 2 * pi / 28;
+        const QPointF d(std::cos(a), std::sin(a));
+        p.drawLine(d * r * 0.15, d * r * (0.3 + 0.04 * (i % 3)));
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(hex("#3B2A1E"));
-    p.drawEllipse(c, r * 0.22, r * 0.22);
-    p.setBrush(hex("#7A8B3A"));
-    p.drawEllipse(c, r * 0.1, r * 0.1);
-    for (int i = 0; i < 14; ++i) {
-        const double a = i * 2 * pi / 14;
-        p.setBrush(hex("#2A1E14"));
-        p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.27, r * 0.03, r * 0.03);
+    p.setBrush(hex("#2A1E14"));
+    for (int i = 0; i < 28; ++i) {
+        const double a = (i + 0.5) * 2 * pi / 28;
+        p.drawEllipse(QPointF(std::cos(a), std::sin(a)) * r * (0.31 + 0.04 * (i % 3)), r * 0.028, r * 0.028);
     }
+    p.setBrush(hex("#8A9A5B"));
+    p.drawEllipse(QPointF(0, 0), r * 0.16, r * 0.16);
+    p.setPen(QPen(hex("#3F4A22"), r * 0.022, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * pi / 4;
+        p.drawLine(QPointF(0, 0), QPointF(std::cos(a), std::sin(a)) * r * 0.14);
+    }
+    p.restore();
 }
 
 void leafWithVein(QPainter &p, QPointF base, double len, double width, double angle, const QColor &colour,
@@ -198,20 +238,35 @@ std::vector<Spot> borderSpots(Rng &rng, int perSide, double inset)
     return spots;
 }
 
-// Nothing may cover the middle, where the glyph sits.
+// Nothing may cover the glyph's square (60 % of the side, centred: the exported
+// picture's glyph at the default size, and more than a tile's), with a short fade
+// outside it so a flower that reaches in is faded rather than cut.
 void clearMiddle(QImage &img)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    const double w = img.width(), h = img.height();
-    QRadialGradient g(QPointF(w / 2, h / 2), std::min(w, h) * 0.3);
-    g.setColorAt(0, Qt::black);
-    g.setColorAt(0.8, Qt::black);
-    g.setColorAt(1, Qt::transparent);
     p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(QPointF(w / 2, h / 2), std::min(w, h) * 0.3, std::min(w, h) * 0.3);
+    const double w = img.width(), h = img.height(), fade = 0.035;
+    p.scale(w, h);
+    p.fillRect(QRectF(0.2, 0.2, 0.6, 0.6), Qt::black);
+    const auto band = [&](QPointF from, QPointF to, const QRectF &r) {
+        QLinearGradient g(from, to);
+        g.setColorAt(0, Qt::black);
+        g.setColorAt(1, Qt::transparent);
+        p.fillRect(r, g);
+    };
+    band({0.2, 0}, {0.2 - fade, 0}, QRectF(0.2 - fade, 0.2, fade, 0.6));
+    band({0.8, 0}, {0.8 + fade, 0}, QRectF(0.8, 0.2, fade, 0.6));
+    band({0, 0.2}, {0, 0.2 - fade}, QRectF(0.2, 0.2 - fade, 0.6, fade));
+    band({0, 0.8}, {0, 0.8 + fade}, QRectF(0.2, 0.8, 0.6, fade));
+    for (const QPointF c : {QPointF(0.2, 0.2), QPointF(0.8, 0.2), QPointF(0.2, 0.8), QPointF(0.8, 0.8)}) {
+        QRadialGradient g(c, fade);
+        g.setColorAt(0, Qt::black);
+        g.setColorAt(1, Qt::transparent);
+        const QRectF quarter(c.x() < 0.5 ? c.x() - fade : c.x(), c.y() < 0.5 ? c.y() - fade : c.y(), fade, fade);
+        p.fillRect(quarter, g);
+    }
 }
 
 QImage foreground(QSize size, const std::function<void(QPainter &)> &paint)
@@ -416,22 +471,61 @@ QImage blueDaisies(QSize size, quint64 seed)
     });
 }
 
+// A lavender stem: a thin stalk ending in a spike of tiny buds, set in pairs along it and
+// turned with it, the spike's tip narrowing.
+void lavenderStem(QPainter &p, Rng &rng, QPointF base, double len, double angle, const QColor &stalk,
+                  const QColor &bud)
+{
+    const QPointF dir(std::cos(angle), std::sin(angle)), nrm(-dir.y(), dir.x());
+    const double bow = rng.range(-0.06, 0.06);
+    QPainterPath path(base);
+    path.quadTo(base + dir * len * 0.5 + nrm * len * bow, base + dir * len);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(stalk, len * 0.016, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    const int whorls = 11;
+    for (int i = 0; i < whorls; ++i) {
+        const double t = 0.5 + 0.5 * i / (whorls - 1);
+        const QPointF at = path.pointAtPercent(t);
+        const double along = path.angleAtPercent(t); // degrees, counter-clockwise
+        const double s = len * 0.03 * (1.15 - 0.55 * (t - 0.5) * 2);
+        for (const double side : {-1.0, 1.0}) {
+            p.save();
+            p.translate(at);
+            p.rotate(-along + side * 35);
+            p.setBrush(i % 2 ? bud : bud.lighter(112));
+            p.drawEllipse(QPointF(s * 0.55, side * s * 0.35), s * 0.8, s * 0.42);
+            p.restore();
+        }
+    }
+}
+
 QImage lavender(QSize size, quint64 seed)
 {
     return foreground(size, [&](QPainter &p) {
         Rng rng(seed);
-        // Bundles of sprigs from the bottom corners, leaning in; a few from the top.
-        for (int i = 0; i < 14; ++i) {
-            const bool left = i % 2 == 0;
-            const QPointF base(left ? rng.range(-0.02, 0.12) : rng.range(0.88, 1.02), 1.02);
-            const double a = -pi / 2 + (left ? 1 : -1) * rng.range(0.05, 0.55);
-            sprig(p, base, rng.range(0.3, 0.5), a, hex("#6E8B5E"), i % 3 ? hex("#9B6FD1") : hex("#B48BE3"), 14, 0.014,
-                  false);
-        }
-        for (int i = 0; i < 6; ++i) {
-            const QPointF base(rng.range(0.0, 1.0), -0.02);
-            sprig(p, base, rng.range(0.12, 0.2), pi / 2 + rng.range(-0.5, 0.5), hex("#6E8B5E"), hex("#A77BDA"), 9,
-                  0.012, false);
+        const QColor stalk = hex("#7E9A6A"), buds[] = {hex("#8E63C9"), hex("#A57FDA"), hex("#7B52B8")};
+        // A bunch in each bottom corner and a smaller one in each top corner, fanned so
+        // that the stems along the edges are long and those towards the middle short.
+        struct Bunch {
+            QPointF base;
+            double from, to, longest;
+            int stems;
+        };
+        const Bunch bunches[] = {{{0.03, 1.02}, -pi / 2 + 0.02, -0.12, 0.52, 9},
+                                 {{0.97, 1.02}, -pi / 2 - 0.02, -pi + 0.12, 0.52, 9},
+                                 {{0.0, -0.02}, pi / 2 - 0.05, 0.15, 0.3, 5},
+                                 {{1.0, -0.02}, pi / 2 + 0.05, pi - 0.15, 0.3, 5}};
+        for (const Bunch &b : bunches) {
+            for (int i = 0; i < b.stems; ++i) {
+                const double t = double(i) / (b.stems - 1);
+                const double a = b.from + (b.to - b.from) * t + rng.range(-0.04, 0.04);
+                // Towards the diagonal the stem is shorter, so it stops short of the glyph.
+                const double diag = std::abs(std::sin(2 * (a - b.from)));
+                const double len = b.longest * (1.0 - 0.5 * diag) * rng.range(0.85, 1.0);
+                lavenderStem(p, rng, b.base, len, a, stalk, buds[i % 3]);
+            }
         }
     });
 }
@@ -484,15 +578,40 @@ QImage poppyForeground(QSize size, quint64 seed)
 {
     return foreground(size, [&](QPainter &p) {
         Rng rng(seed);
-        for (const Spot &s : borderSpots(rng, 1, 0.08)) {
-            leavesAround(p, rng, s, 0.06 * s.scale, hex("#9CAF88"), Qt::transparent, 2);
-            poppy(p, s.at, 0.1 * s.scale, hex("#F7D9BD"), rng.range(0, pi));
+        const QColor stem = hex("#8A9C6E"), leafColour = hex("#A7B98C");
+        const std::vector<Spot> spots = borderSpots(rng, 1, 0.09);
+        // Hairy stems curving in from the edge, a nodding bud on some.
+        for (const Spot &s : spots) {
+            const double out = s.inward + pi + rng.range(-0.5, 0.5);
+            const QPointF end = s.at + QPointF(std::cos(out), std::sin(out)) * 0.2;
+            QPainterPath path(s.at);
+            path.quadTo(s.at + QPointF(std::cos(out + 0.6), std::sin(out + 0.6)) * 0.12, end);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(stem, 0.006, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(path);
+            leafWithVein(p, s.at, 0.13 * s.scale, 0.035 * s.scale, out - 0.9, leafColour, stem.darker(130));
         }
-        // Buds on curved stems.
-        for (const Spot &s : borderSpots(rng, 2, 0.02)) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(hex("#B5C29A"));
-            p.drawEllipse(s.at, 0.018, 0.026);
+        for (const Spot &s : spots)
+            poppy(p, s.at, 0.11 * s.scale, hex("#F8DCC0"), rng.range(0, pi));
+        // Buds hanging from their stems between the flowers, close to the edge.
+        for (const Spot &s : borderSpots(rng, 2, 0.035)) {
+            if (s.scale > 1)
+                continue;
+            const double a = s.inward + pi;
+            const QPointF dir(std::cos(a), std::sin(a)), nrm(-dir.y(), dir.x());
+            p.setPen(QPen(stem, 0.005, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath hook(s.at + dir * 0.03);
+            hook.quadTo(s.at - dir * 0.01 + nrm * 0.03, s.at + nrm * 0.035 - dir * 0.015);
+            p.drawPath(hook);
+            QPainterPath bud;
+            const QPointF b = s.at + nrm * 0.035 - dir * 0.015;
+            bud.moveTo(b);
+            bud.cubicTo(b + nrm * 0.01 + dir * 0.02, b + nrm * 0.04 + dir * 0.012, b + nrm * 0.045);
+            bud.cubicTo(b + nrm * 0.04 - dir * 0.012, b + nrm * 0.01 - dir * 0.02, b);
+            p.setPen(QPen(stem.darker(125), 0.003));
+            p.setBrush(hex("#9DB07E"));
+            p.drawPath(bud);
         }
     });
 }

@@ -186,6 +186,13 @@ void drawStretched(QPainter &p, const QImage &small)
     p.drawImage(QRectF(0, 0, 1, 1), small);
 }
 
+QImage painted(QSize size, const std::function<void(QPainter &)> &paint)
+{
+    QImage img = blank(size);
+    paintUnit(img, paint);
+    return img;
+}
+
 QImage paintedAt(QSize size, int work, const std::function<void(QPainter &)> &paint)
 {
     const double k = std::min(1.0, double(work) / std::max(size.width(), size.height()));
@@ -275,7 +282,9 @@ QPainterPath skyline(const Noise &n, double baseY, double amplitude, double freq
 
 QPainterPath conifer(QPointF top, double height, double width, Rng &rng)
 {
+    // The tiers overlap: filled by winding, an overlap is solid (even-odd would cut it out).
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     const int tiers = 4 + rng.below(3);
     for (int t = 0; t < tiers; ++t) {
         const double f0 = double(t) / tiers, f1 = double(t + 1.35) / tiers;
@@ -305,27 +314,88 @@ QPainterPath leaf(QPointF base, double length, double width, double angle, doubl
 
 void glitterGrains(QImage &img, quint64 seed, const std::vector<QColor> &tones, double density, int grainsPerSide)
 {
-    const int g = std::max(8, std::min(grainsPerSide, img.width()));
-    const int gh = std::max(8, g * img.height() / std::max(1, img.width()));
-    QImage grains(g, gh, QImage::Format_ARGB32_Premultiplied);
-    grains.fill(Qt::transparent);
+    // Each grain is a flat hexagonal flake in a cell of a grid that scales with the
+    // picture, drawn at every pixel with an antialiased edge: crisp at any size. A flake
+    // tilted towards the light is much brighter than the rest (rarely), which is what
+    // makes glitter sparkle rather than look like coloured noise.
+    const int w = img.width(), h = img.height();
+    const int gw = std::max(8, grainsPerSide), gh = std::max(8, int(std::lround(double(gw) * h / std::max(1, w))));
+    struct Flake {
+        float cx = 0, cy = 0, r = 0, ax = 1, ay = 0;
+        QRgb colour = 0; // premultiplied
+    };
+    std::vector<Flake> flakes(size_t(gw) * size_t(gh));
+    std::vector<std::pair<QPointF, double>> glints;
     Rng rng(seed);
-    for (int y = 0; y < gh; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(grains.scanLine(y));
-        for (int x = 0; x < g; ++x) {
-            if (!rng.chance(density))
+    for (int j = 0; j < gh; ++j) {
+        for (int i = 0; i < gw; ++i) {
+            Flake &f = flakes[size_t(j) * size_t(gw) + size_t(i)];
+            const bool present = rng.chance(density);
+            const QColor tone = tones[size_t(rng.below(int(tones.size())))];
+            const double facet = rng.uniform(), angle = rng.range(0, pi / 3);
+            // Sizes and places vary so the grid does not show; a flake reaching past its
+            // cell is cut straight there, like a broken flake.
+            f.cx = float(rng.range(0.32, 0.68));
+            f.cy = float(rng.range(0.32, 0.68));
+            f.r = float(0.2 + 0.26 * rng.uniform());
+            f.ax = float(std::cos(angle));
+            f.ay = float(std::sin(angle));
+            if (!present)
                 continue;
-            QColor c = tones[size_t(rng.below(int(tones.size())))];
-            const double k = rng.uniform();
-            if (k > 0.93)
-                c = mix(c, Qt::white, 0.85);
-            else if (k < 0.3)
-                c = c.darker(130 + rng.below(60));
-            line[x] = qPremultiply(withAlpha(c, c.alphaF() * rng.range(0.55, 1.0)).rgba());
+            // Most flakes face away and show their colour dimmed; a few catch the light.
+            QColor c = facet < 0.35 ? tone.darker(150 + int(facet * 120)) : facet < 0.9 ? tone : mix(tone, Qt::white, (facet - 0.9) * 8);
+            c.setAlphaF(tone.alphaF() * float(rng.range(0.75, 1.0)));
+            f.colour = qPremultiply(c.rgba());
+            if (facet > 0.9985)
+                glints.push_back({QPointF((i + f.cx) / gw, (j + f.cy) / gh), 1.0 / gw});
         }
     }
-    QPainter p(&img);
-    p.drawImage(QRect(QPoint(0, 0), img.size()), grains);
+    const float cellX = float(w) / float(gw), cellY = float(h) / float(gh);
+    // Edge ramp one pixel wide, in cell units; wider than a cell when cells are below a
+    // pixel, so a small tile averages the flakes instead of aliasing them.
+    const float ramp = 1.0f / std::max(0.25f, std::min(cellX, cellY));
+    constexpr float c30 = 0.8660254f;
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const float gy = (float(y) + 0.5f) / cellY;
+        const int j = std::min(gh - 1, int(gy));
+        const float fy = gy - float(j);
+        for (int x = 0; x < w; ++x) {
+            const float gx = (float(x) + 0.5f) / cellX;
+            const int i = std::min(gw - 1, int(gx));
+            const Flake &f = flakes[size_t(j) * size_t(gw) + size_t(i)];
+            if (!f.colour)
+                continue;
+            const float dx = gx - float(i) - f.cx, dy = fy - f.cy;
+            // Hexagon distance: the largest projection on three axes 60 degrees apart.
+            const float p0 = std::abs(dx * f.ax + dy * f.ay);
+            const float p1 = std::abs(dx * (f.ax * 0.5f - f.ay * c30) + dy * (f.ay * 0.5f + f.ax * c30));
+            const float p2 = std::abs(dx * (f.ax * 0.5f + f.ay * c30) + dy * (f.ay * 0.5f - f.ax * c30));
+            const float d = std::max({p0, p1, p2});
+            const float cover = std::clamp((f.r - d) / ramp + 0.5f, 0.0f, 1.0f);
+            if (cover <= 0)
+                continue;
+            const int a = int(cover * 256.0f);
+            const QRgb s = f.colour, under = line[x];
+            const int sa = (qAlpha(s) * a) >> 8, keep = 255 - sa;
+            line[x] = qRgba((qRed(s) * a >> 8) + qRed(under) * keep / 255, (qGreen(s) * a >> 8) + qGreen(under) * keep / 255,
+                            (qBlue(s) * a >> 8) + qBlue(under) * keep / 255, sa + qAlpha(under) * keep / 255);
+        }
+    }
+    // The brightest flakes flash: a small four-pointed glint over them.
+    UnitPainter p(&img);
+    for (const auto &[at, cell] : glints) {
+        const double r = cell * 2.6;
+        QPainterPath star;
+        const double k = r * 0.14;
+        star.moveTo(at.x(), at.y() - r);
+        star.quadTo(at.x() + k, at.y() - k, at.x() + r, at.y());
+        star.quadTo(at.x() + k, at.y() + k, at.x(), at.y() + r);
+        star.quadTo(at.x() - k, at.y() + k, at.x() - r, at.y());
+        star.quadTo(at.x() - k, at.y() - k, at.x(), at.y() - r);
+        p.setBrush(withAlpha(Qt::white, 0.85));
+        p.drawPath(star);
+    }
 }
 
 QImage meshGradient(QSize size, const std::vector<Blob> &blobs, quint64 seed, double warp, int work)

@@ -187,6 +187,18 @@ struct Rgbf {
     return qPremultiply(qRgba(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255), std::clamp(a, 0, 255)));
 }
 
+// Triangular dither in (-1, 1) for pixel (x, y), the same on every run: added to a smooth
+// ramp before rounding to 8 bits, it breaks the ramp's steps into fine grain, where
+// rounded levels alone show as rings a few pixels wide at full size.
+[[nodiscard]] inline float dither(int x, int y)
+{
+    auto h = quint32(x) * 0x8da6b343u ^ quint32(y) * 0xd8163841u;
+    h = (h ^ (h >> 15)) * 0x2c1b3c6du;
+    h = (h ^ (h >> 12)) * 0x297a2d39u;
+    h ^= h >> 15;
+    return float(h & 0xffff) / 65535.0f + float(h >> 16) / 65535.0f - 1.0f;
+}
+
 // A transparent picture in the one format the kit draws into.
 [[nodiscard]] QImage blank(QSize size, const QColor &fill = Qt::transparent);
 
@@ -206,8 +218,11 @@ void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint);
 [[nodiscard]] QImage field(QSize size, int work, const std::function<QRgb(float u, float v)> &colour);
 // Draws `small` stretched over the unit square with bilinear filtering.
 void drawStretched(QPainter &p, const QImage &small);
-// Paints (in unit coordinates) at no more than `work` pixels a side, then scales up: for
-// layers that are soft anyway, and far cheaper than painting them at full size.
+// A transparent layer painted (in unit coordinates) at its full size, in bands.
+[[nodiscard]] QImage painted(QSize size, const std::function<void(QPainter &)> &paint);
+// Paints (in unit coordinates) at no more than `work` pixels a side, then scales up: only
+// for layers with no edge of their own (blurred washes). A shape with an edge, however
+// soft its inside, shows the enlarged pixels as a staircase on that edge.
 [[nodiscard]] QImage paintedAt(QSize size, int work, const std::function<void(QPainter &)> &paint);
 // A cheap strong blur: down to `work` pixels a side and back up.
 [[nodiscard]] QImage softened(const QImage &img, int work);

@@ -117,7 +117,7 @@ QImage blurredLight(QSize size, quint64 seed)
                                       {0.9, 0.9, 0.35, hex("#B8475A")}},
                                      seed),
                               seed);
-    const QImage lights = paintedAt(size, 72, [&](QPainter &p) {
+    const QImage lights = painted(size, [&](QPainter &p) {
         Rng rng(seed);
         const std::vector<QColor> colours{hex("#FFB86B"), hex("#FF6F91"), hex("#6FE0D0"), hex("#FFE08A"),
                                           hex("#C38BFF")};
@@ -345,11 +345,23 @@ QImage influenza(QSize size, quint64 seed)
 QImage darkMode(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    return field(size, 256, [&](float u, float v) {
-        const float d = std::hypot(u - 0.3f, v - 0.2f);
-        const float base = 30.0f - 16.0f * std::min(1.0f, d) + 3.0f * n.fbm(u * 4, v * 4, 3);
-        return qRgb(int(base), int(base), int(base + 3));
-    });
+    // The mottling is smooth: a coarse grid is enough. The vignette spans only about 16
+    // grey levels, so it is evaluated at every pixel and dithered.
+    const Coarse<1> mottle(48, [&](float u, float v) { return Coarse<1>::Value{3.0f * n.fbm(u * 4, v * 4, 3)}; });
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    const float iw = 1.0f / float(size.width()), ih = 1.0f / float(size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const float v = (float(y) + 0.5f) * ih;
+        for (int x = 0; x < size.width(); ++x) {
+            const float u = (float(x) + 0.5f) * iw;
+            const float d = std::hypot(u - 0.3f, v - 0.2f);
+            const float base = 30.0f - 16.0f * std::min(1.0f, d) + mottle.at(u, v)[0] + dither(x, y);
+            const int g = int(base + 0.5f);
+            line[x] = qRgb(g, g, g + 3);
+        }
+    }
+    return img;
 }
 
 QImage greyGradient(QSize size, quint64)
@@ -472,17 +484,15 @@ QImage goldBokeh(QSize size, quint64 seed)
         g.setColorAt(1, hex("#0A0702"));
         p.fillRect(QRectF(0, 0, 1, 1), g);
     }
-    const QImage far = paintedAt(size, 110, [&](QPainter &p) {
+    const QImage far = painted(size, [&](QPainter &p) {
         Rng rng(seed);
         bokeh(p, rng, 40, 0.05, 0.12, {hex("#D9A441"), hex("#F2C76E"), hex("#B07A22")}, 0.55);
     });
-    QImage nearLayer = blank(size);
-    {
-        UnitPainter p(&nearLayer);
+    const QImage nearLayer = painted(size, [&](QPainter &p) {
         Rng rng(seed + 1);
         bokeh(p, rng, 45, 0.015, 0.045, {hex("#FFD27A"), hex("#FFE7AE"), hex("#E5A93C")}, 0.85);
         sparkles(p, rng, 10, 0.02, hex("#FFF4D0"));
-    }
+    });
     QPainter p(&img);
     p.setCompositionMode(QPainter::CompositionMode_Screen);
     p.drawImage(0, 0, far);
@@ -508,7 +518,7 @@ QImage purpleGlitterBokeh(QSize size, quint64 seed)
         fade.setColorAt(0.75, Qt::black);
         m.fillRect(glit.rect(), fade);
     }
-    const QImage lights = paintedAt(size, 120, [&](QPainter &p) {
+    const QImage lights = painted(size, [&](QPainter &p) {
         Rng rng(seed + 2);
         bokeh(p, rng, 28, 0.04, 0.11, {hex("#E0AAFF"), hex("#C77DFF"), hex("#FFB3F0")}, 0.6, QRectF(0, 0, 1, 0.6));
     });

@@ -78,6 +78,25 @@ QList<std::pair<QString, QString>> picturesUsedAs(Pick pick)
     return out;
 }
 
+// How sharp the picture's edges are: the luma step between neighbouring pixels that only
+// one in fifty exceeds. An edge drawn at the picture's size is a pixel or two wide at any
+// size; one drawn small and enlarged is as many pixels wide as it was enlarged, so its
+// steps shrink by that factor.
+double edgeSharpness(const QImage &img)
+{
+    std::vector<int> steps;
+    steps.reserve(size_t(img.width()) * size_t(img.height()));
+    const auto luma = [](QRgb c) { return (qRed(c) * 3 + qGreen(c) * 6 + qBlue(c)) / 10; };
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 1; x < img.width(); ++x)
+            steps.push_back(std::abs(luma(line[x]) - luma(line[x - 1])));
+    }
+    const size_t k = steps.size() - steps.size() / 50;
+    std::nth_element(steps.begin(), steps.begin() + qsizetype(k), steps.end());
+    return steps[k];
+}
+
 } // namespace
 
 class TstArtwork : public QObject
@@ -167,6 +186,85 @@ private slots:
         const double edge = share(img, QRectF(0, 0, 1, 0.12), [](int a) { return a > 128; })
                             + share(img, QRectF(0, 0.88, 1, 0.12), [](int a) { return a > 128; });
         QVERIFY2(edge > 0.1, qPrintable(QString::number(edge)));
+    }
+
+    // The glyph's square (60 % of the side, as the export draws it) stays clear at every
+    // size a foreground is drawn at, tile to full-size export.
+    void foregroundsKeepTheGlyphSquareClear_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("side");
+        for (const QString &n : foregroundNames())
+            for (const int side : {180, 500, 1500})
+                QTest::newRow(qPrintable(n + u'@' + QString::number(side))) << n << side;
+    }
+    void foregroundsKeepTheGlyphSquareClear()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, side);
+        const QImage img = Artwork::image(name, QSize(side, side));
+        const double covered = share(img, QRectF(0.2, 0.2, 0.6, 0.6), [](int a) { return a > 0; });
+        QVERIFY2(covered == 0.0, qPrintable(QString::number(covered)));
+    }
+
+    // Tiers of a tree overlap; the tree must be solid where they do, trunk joined on.
+    void coniferIsSolid()
+    {
+        for (quint64 seed = 1; seed <= 8; ++seed) {
+            art::Rng rng(seed);
+            const QPainterPath tree = art::conifer(QPointF(0.5, 0.05), 0.9, 0.4, rng);
+            QImage img(400, 400, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::white);
+            {
+                art::UnitPainter p(&img);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setBrush(Qt::black);
+                p.drawPath(tree);
+            }
+            // Down the middle, from just below the tip to the foot of the trunk…
+            for (int y = int(0.08 * 400); y < int(0.94 * 400); ++y)
+                QVERIFY2(img.pixel(200, y) == qRgb(0, 0, 0), qPrintable(QStringLiteral("seed %1, row %2").arg(seed).arg(y)));
+            // …and across every row one unbroken span.
+            for (int y = int(0.08 * 400); y < int(0.9 * 400); ++y) {
+                int spans = 0;
+                for (int x = 1; x < 400; ++x)
+                    spans += img.pixel(x, y) == qRgb(0, 0, 0) && img.pixel(x - 1, y) != qRgb(0, 0, 0) ? 1 : 0;
+                QVERIFY2(spans == 1, qPrintable(QStringLiteral("seed %1, row %2: %3 spans").arg(seed).arg(y).arg(spans)));
+            }
+        }
+    }
+
+    // Pictures made of small hard-edged shapes (glitter flakes, sand grains) are drawn
+    // at the size asked for: their edges at full size are as crisp as on a small picture,
+    // not the small picture's pixels enlarged into steps.
+    void edgesStayCrispWhenLarge_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *n : {"PurpleGlitter", "GoldGlitter", "PurpleGlitterBokeh", "Black Sand"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void edgesStayCrispWhenLarge()
+    {
+        QFETCH(QString, name);
+        const double small = edgeSharpness(Artwork::image(name, QSize(750, 750)));
+        const double large = edgeSharpness(Artwork::image(name, QSize(1500, 1500)));
+        QVERIFY2(large >= 0.75 * small, qPrintable(QStringLiteral("%1 at 750 px, %2 at 1500 px").arg(small).arg(large)));
+    }
+
+    // The dark backdrop's vignette is a slow ramp over few grey levels: dithered, no
+    // pixel row of it is a run of one level hundreds of pixels long.
+    void darkBackdropHasNoBands()
+    {
+        const QImage img = Artwork::image(u"DarkMode"_s, QSize(1500, 1500));
+        int longest = 0;
+        for (int y = 1000; y < 1500; y += 50) {
+            int run = 1;
+            for (int x = 1; x < 1500; ++x) {
+                run = img.pixel(x, y) == img.pixel(x - 1, y) ? run + 1 : 1;
+                longest = std::max(longest, run);
+            }
+        }
+        QVERIFY2(longest < 40, qPrintable(QString::number(longest)));
     }
 
     void backgroundsAndFillsAreOpaque_data()
