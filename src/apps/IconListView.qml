@@ -59,36 +59,18 @@ ScreenPage {
     background: Rectangle { color: Style.background }
 
     // The search field sits under the navigation bar, above the rows.
-    TextField {
+    AppTextField {
         id: search
         objectName: "searchField"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         placeholderText: qsTr("Search")
+        symbol: "magnifyingglass"
         text: root.searchText
         onTextEdited: root.searchText = search.text
         leftInset: 16
         rightInset: 16
         topInset: 6
         bottomInset: 6
-        leftPadding: 16 + 34
-        rightPadding: 16 + 10
-        topPadding: 14
-        bottomPadding: 14
-        font.pixelSize: Style.body
-        color: Style.textColor
-        placeholderTextColor: Style.placeholder
-        background: Rectangle {
-            radius: 10
-            color: Style.secondColor
-        }
-
-        SymbolImage {
-            x: 16 + 10
-            anchors.verticalCenter: parent.verticalCenter
-            name: "magnifyingglass"
-            size: 17
-            color: Style.placeholder
-        }
     }
 
     ScrollView {
@@ -96,7 +78,12 @@ ScreenPage {
         objectName: "iconScroller"
         anchors { left: parent.left; right: parent.right; top: search.bottom; bottom: parent.bottom }
         contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+        ScrollBar.vertical: AppScrollBar {
+            parent: scroller
+            x: scroller.width - width
+            y: scroller.topPadding
+            height: scroller.availableHeight
+        }
 
         ColumnLayout {
             width: scroller.availableWidth

@@ -38,22 +38,11 @@ ScreenPage {
             selection: iconState
             Layout.alignment: Qt.AlignHCenter
         }
-        TextField {
+        NameField {
             objectName: "appNameField"
             placeholderText: qsTr("App Name")
-            // A name is drawn on one line of a card or a row: the lists keep no more than this,
-            // and a paste or a composition that brings controls or line breaks is refused (keys
-            // give none).
-            maximumLength: JsonLists.maxNameLength
-            validator: RegularExpressionValidator { regularExpression: /[^\x00-\x1f\x7f-\x9f\x{2028}\x{2029}]*/ }
             text: root.appName
             onTextEdited: root.appName = text
-            font.pixelSize: Style.title
-            font.bold: true
-            color: Style.textColor
-            placeholderTextColor: Style.placeholder
-            horizontalAlignment: TextInput.AlignHCenter
-            background: null
             Layout.fillWidth: true
             Layout.margins: 16
         }

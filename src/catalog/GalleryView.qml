@@ -71,7 +71,7 @@ ScreenPage {
         // as it scrolls into reach took a whole frame, and scrolling back rebuilt it.
         cacheBuffer: 4000
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollBar.vertical: AppScrollBar {}
 
         delegate: GallerySection {
             width: list.width

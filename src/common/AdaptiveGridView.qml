@@ -31,5 +31,5 @@ GridView {
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
     cacheBuffer: 400
-    ScrollIndicator.vertical: ScrollIndicator {}
+    ScrollBar.vertical: AppScrollBar {}
 }

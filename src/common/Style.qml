@@ -51,6 +51,29 @@ QtObject {
     readonly property color glassRim: Qt.rgba(1, 1, 1, 0.35)
     readonly property color glassSheen: Qt.rgba(1, 1, 1, 0.28)
 
+    // The platform's system colours, for tiles, marks and states.
+    readonly property color red: root.dark ? "#ff453a" : "#ff3b30"
+    readonly property color orange: root.dark ? "#ff9f0a" : "#ff9500"
+    readonly property color green: root.dark ? "#30d158" : "#34c759"
+    readonly property color teal: root.dark ? "#40c8e0" : "#32ade6"
+    readonly property color blue: root.dark ? "#0a84ff" : "#007aff"
+    readonly property color purple: root.dark ? "#bf5af2" : "#af52de"
+    // A quiet filled surface on the page (a secondary button, a closed panel).
+    readonly property color secondaryFill: root.dark ? "#2c2c2e" : "#e5e5ea"
+    // Menus' surface.
+    readonly property color menuBackground: root.dark ? "#2c2c2e" : "#f9f9f9"
+    // A filled text field on the page; on an alert's surface it takes the page's colour.
+    readonly property color fieldBackground: root.secondColor
+    // The empty part of a slider and the off switch: it stands out from white, grey and
+    // dark rows alike.
+    readonly property color controlTrack: root.dark ? "#636366" : "#aeaeb2"
+    // The edge of a switch's or slider's white knob.
+    readonly property color knobEdge: Qt.rgba(0, 0, 0, 0.12)
+    // A scroll indicator over any page.
+    readonly property color scrollThumb: root.dark ? Qt.rgba(1, 1, 1, 0.45) : Qt.rgba(0, 0, 0, 0.4)
+    // The colour picker's neutral swatches, before its hues.
+    readonly property var neutralSwatches: ["#FFFFFF", "#D1D1D6", "#8E8E93", "#48484A", "#000000", "#F2DFD8"]
+
     // Text styles, in points.
     readonly property real largeTitle: 34
     readonly property real title: 28

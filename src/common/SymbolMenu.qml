@@ -5,10 +5,12 @@ import QtQuick.Controls
 Menu {
     id: root
     padding: 6
+    // Kept inside the window, even when opened from a control at its edge.
+    margins: Style.spacing
     background: Rectangle {
         implicitWidth: 250
         radius: 14
-        color: Style.dark ? "#2c2c2e" : "#f9f9f9"
+        color: Style.menuBackground
         border.width: 1
         border.color: Style.glassStroke
     }

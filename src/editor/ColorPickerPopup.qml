@@ -16,7 +16,7 @@ Popup {
 
     // Greys, then twelve hues in a light, a full and a dark shade.
     readonly property var palette: {
-        const out = ["#FFFFFF", "#D1D1D6", "#8E8E93", "#48484A", "#000000", "#F2DFD8"]
+        const out = Style.neutralSwatches.slice()
         for (const shade of [[0.35, 0.9], [0.85, 0.85], [0.85, 0.45]])
             for (let h = 0; h < 12; ++h)
                 out.push(Qt.hsva(h / 12, shade[0], shade[1], 1).toString().toUpperCase())
@@ -100,8 +100,9 @@ Popup {
                 color: Style.secondaryLabel
                 font.pixelSize: Style.body
             }
-            TextField {
+            AppTextField {
                 id: hexField
+                fill: Style.background
                 objectName: "hexField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Hex colour")
@@ -111,9 +112,10 @@ Popup {
             }
         }
 
-        Button {
+        TextButton {
             objectName: "colorDone"
             text: qsTr("Done")
+            strong: true
             Layout.alignment: Qt.AlignHCenter
             onClicked: root.close()
         }

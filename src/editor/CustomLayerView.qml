@@ -85,7 +85,7 @@ ColumnLayout {
         text: qsTr("Import Custom Image")
         symbol: "square.and.arrow.down"
         // The platform's blue, not the app's accent.
-        tint: Style.dark ? "#0a84ff" : "#007aff"
+        tint: Style.blue
         Layout.fillWidth: true
         Layout.leftMargin: Style.margin
         Layout.rightMargin: Style.margin
@@ -113,14 +113,14 @@ ColumnLayout {
             font.pixelSize: Style.title
             font.bold: true
         }
-        EditorToolButton {
+        SymbolButton {
             objectName: "customLayersInfo"
             symbol: "info.circle"
             Accessible.name: qsTr("About custom images")
             onClicked: root.showAlert("customInfo")
         }
         Item { Layout.fillWidth: true }
-        EditorToolButton {
+        SymbolButton {
             objectName: "addCustomLayer"
             symbol: "plus"
             Accessible.name: qsTr("Import Custom Image")

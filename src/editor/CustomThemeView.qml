@@ -52,7 +52,7 @@ ScreenPage {
     }
 
     trailingItems: [
-        EditorToolButton {
+        SymbolButton {
             objectName: "undoButton"
             symbol: "arrow.uturn.backward"
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -60,7 +60,7 @@ ScreenPage {
             enabled: draft.canUndo
             onClicked: draft.undo()
         },
-        EditorToolButton {
+        SymbolButton {
             objectName: "redoButton"
             symbol: "arrow.uturn.forward"
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -88,7 +88,7 @@ ScreenPage {
         contentWidth: width
         contentHeight: form.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        ScrollBar.vertical: AppScrollBar {}
 
         ColumnLayout {
             id: form
@@ -128,7 +128,7 @@ ScreenPage {
                 }
             }
 
-            TextField {
+            NameField {
                 id: nameField
                 objectName: "themeNameField"
                 Layout.fillWidth: true
@@ -136,17 +136,6 @@ ScreenPage {
                 Layout.rightMargin: Style.margin
                 Layout.bottomMargin: 25
                 placeholderText: qsTr("Theme Name")
-                // A name is drawn on one line of a card or a row: the lists keep no more than this,
-                // and a paste or a composition that brings controls or line breaks is refused (keys
-                // give none).
-                maximumLength: JsonLists.maxNameLength
-                validator: RegularExpressionValidator { regularExpression: /[^\x00-\x1f\x7f-\x9f\x{2028}\x{2029}]*/ }
-                placeholderTextColor: Style.placeholder
-                color: Style.textColor
-                horizontalAlignment: TextInput.AlignHCenter
-                font.pixelSize: Style.title
-                font.bold: true
-                background: null
                 text: draft.customThemeName
                 onTextEdited: draft.customThemeName = nameField.text
                 onEditingFinished: draft.endMerge()
@@ -302,7 +291,7 @@ ScreenPage {
                 label: qsTr("Shadow")
                 Layout.preferredWidth: root.controlRowWidth
                 Layout.alignment: Qt.AlignHCenter
-                Switch {
+                AppSwitch {
                     id: shadowSwitch
                     objectName: "shadowSwitch"
                     checked: draft.shadow

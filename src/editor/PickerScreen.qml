@@ -42,7 +42,7 @@ ScreenPage {
         contentWidth: width
         contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        ScrollBar.vertical: AppScrollBar {}
         onContentHeightChanged: {
             if (root.openAtExtras)
                 scroller.contentY = Math.max(0, Math.min(extrasColumn.y - Style.margin, scroller.contentHeight - scroller.height))

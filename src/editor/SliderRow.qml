@@ -22,7 +22,7 @@ EditorRow {
         size: 18
         color: Style.secondaryLabel
     }
-    Slider {
+    AppSlider {
         id: slider
         objectName: root.objectName + "Slider"
         Layout.preferredWidth: 135

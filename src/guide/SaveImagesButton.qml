@@ -54,7 +54,7 @@ Item {
         visible: root.exporting
         anchors.fill: parent
         radius: Device.usesGlass ? height / 2 : 13
-        color: Device.isDark ? "#2c2c2e" : "#e5e5ea"
+        color: Style.secondaryFill
         clip: true
 
         Rectangle {

@@ -28,7 +28,12 @@ ScreenPage {
         id: scroll
         anchors.fill: parent
         contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+        ScrollBar.vertical: AppScrollBar {
+            parent: scroll
+            x: scroll.width - width
+            y: scroll.topPadding
+            height: scroll.availableHeight
+        }
 
         ColumnLayout {
             width: scroll.availableWidth
@@ -64,7 +69,7 @@ ScreenPage {
                         visible: !step.small
                         text: step.modelData.text
                         imageName: step.modelData.symbol
-                        imageColor: Device.isDark ? "#30d158" : "#34c759"
+                        imageColor: Style.green
                     }
                 }
             }

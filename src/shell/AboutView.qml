@@ -122,7 +122,7 @@ FormPage {
             visible: root.canSendMail
             title: qsTr("Contact")
             symbol: "envelope.fill"
-            tileColor: "#ff3b30"
+            tileColor: Style.red
             accessory: "outside"
             onClicked: root.isShowingMailView = !root.isShowingMailView
         }
@@ -130,7 +130,7 @@ FormPage {
             objectName: "requestSymbolRow"
             title: qsTr("Request a Symbol")
             symbol: "cursorarrow"
-            tileColor: "#af52de"
+            tileColor: Style.purple
             accessory: "outside"
             onClicked: Links.openUrl(Addresses.symbolRequestForm)
         }
@@ -142,7 +142,7 @@ FormPage {
             objectName: "privacyPolicyRow"
             title: qsTr("Privacy Policy")
             symbol: "hand.raised.fill"
-            tileColor: "#007aff"
+            tileColor: Style.blue
             accessory: "outside"
             onClicked: root.documentShown = Addresses.privacyPolicy
         }
@@ -150,7 +150,7 @@ FormPage {
             objectName: "termsRow"
             title: qsTr("Terms of Use")
             symbol: "doc.text.fill"
-            tileColor: "#ff9500"
+            tileColor: Style.orange
             accessory: "outside"
             onClicked: root.documentShown = Addresses.termsOfUse
         }
@@ -158,7 +158,7 @@ FormPage {
             objectName: "acknowledgementsRow"
             title: qsTr("Acknowledgements")
             symbol: "book.closed.fill"
-            tileColor: "#34c759"
+            tileColor: Style.green
             accessory: "outside"
             // The licences of the icons and the typeface the app is built with.
             onClicked: root.documentShown = "qrc:/lumora/documents/acknowledgements.md"

@@ -14,17 +14,12 @@ ScreenPage {
     property bool editing: false
 
     trailingItems: [
-        AbstractButton {
+        TextButton {
             objectName: "editButton"
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-            padding: 4
-            background: null
-            contentItem: Text {
-                text: root.editing ? qsTr("Done") : qsTr("Edit")
-                color: Device.usesGlass ? Style.label : Style.accent
-                font.pixelSize: Style.body
-                font.weight: root.editing ? Font.DemiBold : Font.Normal
-            }
+            text: root.editing ? qsTr("Done") : qsTr("Edit")
+            strong: root.editing
+            tint: Device.usesGlass ? Style.label : Style.accent
             onClicked: root.editing = !root.editing
         }
     ]

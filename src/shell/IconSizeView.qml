@@ -27,7 +27,7 @@ ScreenPage {
             isSystemIcon: true
         }
         Item { width: 1; height: Style.spacing }
-        Slider {
+        AppSlider {
             id: slider
             objectName: "iconSizeSlider"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -32,7 +32,7 @@ FormPage {
             objectName: "symbolSizeRow"
             title: qsTr("Symbol Size")
             symbol: Device.osMajor >= 17 ? "arrow.down.left.and.arrow.up.right" : "textformat.size"
-            tileColor: "#af52de"
+            tileColor: Style.purple
             enabled: Router.has("IconSizeView")
             onClicked: Router.push("IconSizeView", {})
         }
@@ -41,7 +41,7 @@ FormPage {
             visible: !Device.isTablet
             title: qsTr("Wallpaper Preview")
             symbol: "photo.fill"
-            tileColor: "#32ade6"
+            tileColor: Style.teal
             enabled: Router.has("WallpaperSettingsView")
             onClicked: Router.push("WallpaperSettingsView", {})
         }
@@ -53,7 +53,7 @@ FormPage {
             objectName: "aboutRow"
             title: qsTr("About")
             symbol: "info.circle.fill"
-            tileColor: "#34c759"
+            tileColor: Style.green
             enabled: Router.has("AboutView")
             onClicked: Router.push("AboutView", {})
         }
@@ -61,7 +61,7 @@ FormPage {
             objectName: "rateRow"
             title: qsTr("Rate Lumora")
             symbol: "heart.fill"
-            tileColor: "#ff3b30"
+            tileColor: Style.red
             accessory: "outside"
             onClicked: Links.openUrl(Addresses.reviewPage)
         }

@@ -159,7 +159,7 @@ Item {
                     bottomPadding: 14
                     background: Rectangle {
                         radius: 12
-                        color: "#007aff"
+                        color: Style.blue
                         opacity: download.pressed ? 0.8 : 1.0
                     }
                     contentItem: Item {

@@ -48,7 +48,7 @@ ScreenPage {
                 Layout.preferredHeight: Math.max(60, implicitHeight)
                 text: qsTr("Import your current wallpaper using the button below. It will be used in previews, and wallpaper-inspired themes will be generated from its color palette.")
                 sfImageName: "info.circle.fill"
-                sfImageColor: Device.isDark ? "#30d158" : "#34c759"
+                sfImageColor: Style.green
             }
             ChooseImageButton {
                 id: chooser

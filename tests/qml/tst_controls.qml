@@ -69,6 +69,31 @@ Item {
         }
     }
 
+    Component {
+        id: controlsOnRow
+        Rectangle {
+            property alias toggle: toggle
+            property alias slider: slider
+            width: 300
+            height: 60
+            AppSwitch { id: toggle; x: 10; y: 14 }
+            AppSlider { id: slider; x: 80; y: 15; width: 200; from: 0; to: 1; value: 0.5 }
+        }
+    }
+    Component {
+        id: scrolledList
+        Flickable {
+            width: 200
+            height: 200
+            contentHeight: 2000
+            ScrollBar.vertical: AppScrollBar {}
+        }
+    }
+    Component {
+        id: clearableField
+        AppTextField { x: 10; y: 10; width: 250; placeholderText: "Search"; symbol: "magnifyingglass" }
+    }
+
     AppTestCase {
         name: "Controls"
 
@@ -334,6 +359,75 @@ Item {
             tryVerify(() => content.height > 0)
             compare(findChild(view, "animatedIcons").active, data.icons)
             verify(findChild(view, "NoFavoritesButton"))
+        }
+
+        // The off switch and the empty part of a slider stand out from the rows they sit
+        // on (the editor's grey rows, white and dark cards), and the filled part of a
+        // slider is the accent, not the empty track's grey.
+        function test_controlTracksShowOnTheirRows_data() {
+            const rows = []
+            for (const appearance of ["light", "dark"])
+                for (const surface of ["alternative", "elevatedBackground", "groupedBackground"])
+                    rows.push({ tag: surface + ", " + appearance, appearance: appearance, surface: surface })
+            return rows
+        }
+        function test_controlTracksShowOnTheirRows(data) {
+            Fixture.setAppearance(data.appearance)
+            const row = createTemporaryObject(controlsOnRow, root, { color: Style[data.surface] })
+            waitForRendering(row)
+            const shot = grabImage(row)
+            const under = shot.pixel(2, 2)
+            const sw = row.toggle
+            // Between the knob (at the left) and the track's right end.
+            const off = shot.pixel(sw.x + sw.width - 8, sw.y + sw.height / 2)
+            verify(Contrast.ratio(off, under) >= 1.5, "off switch " + off + " on " + under + ": " + Contrast.ratio(off, under).toFixed(2))
+            const sl = row.slider
+            const track = findChild(sl, "sliderTrack")
+            const mid = track.mapToItem(row, 0, track.height / 2).y
+            const empty = shot.pixel(sl.x + sl.width - 16, mid)
+            const filled = shot.pixel(sl.x + 20, mid)
+            verify(Contrast.ratio(empty, under) >= 1.5, "empty track " + empty + " on " + under + ": " + Contrast.ratio(empty, under).toFixed(2))
+            verify(Qt.colorEqual(filled, Style.accent), "filled part " + filled + " is not the accent " + Style.accent)
+            verify(!Qt.colorEqual(filled, empty))
+            // On, the switch turns green under the user's click.
+            mouseClick(sw)
+            verify(sw.checked)
+            tryVerify(() => { const s2 = grabImage(row); return Qt.colorEqual(s2.pixel(sw.x + 8, sw.y + sw.height / 2), Style.green) })
+        }
+
+        // The scroll indicator is thin and hidden at rest, shows while the view moves and
+        // fades out after.
+        function test_scrollIndicatorShowsWhileMoving() {
+            const list = createTemporaryObject(scrolledList, root)
+            const thumb = findChild(list.ScrollBar.vertical, "scrollThumb")
+            verify(thumb)
+            compare(thumb.opacity, 0)
+            verify(thumb.width <= 4)
+            mouseWheel(list, 100, 100, 0, -240)
+            tryVerify(() => list.contentY > 0)
+            tryCompare(thumb, "opacity", 1)
+            verify(thumb.height < list.height / 2)
+            tryCompare(thumb, "opacity", 0, 5000)
+        }
+
+        // The clear control shows with text, empties the field under a click and tells the
+        // owner as an edit would; then it hides again.
+        function test_textFieldClearControl() {
+            const field = createTemporaryObject(clearableField, root)
+            const edits = createTemporaryObject(signalSpy, root, { target: field, signalName: "textEdited" })
+            const clear = findChild(field, "clearText")
+            verify(!clear.visible)
+            mouseClick(field)
+            keyClick("a")
+            keyClick("b")
+            compare(field.text, "ab")
+            verify(clear.visible)
+            edits.clear()
+            mouseClick(clear)
+            compare(field.text, "")
+            compare(edits.count, 1)
+            verify(!clear.visible)
+            verify(field.activeFocus)
         }
     }
 }

@@ -30,17 +30,11 @@ FullScreenCover {
                 font.pixelSize: Style.headline
                 font.weight: Font.DemiBold
             }
-            AbstractButton {
+            TextButton {
                 objectName: "documentClose"
                 anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
-                padding: 8
-                background: null
-                contentItem: Text {
-                    text: qsTr("Done")
-                    color: Style.accent
-                    font.pixelSize: Style.body
-                    font.weight: Font.DemiBold
-                }
+                text: qsTr("Done")
+                strong: true
                 onClicked: root.dismissed()
             }
             Rectangle {

@@ -36,7 +36,7 @@ AbstractButton {
             anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
             name: "arrow.up.right.square"
             size: 20
-            color: "#007aff"
+            color: Style.blue
         }
         Rectangle {
             anchors { left: parent.left; leftMargin: Style.margin + 35 + Style.spacing; right: parent.right; bottom: parent.bottom }
