@@ -5,6 +5,7 @@
 #include "instancechannel.h"
 #include "qmlexposure.h"
 #include "startuptrace.h"
+#include "wallpaperimport.h"
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
@@ -43,6 +44,8 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
     // window is open, in front or not: show what it did as it happens.
     context.lists->watchFiles();
     context.defaults->watchFiles();
+    // A wallpaper change a killed run left half done is finished now, whichever screen opens.
+    WallpaperImport::recoverInBackground(context.location.documentsDir(), context.lists.get(), &app);
     // A watch can miss a change (a folder on a network file system, no watches left): coming
     // back to the window looks again.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [&context](Qt::ApplicationState state) {

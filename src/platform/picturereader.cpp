@@ -1,4 +1,5 @@
 #include "picturereader.h"
+#include "atomicfile.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -237,6 +238,10 @@ void listenToDecoders()
 
 Refusal open(QFile &file, const Limits &limits)
 {
+    // A kept picture (a layer, an icon, the wallpaper) is read under the same link rule
+    // as it is written: a link planted in the data folder does not make us read elsewhere.
+    if (!AtomicFile::followsLinkRule(file.fileName()))
+        return Refusal::LinkedOut;
     if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
         return Refusal::Missing;
     return file.size() > limits.maxFileBytes ? Refusal::FileTooLarge : Refusal::None;
@@ -337,6 +342,8 @@ QString PictureReader::message(Refusal refusal)
         return QStringLiteral("The picture is stored in too many passes to open.");
     case Refusal::Abandoned:
         return QStringLiteral("The picture's import was stopped.");
+    case Refusal::LinkedOut:
+        return QStringLiteral("The picture is reached through a link that leads out of the app's folder.");
     }
     return {};
 }

@@ -20,6 +20,7 @@ enum class Refusal {
     ExtremeAspectRatio, // far longer one way than the other (an import rule)
     TooComplex,   // a JPEG in more scans than the limit: its decode would take minutes
     Abandoned,    // stopped part way: decodes were abandoned (the app is closing)
+    LinkedOut,    // under the data folder, reached through a link that leads out of it
 };
 
 struct Limits {

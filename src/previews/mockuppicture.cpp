@@ -1,6 +1,7 @@
 #include "mockuppicture.h"
 #include "iconpainter.h"
-#include <QImageReader>
+#include "picturefiles.h"
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -79,9 +80,11 @@ void MockupPicture::paint(QPainter *painter)
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
 
     QImage image;
+    // Checked like every kept picture (the link rule, the limits) and decoded once per
+    // version of the file, not at every paint.
     if (!m_file.isEmpty()) {
-        QImageReader reader(m_file);
-        image = reader.read();
+        const QFileInfo file(m_file);
+        image = PictureFiles::load(file.absolutePath(), file.fileName());
     }
     const bool fromFile = !image.isNull();
     if (!fromFile && !m_fallbackName.isEmpty())

@@ -1,5 +1,6 @@
 #include "wallpaperimport.h"
 #include "atomicfile.h"
+#include "picturefiles.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,12 +8,15 @@
 #include <QImageReader>
 #include <QLockFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QUuid>
 #include <QtConcurrent>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <signal.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcWallpaperImport, "lumora.wallpaper.import")
 
@@ -129,12 +133,77 @@ bool WallpaperImport::switchIn(const QString &documentsDir, jsonLists *lists, co
     return true;
 }
 
+QString WallpaperImport::stagedName()
+{
+    // The process's id tells a picture whose import is still running from one left by a
+    // process that died between writing it and its change.
+    return QStringLiteral("%1-%2-%3").arg(baseName).arg(::getpid()).arg(QUuid::createUuid().toString(QUuid::Id128));
+}
+
+void WallpaperImport::removeLeftovers(const QString &documentsDir)
+{
+    if (documentsDir.isEmpty())
+        return;
+    static const QRegularExpression staged(QStringLiteral("^customWallpaper-(?:([0-9]+)-)?[0-9a-f]{32}\\.jpg$"));
+    const QDir folder(documentsDir);
+    for (const QString &name : folder.entryList({baseName + QStringLiteral("-*.jpg")}, QDir::Files | QDir::System)) {
+        const QRegularExpressionMatch match = staged.match(name);
+        if (!match.hasMatch())
+            continue;
+        // Without an id: written by an earlier version, which finished or dropped it at once.
+        bool numbered = false;
+        const qint64 pid = match.captured(1).toLongLong(&numbered);
+        const bool running = numbered && (pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+        if (!running)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 void WallpaperImport::recover(const QString &documentsDir, jsonLists *lists)
 {
+    removeLeftovers(documentsDir);
     if (documentsDir.isEmpty() || !QFileInfo::exists(pendingPath(documentsDir)))
         return;
     if (const auto lock = takeLock(documentsDir))
         finishPending(documentsDir, lists);
+}
+
+void WallpaperImport::recoverInBackground(const QString &documentsDir, jsonLists *lists, QObject *context,
+                                          std::function<void()> done)
+{
+    struct Found {
+        PictureFiles::Stamp stamp;
+        std::optional<QList<Theme>> themes;
+    };
+    auto *watcher = new QFutureWatcher<Found>(context);
+    QObject::connect(watcher, &QFutureWatcher<Found>::finished, context,
+                     [watcher, documentsDir, lists = QPointer<jsonLists>(lists), done = std::move(done)] {
+        watcher->deleteLater();
+        const Found found = watcher->result();
+        if (found.stamp.exists()) {
+            if (const auto lock = takeLock(documentsDir)) {
+                // Another process may have finished or replaced it meanwhile.
+                QString error;
+                if (PictureFiles::stamp(pendingPath(documentsDir)) != found.stamp)
+                    finishPending(documentsDir, lists);
+                else if (!found.themes)
+                    QFile::remove(pendingPath(documentsDir));
+                else if (!switchIn(documentsDir, lists, *found.themes, {}, &error))
+                    qCWarning(lcWallpaperImport).noquote() << "Could not finish the interrupted wallpaper change:" << error;
+            }
+        }
+        if (done)
+            done();
+    });
+    watcher->setFuture(QtConcurrent::run([documentsDir] {
+        removeLeftovers(documentsDir);
+        Found found;
+        found.stamp = PictureFiles::stamp(pendingPath(documentsDir));
+        if (found.stamp.exists())
+            if (const auto palette = ImageToThemeModel::paletteOfFile(pendingPath(documentsDir)))
+                found.themes = ImageToThemeModel::themesFor(*palette);
+        return found;
+    }));
 }
 
 void WallpaperImport::finishPending(const QString &documentsDir, jsonLists *lists)
@@ -204,7 +273,7 @@ void WallpaperImport::start(const QString &path)
 void WallpaperImport::accept(const QImage &square)
 {
     begin();
-    m_saver.writeJPEG(square, QStringLiteral("%1-%2").arg(baseName, QUuid::createUuid().toString(QUuid::Id128)));
+    m_saver.writeJPEG(square, stagedName());
     // Neither waits for the write or the themes.
     if (m_usageSignals)
         m_usageSignals->send(QStringLiteral("CustomWallpaperImported"));

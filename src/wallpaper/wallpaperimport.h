@@ -53,7 +53,16 @@ public:
     // Finishes a change that a killed process left half done: the picture it had put in
     // place to be switched in, with the themes made from it. Holds the lock itself.
     static void recover(const QString &documentsDir, jsonLists *lists);
+    // The same at start, its themes made off the main thread; `done` then runs on
+    // `context`'s thread (tests wait for it). Pictures of imports whose process died
+    // before their change began are removed too.
+    static void recoverInBackground(const QString &documentsDir, jsonLists *lists, QObject *context,
+                                    std::function<void()> done = {});
     [[nodiscard]] static QString pendingPath(const QString &documentsDir);
+    // The file name a picture of this process's import is written under before its change.
+    [[nodiscard]] static QString stagedName();
+    // Removes the pictures written by imports of processes that are no longer running.
+    static void removeLeftovers(const QString &documentsDir);
 
 signals:
     void busyChanged();

@@ -72,6 +72,21 @@ for step in locked staged themes switched; do
   [ ! -e "$k/Documents/.customWallpaper.pending.jpg" ] || fail "killed at $step: the pending picture is left"
 done
 
+# Killed with its picture pending, then the window starts: the change is finished at start,
+# before any wallpaper screen is opened.
+w="$d/window"; mkdir -p "$w"
+"$app" wallpaper "$pictures/wallpaper.png" --data-dir "$w" > /dev/null
+start_held "$w" staged opaque-rgb.png
+kill -9 "$held_pid"; wait "$held_pid" 2>/dev/null || true
+stop_held "$w"
+[ -e "$w/Documents/.customWallpaper.pending.jpg" ] || fail "nothing was left pending"
+"$app" --data-dir "$w" > "$w/window.log" 2>&1 &
+window=$!
+for _ in $(seq 300); do [ -e "$w/Documents/.customWallpaper.pending.jpg" ] || break; sleep 0.1; done
+kill "$window"; wait "$window" 2>/dev/null || true
+[ ! -e "$w/Documents/.customWallpaper.pending.jpg" ] || fail "the window did not finish the pending change"
+agree "$w" || fail "after the window's start the picture and its themes disagree"
+
 # Two imports at once: the second waits for the first, held in the middle of its change,
 # and then is the last: its picture with its themes.
 c="$d/concurrent"; mkdir -p "$c"

@@ -1,5 +1,7 @@
 #include "atomicfile.h"
 #include "datalocation.h"
+#include "picturefixtures.h"
+#include "picturereader.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -161,6 +163,48 @@ private slots:
             QVERIFY2(error.contains(QLatin1String("link")), qPrintable(error));
             QCOMPARE(tree(m_data), insideBefore);
         }
+    }
+
+    // Kept pictures are read under the rule too: a picture planted as a link out of the
+    // folder is neither listed (inspect) nor decoded, a link inside is.
+    void pictureReads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("read layer out") << "Documents/customLayers/a.png" << "out:picture.png" << false;
+        QTest::newRow("read symbol out") << "Documents/customSymbols/a.png" << "out:picture.png" << false;
+        QTest::newRow("read wallpaper out") << "Documents/customWallpaper.jpg" << "out:picture.png" << false;
+        QTest::newRow("read pending wallpaper out") << "Documents/.customWallpaper.pending.jpg" << "out:picture.png" << false;
+        QTest::newRow("read layers folder out") << "Documents/customLayers" << "out:folder" << false;
+        QTest::newRow("read layer in") << "Documents/customLayers/a.png" << "in:Documents/kept/picture.png" << true;
+        QTest::newRow("read wallpaper in") << "Documents/customWallpaper.jpg" << "in:Documents/kept/picture.png" << true;
+    }
+
+    void pictureReads()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        QFETCH(bool, followed);
+        const QByteArray png = fixtures::encode(fixtures::filled(QImage::Format_RGB32, Qt::red), "PNG");
+        QVERIFY(writeFile(m_outside + QStringLiteral("/picture.png"), png));
+        QVERIFY(writeFile(m_outside + QStringLiteral("/folder/a.png"), png));
+        QVERIFY(writeFile(m_data + QStringLiteral("/Documents/kept/picture.png"), png));
+        QVERIFY(QDir().mkpath(m_data + QStringLiteral("/Documents/customSymbols")));
+        const QString path = QDir(m_data).filePath(name);
+        const QString to = target.startsWith(QLatin1String("out:")) ? QDir(m_outside).filePath(target.mid(4))
+                                                                   : QDir(m_data).filePath(target.mid(3));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(QFile::link(to, path));
+        const QString picture = QFileInfo(to).isDir() ? path + QStringLiteral("/a.png") : path;
+
+        const PictureReader::Refusal expected = followed ? PictureReader::Refusal::None : PictureReader::Refusal::LinkedOut;
+        QCOMPARE(PictureReader::inspect(picture), expected);
+        const PictureReader::Result read = PictureReader::read(picture);
+        QCOMPARE(read.refusal, expected);
+        QCOMPARE(read.image.isNull(), !followed);
+        if (!followed)
+            QVERIFY(PictureReader::message(read.refusal).contains(QLatin1String("link")));
     }
 
     // A chain of links is judged by where it ends; the data folder itself may be a link.

@@ -1,5 +1,8 @@
 #include "wallpaperfixture.h"
 #include <QImageReader>
+#include <QJsonDocument>
+#include <QProcess>
+#include <unistd.h>
 
 namespace {
 bool near(QColor a, QColor b)
@@ -185,6 +188,87 @@ private slots:
         QCOMPARE(f.prefs.customWallpaper(), QString());
         QCOMPARE(f.lists.wallpaperThemes(), QList<Theme>{old});
         QCOMPARE(f.sentNames(), QStringList{});
+    }
+
+    // A picture written for an import whose process died before its change began is
+    // removed; one of a running process (this one, another) stays, and so does a file the
+    // import never names that way.
+    void leftoversOfDeadImportsAreRemoved()
+    {
+        WallpaperFixture f;
+        const QDir docs(f.dir.filePath(u"Documents"_qs));
+        QProcess gone;
+        gone.start(u"sleep"_qs, {u"30"_qs});
+        QVERIFY(gone.waitForStarted());
+        const qint64 deadPid = gone.processId();
+        gone.kill();
+        QVERIFY(gone.waitForFinished());
+        QProcess alive;
+        alive.start(u"sleep"_qs, {u"30"_qs});
+        QVERIFY(alive.waitForStarted());
+        const QString hex(32, QLatin1Char('a'));
+        const QString dead = u"customWallpaper-%1-%2.jpg"_qs.arg(deadPid).arg(hex);
+        const QString older = u"customWallpaper-%1.jpg"_qs.arg(hex);
+        const QString ours = WallpaperImport::stagedName() + u".jpg"_qs;
+        const QString others = u"customWallpaper-%1-%2.jpg"_qs.arg(alive.processId()).arg(hex);
+        const QString notStaged = u"customWallpaper-holiday.jpg"_qs;
+        for (const QString &name : {dead, older, ours, others, notStaged})
+            fixtures::write(docs.filePath(name), fixtures::jpeg());
+        QVERIFY(ours.startsWith(u"customWallpaper-%1-"_qs.arg(::getpid())));
+
+        WallpaperImport::removeLeftovers(docs.path());
+        alive.kill();
+        alive.waitForFinished();
+        QVERIFY(!docs.exists(dead));
+        QVERIFY(!docs.exists(older));
+        QVERIFY(docs.exists(ours));
+        QVERIFY(docs.exists(others));
+        QVERIFY(docs.exists(notStaged));
+    }
+
+    // A change killed between its picture taking the pending name and its themes being
+    // saved is finished at start, the themes made off the main thread.
+    void halfDoneChangeIsFinishedAtStart()
+    {
+        WallpaperFixture f;
+        const QString docs = f.dir.filePath(u"Documents"_qs);
+        const Theme old = Theme::made(u"Old"_qs, u"FFFFFF"_qs, u"123456"_qs);
+        f.lists.replaceWallpaperThemes({old});
+        const QByteArray picture = fixtures::encode(wallpaperFixtures::sixColours({240, 240}), "JPEG", 95);
+        fixtures::write(WallpaperImport::pendingPath(docs), picture);
+
+        bool done = false;
+        WallpaperImport::recoverInBackground(docs, &f.lists, this, [&done] { done = true; });
+        QVERIFY(!done); // the picture is read on a worker
+        QVERIFY(QTest::qWaitFor([&done] { return done; }, 20000));
+        QVERIFY(!QFileInfo::exists(WallpaperImport::pendingPath(docs)));
+        QFile wallpaper(f.wallpaperPath());
+        QVERIFY(wallpaper.open(QIODevice::ReadOnly));
+        QCOMPARE(wallpaper.readAll(), picture);
+        const auto palette = ImageToThemeModel::paletteOfFile(f.wallpaperPath());
+        QVERIFY(palette);
+        // Made afresh, the themes have new ids: compared by what they show.
+        const auto shown = [](const QList<Theme> &themes) {
+            QStringList out;
+            for (Theme t : themes) {
+                t.id = {};
+                out << QString::fromUtf8(QJsonDocument(t.toJson()).toJson(QJsonDocument::Compact));
+            }
+            return out;
+        };
+        QCOMPARE(shown(f.lists.wallpaperThemes()), shown(ImageToThemeModel::themesFor(*palette)));
+        QCOMPARE(f.lists.wallpaperThemes().size(), 5);
+
+        // A pending picture that cannot be read is dropped; the earlier pair stays.
+        f.lists.replaceWallpaperThemes({old});
+        fixtures::write(WallpaperImport::pendingPath(docs), fixtures::notAPicture());
+        done = false;
+        WallpaperImport::recoverInBackground(docs, &f.lists, this, [&done] { done = true; });
+        QVERIFY(QTest::qWaitFor([&done] { return done; }, 20000));
+        QVERIFY(!QFileInfo::exists(WallpaperImport::pendingPath(docs)));
+        QCOMPARE(f.lists.wallpaperThemes(), QList<Theme>{old});
+        QVERIFY(wallpaper.seek(0));
+        QCOMPARE(wallpaper.readAll(), picture);
     }
 
     // Leaving the screen mid-import: the import finishes on its own, then goes away.
