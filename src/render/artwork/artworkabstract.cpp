@@ -221,9 +221,11 @@ QImage stretchedSea(QSize size, quint64 seed)
 QImage timeTunnel(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    const Ramp ramp{{0, hex("#08232A")}, {0.35, hex("#0F4C55")}, {0.55, hex("#C98A2B")}, {0.75, hex("#F2C14E")},
-                    {1, hex("#FFF1C9")}};
-    QImage img = field(size, 480, [&](float u, float v) {
+    // Mid-teal to gold, never near black: filled into a glyph on the black sand it must
+    // still stand out, and a white glyph on it must too.
+    const Ramp ramp{{0, hex("#1D6A73")}, {0.35, hex("#2A8C94")}, {0.55, hex("#C98A2B")}, {0.75, hex("#F2C14E")},
+                    {1, hex("#FFE7A8")}};
+    return field(size, 900, [&](float u, float v) {
         const float x = u - 0.5f, y = v - 0.5f;
         const float r = std::sqrt(x * x + y * y) + 1e-4f;
         const float a = std::atan2(y, x);
@@ -231,15 +233,6 @@ QImage timeTunnel(QSize size, quint64 seed)
         const double k = powi(0.5 + 0.5 * rings, 3) * smoothstep(0.0, 0.45, r);
         return ramp.at(std::clamp(k + 0.15 * (1 - r), 0.0, 1.0));
     });
-    // Clock marks around the rim.
-    UnitPainter p(&img);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * pi / 6;
-        p.setPen(QPen(withAlpha(hex("#FFF1C9"), 0.7), i % 3 ? 0.006 : 0.012, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(0.5 + std::cos(a) * 0.4, 0.5 + std::sin(a) * 0.4),
-                   QPointF(0.5 + std::cos(a) * (i % 3 ? 0.44 : 0.46), 0.5 + std::sin(a) * (i % 3 ? 0.44 : 0.46)));
-    }
-    return img;
 }
 
 QImage neonCircles(QSize size, quint64 seed)
@@ -311,11 +304,21 @@ QImage refraction(QSize size, quint64 seed)
 QImage waterReflections(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    return field(size, 520, [&](float u, float v) {
-        const float w = std::sin(v * 70.0f + 3.0f * n.fbm(u * 3.0f, v * 6.0f, 3) + 1.5f * std::sin(u * 9.0f));
-        const double gold = smoothstep(0.3, 0.9, w) * (0.6 + 0.4 * n.fbm(u * 2, v * 2, 2));
-        QColor c = mix(hex("#0B2545"), hex("#13315C"), v);
-        c = mix(c, mix(hex("#F4A261"), hex("#FFE8B0"), gold), gold);
+    // Evening light on rippled water: the highlights are short, wobbling flecks, crowded
+    // into a column below the light and thinning out to the sides, over deep blue.
+    const Coarse<2> slow(96, [&](float u, float v) {
+        return Coarse<2>::Value{3.0f * n.fbm(u * 3.0f, v * 6.0f, 3), n.fbm(u * 2.0f + 5, v * 2.0f, 2)};
+    });
+    return field(size, 1100, [&](float u, float v) {
+        const Coarse<2>::Value s = slow.at(u, v);
+        const float w = std::sin(v * 90.0f + s[0] + 1.5f * std::sin(u * 11.0f));
+        // Each ripple's crest broken into flecks along its length.
+        const double broken = smoothstep(0.05, 0.45, n.fbm(u * 14.0f, v * 60.0f, 2) + 0.15f);
+        const double column = std::exp(-(u - 0.5) * (u - 0.5) * 9.0);
+        const double light = smoothstep(0.55, 0.95, w) * broken * (0.25 + 0.75 * column) * (0.7 + 0.3 * s[1]);
+        QColor c = mix(hex("#0A1F3D"), hex("#1D4A7A"), 0.3 + 0.7 * v);
+        c = mix(c, hex("#3A6EA5"), column * 0.35 * (0.5 + 0.5 * v));
+        c = mix(c, mix(hex("#F4A261"), hex("#FFF0C8"), light), std::min(1.0, light * 1.3));
         return qPremultiply(c.rgba());
     });
 }

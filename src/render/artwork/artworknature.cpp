@@ -45,17 +45,22 @@ QImage neonSky(QSize size, quint64 seed)
 QImage goldenClouds(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    // Deep gold rather than cream, so a white symbol holds against the glow.
-    const Ramp sky{{0, hex("#B8602A")}, {0.45, hex("#E4923C")}, {0.75, hex("#F2B25C")}, {1, hex("#F7C77E")}};
-    return field(size, 340, [&](float u, float v) {
-        const double sun = std::exp(-((u - 0.7) * (u - 0.7) + (v - 0.62) * (v - 0.62)) * 9.0);
-        QColor c = QColor::fromRgba(qUnpremultiply(sky.at(std::clamp(v * 0.7 + sun * 0.5, 0.0, 1.0))));
-        const float d = n.fbm(u * 2.2f, v * 3.4f, 6) + 0.22f;
-        const double cloud = smoothstep(-0.05, 0.3, d);
-        // Cloud bodies darker and rosy, their edges caught by the low sun.
-        const double rim = smoothstep(-0.05, 0.05, d) - smoothstep(0.05, 0.3, d);
-        c = mix(c, mix(hex("#9C5A4A"), hex("#E58E5A"), sun + 0.3), cloud * 0.85);
-        c = mix(c, hex("#FFE2A6"), std::max(0.0, rim) * (0.35 + 0.5 * sun));
+    // A low sun under a deck of clouds: the sky deep gold towards the sun and dusky rose
+    // above, the clouds violet-grey bodies whose undersides and rims the sun lights.
+    const Ramp sky{{0, hex("#7A5C8E")}, {0.35, hex("#C97B6E")}, {0.7, hex("#E99A4A")}, {1, hex("#F4B455")}};
+    return field(size, 700, [&](float u, float v) {
+        const double sun = std::exp(-((u - 0.68) * (u - 0.68) + (v - 0.7) * (v - 0.7)) * 7.0);
+        QColor c = QColor::fromRgba(qUnpremultiply(sky.at(std::clamp(v * 0.85 + sun * 0.35, 0.0, 1.0))));
+        const float d = n.fbm(u * 2.0f, v * 4.2f, 6) + 0.12f;
+        // Density a little higher up: where it is larger than here, this is a cloud's
+        // lower side, facing the sun below.
+        const float above = n.fbm(u * 2.0f, (v - 0.03f) * 4.2f, 6) + 0.12f;
+        const double cloud = smoothstep(0.0, 0.28, d);
+        const double underside = std::clamp((d - above) * 6.0, 0.0, 1.0) * cloud;
+        const double rim = (smoothstep(-0.02, 0.06, d) - smoothstep(0.06, 0.2, d)) * (0.4 + 0.6 * sun);
+        c = mix(c, mix(hex("#8C6A8E"), hex("#C98A7A"), v), cloud * 0.8);
+        c = mix(c, hex("#FFC56A"), std::clamp(underside * (0.5 + sun), 0.0, 0.9));
+        c = mix(c, hex("#FFE0A0"), std::clamp(rim, 0.0, 0.7));
         return qPremultiply(c.rgba());
     });
 }
@@ -216,8 +221,9 @@ QImage bloodMoon(QSize size, quint64 seed)
     p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#0C0205")}, {0.7, hex("#2A0508")}, {1, hex("#3E0A0A")}}));
     Rng rng(seed);
     stars(p, rng, QRectF(0, 0, 1, 1), 80, 0.0025, hex("#FFD8D0"));
-    const QPointF c(0.6, 0.38);
-    const double r = 0.22;
+    // High in a corner, so the glyph does not hide it.
+    const QPointF c(0.75, 0.23);
+    const double r = 0.155;
     softDisc(p, c, r * 2.1, withAlpha(hex("#B3221A"), 0.45));
     QRadialGradient body(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
     body.setColorAt(0, hex("#E2553A"));
