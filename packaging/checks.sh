@@ -80,7 +80,7 @@ install-desktop)
     || fail "install-desktop writes another entry than the installed one"
   real=$(readlink -f "$app")
   [ "$(entry_value "$written" TryExec)" = "$real" ] || fail "TryExec=$(entry_value "$written" TryExec)"
-  [ "$(entry_value "$written" Exec)" = "\"$real\"" ] || fail "Exec=$(entry_value "$written" Exec)"
+  [ "$(entry_value "$written" Exec)" = "\"$real\" %f" ] || fail "Exec=$(entry_value "$written" Exec)"
   icon=$(entry_value "$written" Icon)
   [ -s "$icon" ] && [[ "$icon" == *.svg ]] || fail "Icon=$icon is not the build's icon"
   if command -v desktop-file-validate > /dev/null; then

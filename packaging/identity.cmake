@@ -32,3 +32,5 @@ function(lumora_write_desktop_entry out exec tryexec icon)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/desktopentry.in ${out} @ONLY)
 endfunction()
 lumora_write_desktop_entry(${LUMORA_GENERATED_DIR}/desktopentry.in "{exec}" "{tryexec}" "{icon}")
+# The theme files' and backups' MIME types, for shared-mime-info.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/mimetypes.xml.in ${LUMORA_GENERATED_DIR}/mimetypes.xml @ONLY)

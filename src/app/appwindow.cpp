@@ -5,6 +5,7 @@
 #include "instancechannel.h"
 #include "qmlexposure.h"
 #include "startuptrace.h"
+#include "themefilehandover.h"
 #include "wallpaperimport.h"
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -22,8 +23,10 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
     InstanceChannel instance(context.location.dataDir());
     const bool selfTest = parser.isSet(QStringLiteral("self-test"));
     if (!selfTest) {
-        const QString action =
-            parser.isSet(QStringLiteral("action")) ? parser.value(QStringLiteral("action")) : QStringLiteral("activate");
+        const QString file = parser.positionalArguments().value(0);
+        const QString action = !file.isEmpty() ? ThemeFileHandover::message(file)
+                               : parser.isSet(QStringLiteral("action")) ? parser.value(QStringLiteral("action"))
+                                                                         : QStringLiteral("activate");
         switch (instance.forward(action)) {
         case InstanceChannel::Handover::Taken:
             return 0;
@@ -72,9 +75,17 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
         StartupTrace::watch(window);
     // Already in front: the current screen stays as it is; the action pushes nothing.
     // The second launch may have come from a command that just wrote: look at the files too.
-    QObject::connect(&instance, &InstanceChannel::messageReceived, &app, [&engine, &context] {
+    const auto openFile = [&context](const QString &path) {
+        if (const QString error = ThemeFileHandover::open(context, path); !error.isEmpty())
+            std::fprintf(stderr, "lumora: %s\n", qPrintable(error));
+    };
+    if (const QString file = parser.positionalArguments().value(0); !file.isEmpty())
+        openFile(file);
+    QObject::connect(&instance, &InstanceChannel::messageReceived, &app, [&engine, &context, openFile](const QString &message) {
         context.lists->reload();
         context.defaults->reload();
+        if (const QString file = ThemeFileHandover::fileOf(message); !file.isEmpty())
+            openFile(file);
         if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
             window->show();
             window->raise();

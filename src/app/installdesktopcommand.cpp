@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -54,6 +55,35 @@ void removeOldEntry(const QDir &dir)
         QFile::remove(old);
 }
 
+// The theme file's MIME type beside the entry's folder (<data>/mime beside
+// <data>/applications), then the databases that file managers read, where the tools are.
+QString installMimeTypes(const QString &applicationsDir)
+{
+    QFile xml(QStringLiteral(":/lumora/desktop/mimetypes.xml"));
+    if (!xml.open(QIODevice::ReadOnly))
+        return QStringLiteral("the MIME types are missing from the build");
+    const QString mimeDir = QDir::cleanPath(QDir(applicationsDir).filePath(u"../mime"_qs));
+    const QString packages = QDir(mimeDir).filePath(u"packages"_qs);
+    if (!QDir().mkpath(packages))
+        return QStringLiteral("cannot create %1").arg(packages);
+    const QString path = QDir(packages).filePath(QStringLiteral(LUMORA_APP_ID ".xml"));
+    if (const QString error = AtomicFile::write(path, xml.readAll()); !error.isEmpty())
+        return QStringLiteral("cannot write %1: %2").arg(path, error);
+    std::fprintf(stdout, "Installed %s\n", qPrintable(path));
+    for (const auto &[tool, folder] : {std::pair{u"update-mime-database"_qs, mimeDir},
+                                       std::pair{u"update-desktop-database"_qs, applicationsDir}}) {
+        const QString program = QStandardPaths::findExecutable(tool);
+        if (program.isEmpty())
+            continue;
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, {folder});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            cli::warn(QStringLiteral("install-desktop: %1 %2 failed").arg(tool, folder));
+    }
+    return {};
+}
+
 int installDesktop(const QCommandLineParser &args, AppContext &context)
 {
     const QString dir = args.isSet(QStringLiteral("dir"))
@@ -80,6 +110,8 @@ int installDesktop(const QCommandLineParser &args, AppContext &context)
         return cli::fail(QStringLiteral("cannot write %1: %2").arg(path, error));
     removeOldEntry(QDir(dir));
     std::fprintf(stdout, "Installed %s\n", qPrintable(path));
+    if (const QString error = installMimeTypes(dir); !error.isEmpty())
+        return cli::fail(error);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
@@ -46,7 +47,7 @@ constexpr const char *environmentHelp =
 void printUsage(FILE *to)
 {
     std::fprintf(to, "usage: lumora %s\n"
-                     "              [--self-test] [--action=open-themes]\n"
+                     "              [--self-test] [--action=open-themes] [FILE.lumoratheme]\n"
                      "       lumora COMMAND [options]\n\ncommands:\n",
                  qPrintable(cli::sharedUsage(QStringLiteral("              "))));
     for (const auto &[name, entry] : CommandRegistry::commands())
@@ -67,7 +68,7 @@ std::optional<AppOptions> parseArguments(QCommandLineParser &parser, const QStri
 {
     const CommandRegistry::Entry *entry = command.isEmpty() ? nullptr : &CommandRegistry::commands().at(command);
     const auto usage = [entry](FILE *to) { entry ? printCommandUsage(to, *entry) : printUsage(to); };
-    const QString error = cli::parse(parser, entry ? entry->options : appOnlyOptions, arguments, entry ? entry->positionals : 0);
+    const QString error = cli::parse(parser, entry ? entry->options : appOnlyOptions, arguments, entry ? entry->positionals : 1); // the app: a theme file to open
     if (parser.isSet(QStringLiteral("help"))) {
         usage(stdout);
         *exitCode = 0;
@@ -94,7 +95,9 @@ int Launch::run(int argc, char *argv[], Window window)
         arguments << QString::fromLocal8Bit(argv[i]);
     QString first = arguments.value(1);
     const bool isCommand = CommandRegistry::commands().count(first) > 0;
-    if (!first.isEmpty() && !first.startsWith(u'-') && !isCommand) {
+    // A theme file to open (the file manager's double-click) is no command.
+    const bool isFile = first.endsWith(u".lumoratheme"_qs, Qt::CaseInsensitive) || QFileInfo(first).isFile();
+    if (!first.isEmpty() && !first.startsWith(u'-') && !isCommand && !isFile) {
         std::fprintf(stderr, "lumora: unknown command \"%s\"\n", qPrintable(first));
         printUsage(stderr);
         return 2;
