@@ -5,7 +5,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
@@ -68,7 +67,11 @@ std::optional<AppOptions> parseArguments(QCommandLineParser &parser, const QStri
 {
     const CommandRegistry::Entry *entry = command.isEmpty() ? nullptr : &CommandRegistry::commands().at(command);
     const auto usage = [entry](FILE *to) { entry ? printCommandUsage(to, *entry) : printUsage(to); };
-    const QString error = cli::parse(parser, entry ? entry->options : appOnlyOptions, arguments, entry ? entry->positionals : 1); // the app: a theme file to open
+    QString error = cli::parse(parser, entry ? entry->options : appOnlyOptions, arguments, entry ? entry->positionals : 1);
+    // The app's one plain argument is a theme file to open.
+    if (const QString file = parser.positionalArguments().value(0);
+        error.isEmpty() && !entry && !file.isEmpty() && !file.endsWith(u".lumoratheme"_qs, Qt::CaseInsensitive))
+        error = QStringLiteral("unexpected argument \"%1\"").arg(file);
     if (parser.isSet(QStringLiteral("help"))) {
         usage(stdout);
         *exitCode = 0;
@@ -96,7 +99,7 @@ int Launch::run(int argc, char *argv[], Window window)
     QString first = arguments.value(1);
     const bool isCommand = CommandRegistry::commands().count(first) > 0;
     // A theme file to open (the file manager's double-click) is no command.
-    const bool isFile = first.endsWith(u".lumoratheme"_qs, Qt::CaseInsensitive) || QFileInfo(first).isFile();
+    const bool isFile = first.endsWith(u".lumoratheme"_qs, Qt::CaseInsensitive);
     if (!first.isEmpty() && !first.startsWith(u'-') && !isCommand && !isFile) {
         std::fprintf(stderr, "lumora: unknown command \"%s\"\n", qPrintable(first));
         printUsage(stderr);
