@@ -226,7 +226,7 @@ int main(int argc, char *argv[])
     preferences prefs(&store);
     jsonLists lists(docs, dir.filePath(QStringLiteral("none")));
     for (const char *icon : icons)
-        lists.addApp(CustomApp{QUuid::createUuid(), QString::fromLatin1(icon), true, QString::fromLatin1(icon).section(u'.', 0, 0), std::nullopt});
+        lists.addApp(CustomApp{QUuid::createUuid(), QString::fromLatin1(icon), true, QString::fromLatin1(icon).section(u'.', 0, 0), std::nullopt, std::nullopt});
     FolderPhotoLibrary photos(dir.filePath(QStringLiteral("Photos")), QString(), PhotoLibrary::Authorized);
     const RenderContext context{QDir(docs).filePath(QStringLiteral("customSymbols")), layers, 100.0, 3.0, false, true};
     ExportController::Services s;

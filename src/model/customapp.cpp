@@ -12,6 +12,7 @@ QJsonObject CustomApp::toJson() const
     o.insert(QStringLiteral("isSystemIcon"), isSystemIcon);
     o.insert(QStringLiteral("appName"), appName);
     putOptional(o, QStringLiteral("isExtraLarge"), isExtraLarge);
+    putOptional(o, QStringLiteral("desktopEntry"), desktopEntry);
     return o;
 }
 
@@ -24,6 +25,7 @@ std::optional<CustomApp> CustomApp::fromJson(const QJsonObject &obj)
     a.isSystemIcon = r.requiredBool(QStringLiteral("isSystemIcon"));
     a.appName = r.requiredName(QStringLiteral("appName"));
     a.isExtraLarge = r.optionalBool(QStringLiteral("isExtraLarge"));
+    a.desktopEntry = r.optionalString(QStringLiteral("desktopEntry"));
     if (!r.ok)
         return std::nullopt;
     return a;
@@ -39,5 +41,5 @@ std::optional<CustomApp> CustomApp::fromVariant(const QVariant &v)
 size_t qHash(const CustomApp &a, size_t seed) noexcept
 {
     return qHashMulti(seed, a.id, a.iconName, a.isSystemIcon, a.appName, a.isExtraLarge.has_value(),
-                      a.isExtraLarge.value_or(false));
+                      a.isExtraLarge.value_or(false), a.desktopEntry.has_value(), a.desktopEntry.value_or(QString()));
 }

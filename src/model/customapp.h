@@ -12,6 +12,9 @@ struct CustomApp {
     bool isSystemIcon = true;
     QString appName;
     std::optional<bool> isExtraLarge;
+    // The desktop-file ID of the installed app this one stands for ("org.gnome.Maps.desktop"),
+    // when it was added from this desktop. Readers that do not know the key ignore it.
+    std::optional<QString> desktopEntry;
 
     [[nodiscard]] QJsonObject toJson() const;
     [[nodiscard]] static std::optional<CustomApp> fromJson(const QJsonObject &obj);

@@ -346,6 +346,15 @@ void jsonLists::replaceApp(const QString &appName, const CustomApp &edited)
     // The edited app goes to the end of the list, under a fresh identifier.
     CustomApp fresh = withCleanName(edited);
     fresh.id = QUuid::createUuid();
+    // The editors know nothing of a link to this desktop's app; an edit keeps it.
+    if (!fresh.desktopEntry) {
+        for (const CustomApp &a : appList()) {
+            if (a.appName == appName && a.desktopEntry) {
+                fresh.desktopEntry = a.desktopEntry;
+                break;
+            }
+        }
+    }
     change(appListFile, [&] {
         m_apps->removeIf([&](const CustomApp &a) { return a.appName == appName; });
         m_apps->append(fresh);
@@ -424,13 +433,13 @@ void jsonLists::removeTheme(const QString &themeId)
 
 void jsonLists::addApp(const QString &appName, const QString &iconName, bool isSystemIcon, bool isExtraLarge)
 {
-    addApp(CustomApp{QUuid::createUuid(), iconName, isSystemIcon, appName, isExtraLarge});
+    addApp(CustomApp{QUuid::createUuid(), iconName, isSystemIcon, appName, isExtraLarge, std::nullopt});
 }
 
 void jsonLists::replaceApp(const QString &oldName, const QString &appName, const QString &iconName,
                            bool isSystemIcon, bool isExtraLarge)
 {
-    replaceApp(oldName, CustomApp{QUuid::createUuid(), iconName, isSystemIcon, appName, isExtraLarge});
+    replaceApp(oldName, CustomApp{QUuid::createUuid(), iconName, isSystemIcon, appName, isExtraLarge, std::nullopt});
 }
 
 namespace {

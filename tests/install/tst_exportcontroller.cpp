@@ -30,7 +30,7 @@ struct Fixture {
         const QStringList names{u"Phone"_qs, u"Messages"_qs, u"Mail"_qs, u"Camera"_qs};
         const QStringList icons{u"phone.fill"_qs, u"message.fill"_qs, u"envelope.fill"_qs, u"camera.fill"_qs};
         for (int i = 0; i < apps; ++i)
-            lists.addApp(CustomApp{QUuid::createUuid(), icons.at(i % 4), true, names.at(i % 4), std::nullopt});
+            lists.addApp(CustomApp{QUuid::createUuid(), icons.at(i % 4), true, names.at(i % 4), std::nullopt, std::nullopt});
         ExportController::Services s;
         s.lists = &lists;
         s.prefs = &prefs;
@@ -221,7 +221,7 @@ private slots:
             out.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>");
             out.close();
         }
-        f.lists.addApp(CustomApp{QUuid::createUuid(), u"icon.png"_qs, false, u"Mine"_qs, std::nullopt});
+        f.lists.addApp(CustomApp{QUuid::createUuid(), u"icon.png"_qs, false, u"Mine"_qs, std::nullopt, std::nullopt});
         QVERIFY(f.run(sunset()));
         QCOMPARE(f.exporter->state(), exported ? State::Finished : State::Failed);
         QCOMPARE(f.photos.added().size(), exported ? 1 : 0);
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(f.run(sunset()));
         QCOMPARE(f.exporter->savedCount(), 2);
         f.photos.setLocation(QString());
-        f.lists.addApp(CustomApp{QUuid::createUuid(), u"map.fill"_qs, true, u"Maps"_qs, std::nullopt});
+        f.lists.addApp(CustomApp{QUuid::createUuid(), u"map.fill"_qs, true, u"Maps"_qs, std::nullopt, std::nullopt});
         f.photos.setStatus(S::NotDetermined);
         f.exporter->start(sunset());
         QVERIFY(!f.exporter->showingSaved());

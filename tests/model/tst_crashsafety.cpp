@@ -128,7 +128,7 @@ private slots:
             store.replaceWallpaperThemes(wallpaperGeneration(0));
             QJsonArray apps;
             for (int i = 0; i < appCount; ++i)
-                apps << CustomApp{QUuid::createUuid(), QStringLiteral("phone.fill"), true, QStringLiteral("App %1").arg(i), {}}.toJson();
+                apps << CustomApp{QUuid::createUuid(), QStringLiteral("phone.fill"), true, QStringLiteral("App %1").arg(i), {}, {}}.toJson();
             QVERIFY(store.saveList(apps, jsonLists::appListFile));
             store.recordInstalledTheme(Theme::made(QStringLiteral("Favourite 0"), QStringLiteral("FFFFFF"), QStringLiteral("000000")));
         }

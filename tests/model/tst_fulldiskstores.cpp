@@ -19,7 +19,7 @@ Theme theme(const QString &title)
 
 CustomApp app(const QString &name)
 {
-    return CustomApp{QUuid::createUuid(), QStringLiteral("phone.fill"), true, name, std::nullopt};
+    return CustomApp{QUuid::createUuid(), QStringLiteral("phone.fill"), true, name, std::nullopt, std::nullopt};
 }
 
 // The store's three lists, for telling whether a change stuck.

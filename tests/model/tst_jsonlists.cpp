@@ -25,7 +25,7 @@ Theme theme(const QString &title, const QString &image, std::optional<QString> b
 
 CustomApp app(const QString &name)
 {
-    return CustomApp{QUuid::createUuid(), QStringLiteral("phone.fill"), true, name, std::nullopt};
+    return CustomApp{QUuid::createUuid(), QStringLiteral("phone.fill"), true, name, std::nullopt, std::nullopt};
 }
 
 QByteArray readFile(const QString &path)
@@ -205,6 +205,20 @@ private slots:
         QCOMPARE(names(store.appList()), QStringList({"A", "C", "B2", "Single"}));
         QCOMPARE(rowNames(store.appsModel(), AppListModel::AppNameRole), names(store.appList()));
         QCOMPARE(apps.resets.count(), 0);
+    }
+
+    // The app editors know nothing of the link to an installed app: an edit keeps it.
+    void editKeepsDesktopLink()
+    {
+        jsonLists store(docs(), defaults());
+        CustomApp linked = app(QStringLiteral("Maps"));
+        linked.desktopEntry = QStringLiteral("org.gnome.Maps.desktop");
+        store.addApp(linked);
+        store.replaceApp(QStringLiteral("Maps"), QStringLiteral("My Maps"), QStringLiteral("map.fill"), true, false);
+        QCOMPARE(store.appList().last().appName, QStringLiteral("My Maps"));
+        QCOMPARE(store.appList().last().desktopEntry, std::optional<QString>(QStringLiteral("org.gnome.Maps.desktop")));
+        jsonLists reread(docs(), defaults());
+        QCOMPARE(reread.appList().last().desktopEntry, std::optional<QString>(QStringLiteral("org.gnome.Maps.desktop")));
     }
 
     void moveSemantics_data()

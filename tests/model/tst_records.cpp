@@ -59,7 +59,7 @@ private slots:
         for (int i = 0; i < 99999; ++i)
             stripes << QStringLiteral("%1").arg(i % 0xFFFFFF, 6, 16, QLatin1Char('0'));
         t.stripeColorHexes = stripes;
-        CustomApp a{QUuid::createUuid(), QString(2000, u'i'), true, QString(100000, u'n'), std::nullopt};
+        CustomApp a{QUuid::createUuid(), QString(2000, u'i'), true, QString(100000, u'n'), std::nullopt, std::nullopt};
 
         const auto theme = Theme::fromJson(t.toJson());
         QVERIFY(theme);
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(theme);
         QCOMPARE(theme->title, read);
         QCOMPARE(theme->imageName, t.imageName);
-        CustomApp a{QUuid::createUuid(), QStringLiteral("phone.fill"), true, stored, std::nullopt};
+        CustomApp a{QUuid::createUuid(), QStringLiteral("phone.fill"), true, stored, std::nullopt, std::nullopt};
         const auto app = CustomApp::fromJson(a.toJson());
         QVERIFY(app);
         QCOMPARE(app->appName, read);
@@ -141,6 +141,7 @@ private slots:
         QTest::newRow("app without isSystemIcon") << "app" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"phone.fill","appName":"Phone"})";
         QTest::newRow("app name not text") << "app" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"x","isSystemIcon":true,"appName":null})";
         QTest::newRow("app large as number") << "app" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"x","isSystemIcon":true,"appName":"A","isExtraLarge":1})";
+        QTest::newRow("app desktop entry not text") << "app" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"x","isSystemIcon":true,"appName":"A","desktopEntry":7})";
         QTest::newRow("icon without displayName") << "icon" << R"({"id":"6F1C2A3E-1111-4222-8333-444455556666","iconName":"x","isSystemIcon":true})";
     }
 
@@ -233,10 +234,29 @@ private slots:
         QVERIFY(read && read->stripeColorHexes && read->stripeColorHexes->isEmpty());
         QVERIFY(!read->hasStripes());
 
-        const CustomApp app{QUuid::createUuid(), QStringLiteral("snapchat"), false, QStringLiteral("Snap"), true};
+        const CustomApp app{QUuid::createUuid(), QStringLiteral("snapchat"), false, QStringLiteral("Snap"), true, std::nullopt};
         QCOMPARE(*CustomApp::fromJson(app.toJson()), app);
         const Icon icon{QUuid::createUuid(), QStringLiteral("phone.fill"), QStringLiteral("Phone Call"), true};
         QCOMPARE(*Icon::fromJson(icon.toJson()), icon);
+    }
+
+    // The link to an installed app is one more optional key: an older file, without it,
+    // reads and writes back byte for byte, and a linked app keeps its link through a file.
+    void desktopEntryIsOptional()
+    {
+        const QByteArray older = R"({"appName":"Phone","iconName":"phone.fill","id":"6F1C2A3E-1111-4222-8333-444455556666","isSystemIcon":true})";
+        const auto plain = CustomApp::fromJson(obj(older.constData()));
+        QVERIFY(plain);
+        QVERIFY(!plain->desktopEntry);
+        QCOMPARE(QJsonDocument(plain->toJson()).toJson(QJsonDocument::Compact), older);
+
+        CustomApp linked = *plain;
+        linked.desktopEntry = QStringLiteral("org.gnome.Maps.desktop");
+        const QJsonObject o = linked.toJson();
+        QCOMPARE(o.value(u"desktopEntry").toString(), QStringLiteral("org.gnome.Maps.desktop"));
+        QCOMPARE(*CustomApp::fromJson(o), linked);
+        QVERIFY(linked != *plain);
+        QVERIFY(qHash(linked) != qHash(*plain));
     }
 
     void absentFieldsWriteNoKey()
