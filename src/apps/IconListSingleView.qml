@@ -14,7 +14,7 @@ AbstractButton {
     objectName: "icon:" + root.iconName
     implicitWidth: 30
     implicitHeight: 30 + 2 * 10
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.name: root.displayName
 
     contentItem: Item {

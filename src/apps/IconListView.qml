@@ -62,6 +62,7 @@ ScreenPage {
     AppTextField {
         id: search
         objectName: "searchField"
+        Accessible.name: placeholderText
         anchors { left: parent.left; right: parent.right; top: parent.top }
         placeholderText: qsTr("Search")
         symbol: "magnifyingglass"

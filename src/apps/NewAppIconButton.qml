@@ -6,14 +6,16 @@ import Lumora.Common
 // Tapping it opens the icon library on the same selection.
 AbstractButton {
     id: root
+    Accessible.name: text
 
     required property IconSelection selection
     readonly property bool empty: root.selection.selectedIcon === ""
 
     objectName: "iconWell"
+    text: root.empty ? qsTr("Add Icon") : qsTr("Change Icon")
     implicitWidth: 150
     implicitHeight: 150
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
 
     background: Rectangle {
         radius: 30

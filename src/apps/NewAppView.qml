@@ -40,6 +40,7 @@ ScreenPage {
         }
         NameField {
             objectName: "appNameField"
+            Accessible.name: placeholderText
             placeholderText: qsTr("App Name")
             text: root.appName
             onTextEdited: root.appName = text

@@ -20,6 +20,7 @@ Column {
         gallerylist: root.gallerylist
     }
     ListView {
+        id: tiles
         objectName: "rowTiles"
         width: root.width
         height: root.slim ? 85 : 200
@@ -34,6 +35,7 @@ Column {
             limit: 10
         }
         delegate: root.slim ? smallTile : largeCard
+        readonly property ArrowKeys arrowKeys: ArrowKeys { view: tiles }
     }
 
     Component {

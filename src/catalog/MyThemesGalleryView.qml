@@ -52,6 +52,7 @@ ScreenPage {
         HapticButtonStyle {
             id: addButton
             objectName: "addMenuButton"
+            text: qsTr("Add Theme")
             feedbackStyle: "light"
             width: 28
             height: 28
@@ -85,6 +86,7 @@ ScreenPage {
         HapticButtonStyle {
             id: filterButton
             objectName: "filterMenuButton"
+            text: qsTr("Filter")
             feedbackStyle: "light"
             width: 28
             height: 28
@@ -158,6 +160,8 @@ ScreenPage {
             height: grid.cellHeight
             AbstractButton {
                 objectName: "myThemeCell"
+                Accessible.name: cell.theme.title ?? ""
+Accessible.description: qsTr("theme")
                 x: (grid.columnWidth - width) / 2
                 width: 176
                 height: 200

@@ -11,6 +11,7 @@ ProminentButton {
 
     // A clear tint before version 26, so that only the label's capsule is seen.
     tint: "transparent"
+    text: qsTr("Get Started")
 
     contentItem: Rectangle {
         implicitWidth: label.implicitWidth + 2 * Style.margin
@@ -29,7 +30,7 @@ ProminentButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Get Started")
+                text: root.text
                 color: "white"
                 font.pixelSize: Style.headline
                 font.weight: Font.Medium

@@ -14,6 +14,8 @@ RowLayout {
 
     Text {
         text: root.gallerytitle
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         leftPadding: 15
         color: Style.named("TextColor")
         font.pixelSize: Style.title2
@@ -30,9 +32,12 @@ RowLayout {
         topPadding: 5
         bottomPadding: 5
         background: null
+        text: qsTr("See All")
+        Accessible.name: text
+        Accessible.description: root.gallerytitle
         enabled: Router.has("AllCategoryView")
         contentItem: Text {
-            text: qsTr("See All")
+            text: seeAll.text
             color: Style.accent
             opacity: seeAll.pressed ? 0.5 : (seeAll.enabled ? 1 : 0.4)
             font.pixelSize: Style.body

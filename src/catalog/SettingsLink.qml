@@ -5,6 +5,7 @@ import Lumora.Common
 // the settings screen is there.
 HapticButtonStyle {
     objectName: "settingsLink"
+    text: qsTr("Settings")
     feedbackStyle: "light"
     enabled: Router.has("SettingsView")
     opacity: enabled ? 1.0 : 0.4

@@ -6,10 +6,14 @@ import Lumora.Common
 // where no preview screen is registered (a screen opened alone in a test).
 AbstractButton {
     id: root
+    Accessible.name: text
     required property var theme
     padding: 0
     background: null
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    // Read out by its theme's title.
+    text: root.theme ? root.theme.title ?? "" : ""
+    Accessible.description: qsTr("theme")
     enabled: Router.has("DetailedThemeView")
     opacity: root.pressed ? 0.7 : 1.0
 }

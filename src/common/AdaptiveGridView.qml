@@ -17,6 +17,8 @@ GridView {
     readonly property alias columns: rule.columns
     readonly property alias columnWidth: rule.columnWidth
 
+    readonly property ArrowKeys arrowKeys: ArrowKeys { view: root }
+
     readonly property AdaptiveColumns columnRule: AdaptiveColumns {
         id: rule
         width: root.availableWidth

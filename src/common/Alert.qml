@@ -32,6 +32,17 @@ Popup {
             button.action()
         return true
     }
+    // The button Return answers with: the one that has keyboard focus, else the first that
+    // neither cancels nor destroys, else the cancel button. Escape answers with the cancel
+    // button, or with the only one.
+    function defaultButton() {
+        const b = root.buttons
+        return b.find(x => x.role !== "cancel" && x.role !== "destructive") ?? b.find(x => x.role === "cancel") ?? null
+    }
+    function escapeButton() {
+        const b = root.buttons
+        return b.find(x => x.role === "cancel") ?? (b.length === 1 ? b[0] : null)
+    }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -40,6 +51,8 @@ Popup {
     dim: true
     closePolicy: Popup.NoAutoClose
     padding: 0
+    // Keys go to the alert, not to the screen under it; Tab stays among its buttons.
+    focus: true
 
     Overlay.modal: Rectangle { color: Style.dimmer }
 
@@ -51,6 +64,23 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 0
+
+        // Inside the alert, so they work while it blocks the window's own shortcuts.
+        Shortcut {
+            sequences: ["Return", "Enter"]
+            enabled: root.opened
+            onActivated: {
+                const focused = root.Window.activeFocusItem
+                const chosen = focused && focused.alertButton ? focused.alertButton : root.defaultButton()
+                if (chosen)
+                    root.tap(chosen.text)
+            }
+        }
+        Shortcut {
+            sequence: "Escape"
+            enabled: root.opened && root.escapeButton() !== null
+            onActivated: root.tap(root.escapeButton().text)
+        }
 
         Label {
             objectName: "alertTitle"
@@ -107,12 +137,16 @@ Popup {
                     required property var modelData
                     required property int index
                     objectName: "alertButton:" + modelData.text
+                    // What Return answers with while this button has focus.
+                    readonly property var alertButton: modelData
+                    text: modelData.text
+                    focusPolicy: Qt.TabFocus
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     implicitHeight: 44
                     onClicked: root.tap(button.modelData.text)
                     contentItem: Label {
-                        text: button.modelData.text
+                        text: button.text
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         font.pixelSize: Style.body

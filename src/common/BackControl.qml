@@ -6,8 +6,10 @@ import QtQuick.Controls
 // system version 26.
 AbstractButton {
     id: root
+    Accessible.name: text
     property string previousTitle
     padding: 0
+    text: qsTr("Back")
     background: null
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     contentItem: Row {

@@ -29,6 +29,8 @@ Item {
         height: parent ? parent.height - y : 0
         padding: 0
         modal: true
+        // Keys go to the cover; Tab stays inside it and never reaches the page it hides.
+        focus: true
         closePolicy: Popup.NoAutoClose
         visible: root.open
         background: Rectangle { color: Style.background; radius: root.sheet ? 12 : 0 }

@@ -6,13 +6,14 @@ import QtQuick.Controls
 // per press, at touch-down.
 AbstractButton {
     id: root
+    Accessible.name: text
 
     // light, medium, heavy, success, error, warning or selection.
     property string feedbackStyle: "light"
 
     padding: 0
     background: null
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     scale: root.pressed ? 0.95 : 1.0
     Behavior on scale {
         NumberAnimation { duration: 100; easing.type: Easing.InOutQuad }

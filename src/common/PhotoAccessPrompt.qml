@@ -25,6 +25,8 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(290, (parent ? parent.width : 320) - 40)
     modal: true
+    // Keys go to the prompt, not to the screen under it; Tab stays inside.
+    focus: true
     padding: 0
     // Like the system prompt, it cannot be swiped or tapped away without an answer.
     closePolicy: root.mode === "prompt" ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -57,7 +59,7 @@ Popup {
         id: button
         Layout.fillWidth: true
         implicitHeight: 44
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         contentItem: Text {
             text: button.text
             color: Style.accent
@@ -75,7 +77,7 @@ Popup {
         implicitWidth: choice.implicitContentWidth
         implicitHeight: 40
         checkable: false
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         contentItem: Item {
             implicitWidth: choiceText.implicitWidth + 24
             Text {

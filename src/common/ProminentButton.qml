@@ -8,6 +8,8 @@ import QtQuick.Controls
 // `text` in white headline type.
 AbstractButton {
     id: root
+    // Qt names a button by its text only when the text comes after accessibility is on.
+    Accessible.name: text
 
     property color tint: Style.accent
     readonly property bool glass: Device.usesGlass
@@ -18,7 +20,7 @@ AbstractButton {
     property bool grayWhenDisabled: false
 
     padding: 0
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     opacity: root.enabled || root.grayWhenDisabled ? 1.0 : 0.45
 
     contentItem: Text {

@@ -12,6 +12,8 @@ import QtQuick.Controls
 Page {
     id: root
 
+    Accessible.name: root.title
+
     property bool largeTitle: true
     property Flickable flickable: null
     default property alias content: body.data

@@ -29,6 +29,7 @@ Item {
         ProminentButton {
             id: mainPart
             objectName: "splitMainPart"
+            text: root.text
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: 44
@@ -43,6 +44,7 @@ Item {
         ProminentButton {
             id: splitPart
             objectName: "splitEditorLink"
+            text: qsTr("Create Your Own Theme")
             Layout.preferredWidth: 56
             Layout.fillHeight: true
             tint: root.color

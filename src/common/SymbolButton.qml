@@ -13,7 +13,7 @@ AbstractButton {
     implicitWidth: 30
     implicitHeight: 30
     padding: 0
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.name: root.text.length > 0 ? root.text : root.symbol
 
     contentItem: SymbolImage {

@@ -33,6 +33,8 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(340, (parent ? parent.width : 340) - 32)
     modal: true
+    // Keys go to the picker, not to the screen under it; Tab stays inside.
+    focus: true
     dim: true
     padding: Style.margin
     Overlay.modal: Rectangle { color: Style.dimmer }
@@ -79,7 +81,7 @@ Popup {
                     objectName: "swatch:" + swatch.modelData.replace("#", "")
                     width: 40
                     height: 40
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     Accessible.name: swatch.modelData
                     background: Rectangle {
                         radius: 20
@@ -104,6 +106,7 @@ Popup {
                 id: hexField
                 fill: Style.background
                 objectName: "hexField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 placeholderText: qsTr("Hex colour")
                 validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]{0,6}/ }

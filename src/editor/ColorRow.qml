@@ -16,7 +16,7 @@ EditorRow {
         objectName: root.objectName + "Well"
         implicitWidth: 30
         implicitHeight: 30
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.name: root.label
         background: Rectangle {
             radius: 15

@@ -131,6 +131,7 @@ ScreenPage {
             NameField {
                 id: nameField
                 objectName: "themeNameField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 Layout.leftMargin: Style.margin
                 Layout.rightMargin: Style.margin
@@ -294,6 +295,7 @@ ScreenPage {
                 AppSwitch {
                     id: shadowSwitch
                     objectName: "shadowSwitch"
+                    Accessible.name: qsTr("Shadow")
                     checked: draft.shadow
                     onToggled: draft.shadow = shadowSwitch.checked
                 }

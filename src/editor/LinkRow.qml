@@ -16,7 +16,7 @@ AbstractButton {
     implicitHeight: 60
     leftPadding: Style.margin
     rightPadding: Style.margin
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.name: root.label
 
     background: Rectangle {

@@ -40,7 +40,7 @@ ColumnLayout {
             width: 65
             height: 65 + Style.spacing
             topPadding: Style.spacing
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             Accessible.name: tile.modelData
             onClicked: root.tapped(tile.modelData)
 

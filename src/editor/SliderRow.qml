@@ -25,6 +25,7 @@ EditorRow {
     AppSlider {
         id: slider
         objectName: root.objectName + "Slider"
+        Accessible.name: root.label
         Layout.preferredWidth: 135
         onMoved: root.moved(slider.value)
         onPressedChanged: if (!slider.pressed) root.released()

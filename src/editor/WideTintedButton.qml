@@ -6,12 +6,13 @@ import Lumora.Common
 // rectangle of the same colour at 30% ("Import Custom Image", the remove buttons).
 AbstractButton {
     id: root
+    Accessible.name: text
 
     property color tint: Style.accent
     property string symbol
 
     implicitHeight: 55
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
 
     background: Rectangle {
         radius: 12

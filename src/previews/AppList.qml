@@ -45,6 +45,7 @@ ListView {
 
             FlatLinkStyle {
                 objectName: "mockupLink"
+                text: qsTr("Wallpaper")
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Style.margin
                 width: 300
@@ -74,6 +75,7 @@ ListView {
         ListRow {
             id: addRow
             objectName: "addAppRow"
+            text: qsTr("Add App")
             width: parent.width
             enabled: Router.has("NewAppView")
             onClicked: Router.push("NewAppView", {})
@@ -109,6 +111,7 @@ ListView {
         ListRow {
             id: row
             objectName: "appRow:" + editable.appName
+            text: editable.appName
             width: editable.contentWidth
             enabled: Router.has("EditAppView")
             onClicked: Router.push("EditAppView", { customApp: editable.customApp })

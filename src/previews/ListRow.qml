@@ -6,6 +6,7 @@ import Lumora.Common
 // inset separator. A link whose screen is not there yet shows, but is disabled.
 AbstractButton {
     id: root
+    Accessible.name: text
 
     property Component label
 
@@ -14,7 +15,7 @@ AbstractButton {
     topPadding: 6
     bottomPadding: 6
     implicitHeight: Math.max(44, labelLoader.implicitHeight + topPadding + bottomPadding)
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
 
     contentItem: Item {
         implicitHeight: labelLoader.implicitHeight

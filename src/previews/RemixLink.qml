@@ -6,6 +6,7 @@ import Lumora.Common
 // the editor's screen is registered it shows, dimmed, and does nothing.
 AbstractButton {
     id: root
+    Accessible.name: text
 
     required property var theme
 

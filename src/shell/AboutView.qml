@@ -72,6 +72,7 @@ FormPage {
         header: qsTr("More from the Developer")
         FormRow {
             objectName: "vireoCard"
+            text: qsTr("Vireo: Music Wallpapers")
             accessory: "outside"
             topPadding: 4 + 8
             bottomPadding: 4 + 8

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Lumora.Common
 
 // The window's root: always My Themes; counts the launch on appearance.
@@ -7,6 +8,10 @@ Item {
 
     MyThemesView {
         anchors.fill: parent
+    }
+
+    FocusRing {
+        parent: root.Overlay.overlay
     }
 
     // The panel after a save and the notice about unreadable lists are made when first

@@ -30,6 +30,7 @@ ScreenPage {
         AppSlider {
             id: slider
             objectName: "iconSizeSlider"
+            Accessible.name: qsTr("Icon Size")
             anchors.horizontalCenter: parent.horizontalCenter
             width: 275
             from: root.minimum

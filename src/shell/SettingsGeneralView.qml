@@ -89,6 +89,8 @@ FormPage {
         }
         footerItem: AbstractButton {
             objectName: "privacyPolicyButton"
+            text: qsTr("Lumora Privacy Policy")
+Accessible.name: text
             padding: 0
             topPadding: 4
             background: null

@@ -36,6 +36,7 @@ Item {
         height: 52
         AbstractButton {
             objectName: "promotionClose"
+            Accessible.name: qsTr("Close")
             anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
             width: 44
             height: 44
@@ -154,6 +155,7 @@ Item {
                 AbstractButton {
                     id: download
                     objectName: "promotionDownload"
+                    Accessible.name: qsTr("Check it out!")
                     width: parent.width
                     topPadding: 14
                     bottomPadding: 14
@@ -186,6 +188,7 @@ Item {
                 }
                 AbstractButton {
                     objectName: "promotionNotNow"
+                    Accessible.name: qsTr("Not right now")
                     anchors.horizontalCenter: parent.horizontalCenter
                     padding: 6
                     background: null

@@ -20,6 +20,7 @@ Item {
     ProminentButton {
         id: button
         objectName: "chooseImageButton"
+        text: root.labelText !== "" ? root.labelText : qsTr("Choose Image")
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.max(0, root.width - 40)
         implicitHeight: 50
@@ -42,7 +43,7 @@ Item {
                 Text {
                     objectName: "chooseImageLabel"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.labelText !== "" ? root.labelText : qsTr("Choose Image")
+                    text: button.text
                     color: button.glass ? Style.onTint : Style.accent
                     font.pixelSize: Style.body
                     font.weight: Font.Medium

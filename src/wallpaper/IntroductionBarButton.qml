@@ -7,6 +7,7 @@ import Lumora.Common
 // from version 26); otherwise bordered with an accent wash (plain glass from version 26).
 AbstractButton {
     id: root
+    Accessible.name: text
 
     property string symbol
     property bool symbolFirst: false
@@ -17,7 +18,7 @@ AbstractButton {
     implicitWidth: row.implicitWidth + 2 * 10
     implicitHeight: 32
     padding: 0
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     opacity: root.enabled ? 1 : 0.45
 
     background: Rectangle {

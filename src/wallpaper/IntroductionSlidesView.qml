@@ -28,6 +28,18 @@ ScreenPage {
         Router.push("NewUserAppsView", {})
     }
 
+    // The arrow keys turn the pages, as a swipe does.
+    Shortcut {
+        sequence: "Right"
+        enabled: root.onScreen
+        onActivated: root.step(1)
+    }
+    Shortcut {
+        sequence: "Left"
+        enabled: root.onScreen
+        onActivated: root.step(-1)
+    }
+
     onIsShowingImagePickerChanged: if (root.isShowingImagePicker) picker.open()
 
     trailingItems: [
@@ -37,11 +49,13 @@ ScreenPage {
             implicitWidth: skipText.implicitWidth + 8
             implicitHeight: 32
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            text: qsTr("Skip")
+            Accessible.name: text
             onClicked: root.openApps()
             contentItem: Text {
                 id: skipText
-                text: qsTr("Skip")
+                text: skipButton.text
                 color: Style.accent
                 opacity: skipButton.pressed ? 0.5 : 1
                 font.pixelSize: Style.body

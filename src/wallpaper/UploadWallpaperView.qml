@@ -40,13 +40,15 @@ IntroductionPage {
         AbstractButton {
             id: button
             objectName: "wallpaperButton"
+            text: button.hasPicture ? qsTr("Change Wallpaper") : qsTr("Choose Wallpaper")
+Accessible.name: text
             readonly property bool hasPicture: String(root.userWallpaper) !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             width: button.implicitWidth
             height: button.implicitHeight
             implicitWidth: button.hasPicture ? 240 : 200 + 2 * Style.margin
             implicitHeight: button.hasPicture ? 240 : 200
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             onClicked: root.pickerRequested()
 
             contentItem: Item {

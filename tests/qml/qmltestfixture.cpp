@@ -1,4 +1,5 @@
 #include "qmltestfixture.h"
+#include "accessibletree.h"
 #include "qmlexposure.h"
 #include "recordinganalyticsclient.h"
 #include "recordingphotolibrary.h"
@@ -242,4 +243,14 @@ QVariantList QmlTestFixture::sourceFiles(const QStringList &nameFilters) const
                            {QStringLiteral("text"), QString::fromUtf8(file.readAll())}};
     }
     return out;
+}
+
+QVariantList QmlTestFixture::accessibleNodes(QQuickItem *root) const
+{
+    return root ? accessibletree::nodes(root) : QVariantList();
+}
+
+QStringList QmlTestFixture::accessibilityFaults(QQuickItem *root) const
+{
+    return root ? accessibletree::faults(root) : QStringList{QStringLiteral("no item")};
 }

@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include <QQuickItem>
 class RecordingPhotoLibrary;
 class RecordingUrlOpener;
 class RecordingAnalyticsClient;
@@ -73,6 +74,10 @@ public:
     // The app's own source files whose names match `nameFilters` ("*.qml", …), for tests
     // that check what the code names: { path (relative to the sources), text }.
     Q_INVOKABLE QVariantList sourceFiles(const QStringList &nameFilters) const;
+    // What a screen reader reads under `root` (accessibletree::nodes) and what a keyboard
+    // or screen-reader user cannot use there (accessibletree::faults).
+    Q_INVOKABLE QVariantList accessibleNodes(QQuickItem *root) const;
+    Q_INVOKABLE QStringList accessibilityFaults(QQuickItem *root) const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

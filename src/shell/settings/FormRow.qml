@@ -6,6 +6,7 @@ import Lumora.Common
 // outside-link arrow, and a separator inset under the label.
 AbstractButton {
     id: root
+    Accessible.name: text
 
     // "chevron" for a screen, "outside" for an address outside the app, "" for none.
     property string accessory: "chevron"
@@ -16,7 +17,7 @@ AbstractButton {
     rightPadding: Style.margin + (root.accessory === "" ? 0 : 28)
     topPadding: 8
     bottomPadding: 8
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     opacity: root.enabled ? 1 : 0.4
 
     background: Rectangle {

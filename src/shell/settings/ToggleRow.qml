@@ -28,7 +28,8 @@ Item {
         anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
         text: root.title
         checked: root.checked
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Accessible.name: root.title
         // The stored value decides what shows, so the binding to it is put back after a tap.
         onToggled: {
             const on = toggle.checked

@@ -1,0 +1,88 @@
+import QtQuick
+import QtTest
+import Lumora.Testing
+import Lumora.Common
+import Lumora.Shell
+import Lumora.Catalog
+import "support"
+
+// What a screen reader and the keyboard find on every screen, read through Qt's
+// accessibility interfaces: each control a user acts on has a name, a control's role
+// says what it is, and Tab reaches it. The root views are read in the window as the
+// app shows them, every other screen standing alone as the router makes it.
+AppTestCase {
+    id: testCase
+    name: "Accessibility"
+    visible: true
+    width: 393
+    height: 852
+
+    ScreenRegistry {
+        id: registry
+    }
+
+    Component {
+        id: app
+        ContentView {
+            width: 393
+            height: 852
+        }
+    }
+
+    function nodesOf(item, role) {
+        return withRole(Fixture.accessibleNodes(item), role)
+    }
+    function withRole(nodes, role) {
+        return nodes.filter(n => n.role === role)
+    }
+
+    function test_everyScreen_data() {
+        return Object.keys(registry.screens).sort().map(n => ({ tag: n, name: n }))
+    }
+    function test_everyScreen(data) {
+        Fixture.setApps(3)
+        const comp = Router.component(data.name)
+        const screen = createTemporaryObject(comp, testCase,
+                                             Object.assign({ width: 393, height: 852 }, SelfTestFixtures.propertiesFor(data.name)))
+        verify(screen, data.name)
+        // Lists fill their delegates over a few frames.
+        waitForRendering(screen)
+        wait(50)
+        compare(Fixture.accessibilityFaults(screen), [])
+    }
+
+    // The first run, and My Themes with two themes installed, as the window shows them.
+    function test_rootViews_data() {
+        return [{ tag: "first run", themes: 0, view: "NoThemesView", named: ["Get Started", "Settings"] },
+                { tag: "my themes", themes: 2, view: "MyThemesGalleryView", named: ["Add Theme", "Filter", "Settings"] }]
+    }
+    function test_rootViews(data) {
+        Fixture.clearFavorites()
+        for (let i = 0; i < data.themes; ++i)
+            JsonLists.recordInstalledTheme(Catalog.model("FeaturedThemes").get(i))
+        const root = createTemporaryObject(app, testCase)
+        tryVerify(() => findChild(root, data.view) !== null)
+        waitForRendering(root)
+        compare(Fixture.accessibilityFaults(root), [])
+        const names = Fixture.accessibleNodes(root).map(n => n.name)
+        for (const n of data.named)
+            verify(names.includes(n), n + " among " + JSON.stringify(names))
+        Fixture.clearFavorites()
+    }
+
+    // The gallery: a heading per section and each tile by its theme's title.
+    function test_galleryNamesItsThemes() {
+        const comp = Router.component("GalleryView")
+        const gallery = createTemporaryObject(comp, testCase, { width: 393, height: 852 })
+        waitForRendering(gallery)
+        const rows = findAll(gallery, c => c.objectName === "rowTiles")
+        verify(rows.length > 0)
+        tryVerify(() => rows[0].count > 0)
+        const headings = nodesOf(gallery, "Heading").map(n => n.name)
+        verify(headings.length >= 2, JSON.stringify(headings))
+        const first = rows[0].itemAtIndex(0)
+        const tiles = nodesOf(gallery, "Button").filter(n => n.description === qsTr("theme"))
+        verify(tiles.length > 0)
+        verify(tiles.map(n => n.name).includes(first.theme.title), first.theme.title)
+    }
+}
