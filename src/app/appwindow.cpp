@@ -1,5 +1,6 @@
 #include "appwindow.h"
 #include "appcontext.h"
+#include "buttonkeys.h"
 #include "graphicsdevice.h"
 #include "importedpictures.h"
 #include "instancechannel.h"
@@ -63,6 +64,7 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
     // shows the first frame sooner and animates with less CPU.
     if (GraphicsDevice::prefersSoftwareSceneGraph(QProcessEnvironment::systemEnvironment()))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    ButtonKeys::install(&app);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

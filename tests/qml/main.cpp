@@ -1,4 +1,5 @@
 // Qt Quick Test runner: every tst_*.qml of this folder, each with fresh shared objects.
+#include "buttonkeys.h"
 #include "pictureitem.h"
 #include "qmltestfixture.h"
 #include <QQuickStyle>
@@ -10,7 +11,11 @@ class Setup : public QObject
 {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        ButtonKeys::install(QCoreApplication::instance());
+    }
     void qmlEngineAvailable(QQmlEngine *engine) { m_fixture.prepare(engine); }
     // Pictures still being drawn for the last screens must end before the application
     // object goes.
