@@ -161,7 +161,7 @@ ScreenPage {
             AbstractButton {
                 objectName: "myThemeCell"
                 Accessible.name: cell.theme.title ?? ""
-Accessible.description: qsTr("theme")
+                Accessible.description: qsTr("theme")
                 x: (grid.columnWidth - width) / 2
                 width: 176
                 height: 200

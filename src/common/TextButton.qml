@@ -13,7 +13,7 @@ AbstractButton {
     implicitWidth: label.implicitWidth + 2 * Style.spacing
     implicitHeight: 44
     padding: 0
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.name: root.text
 
     contentItem: Text {

@@ -16,8 +16,6 @@ ScreenPage {
     trailingItems: [
         TextButton {
             objectName: "editButton"
-            text: root.editing ? qsTr("Done") : qsTr("Edit")
-Accessible.name: text
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             text: root.editing ? qsTr("Done") : qsTr("Edit")
             strong: root.editing

@@ -90,7 +90,7 @@ FormPage {
         footerItem: AbstractButton {
             objectName: "privacyPolicyButton"
             text: qsTr("Lumora Privacy Policy")
-Accessible.name: text
+            Accessible.name: text
             padding: 0
             topPadding: 4
             background: null

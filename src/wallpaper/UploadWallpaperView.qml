@@ -41,7 +41,7 @@ IntroductionPage {
             id: button
             objectName: "wallpaperButton"
             text: button.hasPicture ? qsTr("Change Wallpaper") : qsTr("Choose Wallpaper")
-Accessible.name: text
+            Accessible.name: text
             readonly property bool hasPicture: String(root.userWallpaper) !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             width: button.implicitWidth
