@@ -1,0 +1,198 @@
+#!/usr/bin/python3
+"""What a screen reader finds in the running app, read over AT-SPI.
+
+  atspi.py dump                 the tree of the window as it is now, and its counts
+  atspi.py press NAME           presses the showing control of that name (its first action)
+  atspi.py first                the first-run screen: each showing control named, Get
+                                Started and Settings among them
+  atspi.py road                 first run -> gallery -> a theme -> the guide -> save, by
+                                pressing controls over AT-SPI only, checking on every
+                                screen that each showing control has a name and a role
+
+Exit status 0 when all is well, 1 on a fault, 77 when the app is not on the bus.
+"""
+import sys
+import time
+
+import pyatspi
+
+APP = "lumora"
+# Roles a user acts on; each must carry a name.
+ACTIVE = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_LINK, pyatspi.ROLE_SLIDER, pyatspi.ROLE_LIST_ITEM,
+    pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SPIN_BUTTON,
+}
+
+
+def app(timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            if a is not None and a.name and a.name.lower() == APP:
+                return a
+        time.sleep(0.2)
+    return None
+
+
+def showing(acc):
+    try:
+        s = acc.getState()
+        return s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_VISIBLE)
+    except Exception:
+        return False
+
+
+def walk(acc, depth=0, out=None):
+    """Every showing node under acc, with its depth."""
+    if out is None:
+        out = []
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is None or not showing(child):
+            continue
+        out.append((depth, child))
+        walk(child, depth + 1, out)
+    return out
+
+
+def describe(acc):
+    states = acc.getState()
+    marks = [n for n, s in (("focusable", pyatspi.STATE_FOCUSABLE), ("focused", pyatspi.STATE_FOCUSED),
+                            ("checkable", pyatspi.STATE_CHECKABLE), ("checked", pyatspi.STATE_CHECKED),
+                            ("disabled", None)) if s is not None and states.contains(s)]
+    if not states.contains(pyatspi.STATE_ENABLED):
+        marks.append("disabled")
+    return "%s %r [%s]" % (acc.getRoleName(), acc.name, " ".join(marks))
+
+
+def counts(nodes):
+    active = [a for _, a in nodes if a.getRole() in ACTIVE]
+    named = [a for a in active if a.name and a.name.strip()]
+    buttons = [a for a in active if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    named_buttons = [a for a in buttons if a.name and a.name.strip()]
+    headings = [a for _, a in nodes if a.getRole() == pyatspi.ROLE_HEADING]
+    return {"controls": len(active), "named": len(named), "buttons": len(buttons),
+            "named buttons": len(named_buttons), "headings": len(headings)}
+
+
+def window(a):
+    for i in range(a.childCount):
+        w = a.getChildAtIndex(i)
+        if w is not None and showing(w):
+            return w
+    return a
+
+
+def dump(a):
+    nodes = walk(window(a))
+    for depth, acc in nodes:
+        print("  " * depth + describe(acc))
+    c = counts(nodes)
+    print("counts: " + ", ".join("%s %d" % kv for kv in c.items()))
+    return 0
+
+
+def find(a, name, timeout=15, roles=ACTIVE):
+    end = time.time() + timeout
+    while time.time() < end:
+        for _, acc in walk(window(a)):
+            if acc.name == name and acc.getRole() in roles and acc.getState().contains(pyatspi.STATE_ENABLED):
+                return acc
+        time.sleep(0.2)
+    return None
+
+
+def press(a, name):
+    acc = find(a, name)
+    if acc is None:
+        print("FAIL: no showing control named %r" % name)
+        dump(a)
+        return False
+    action = acc.queryAction()
+    print("press %r (%s)" % (name, action.getName(0)))
+    action.doAction(0)
+    return True
+
+
+def check_screen(a, step, expect):
+    """Every showing control is named; the names in `expect` are there (after a wait)."""
+    for name in expect:
+        if find(a, name, roles=ACTIVE | {pyatspi.ROLE_HEADING}) is None:
+            print("FAIL: %s: nothing named %r" % (step, name))
+            dump(a)
+            return False
+    time.sleep(0.5)
+    nodes = walk(window(a))
+    unnamed = [acc for _, acc in nodes if acc.getRole() in ACTIVE and not (acc.name and acc.name.strip())]
+    c = counts(nodes)
+    print("%s: %s" % (step, ", ".join("%s %d" % kv for kv in c.items())))
+    for acc in unnamed:
+        print("FAIL: %s: unnamed %s (parent %s)" % (step, describe(acc), describe(acc.parent)))
+    return not unnamed
+
+
+def first_theme(a):
+    """The first theme tile of the gallery: a button inside a list whose name is a row's."""
+    for _, acc in walk(window(a)):
+        if acc.getRole() == pyatspi.ROLE_PUSH_BUTTON and acc.description == "theme":
+            return acc
+    return None
+
+
+def road(a):
+    ok = check_screen(a, "first run", ["Get Started"])
+    ok = press(a, "Get Started") and ok
+    ok = check_screen(a, "introduction", ["Skip"]) and ok
+    ok = press(a, "Skip") and ok
+    ok = check_screen(a, "start", ["Choose Theme"]) and ok
+    ok = press(a, "Choose Theme") and ok
+    ok = check_screen(a, "gallery", []) and ok
+    tile = None
+    end = time.time() + 15
+    while tile is None and time.time() < end:
+        tile = first_theme(a)
+        time.sleep(0.2)
+    if tile is None:
+        print("FAIL: gallery: no theme tile")
+        dump(a)
+        return 1
+    title = tile.name
+    print("press theme %r" % title)
+    tile.queryAction().doAction(0)
+    ok = check_screen(a, "preview", [title, "Next"]) and ok
+    ok = press(a, "Next") and ok
+    ok = check_screen(a, "guide", ["Save Theme to Photos"]) and ok
+    ok = press(a, "Save Theme to Photos") and ok
+    # The pictures are in the library once the guide says so.
+    ok = check_screen(a, "saved", ["Done"]) and ok
+    return 0 if ok else 1
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    a = app()
+    if a is None:
+        print("atspi: %s is not on the accessibility bus" % APP)
+        return 77
+    if sys.argv[1] == "dump":
+        return dump(a)
+    if sys.argv[1] == "press":
+        ok = press(a, sys.argv[2])
+        time.sleep(2)
+        dump(a)
+        return 0 if ok else 1
+    if sys.argv[1] == "first":
+        return 0 if check_screen(a, "first run", ["Get Started", "Settings"]) else 1
+    if sys.argv[1] == "road":
+        return road(a)
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
