@@ -41,7 +41,8 @@ constexpr const char *environmentHelp =
     "  LUMORA_ANALYTICS_ENDPOINT  the http(s) address usage signals are sent to\n"
     "  LUMORA_ANALYTICS_APP_ID    the analytics app ID, instead of the build's\n"
     "  LUMORA_STARTUP_TRACE       1: print the start-up's timings and memory to stderr\n"
-    "  LUMORA_WALLPAPER_HOLD      tests: `wallpaper` stops at that step of its change until a line on stdin\n";
+    "  LUMORA_WALLPAPER_HOLD      tests: `wallpaper` stops at that step of its change until a line on stdin\n"
+    "  LUMORA_DESKTOP_HOLD        tests: `apply-desktop` and `restore-desktop` stop at that step until a line on stdin\n";
 
 void printUsage(FILE *to)
 {
