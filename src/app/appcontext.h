@@ -6,6 +6,7 @@
 #include "applifecycle.h"
 #include "datalocation.h"
 #include "datalocationobject.h"
+#include "colorschemesource.h"
 #include "deviceprofile.h"
 #include "documentlibrary.h"
 #include "exportcontroller.h"
@@ -30,6 +31,8 @@
 struct AppContext {
     DataLocation location;
     std::unique_ptr<DeviceProfile> device;
+    // The desktop's light/dark preference the device follows (the window's runs only).
+    std::unique_ptr<ColorSchemeSource> colorScheme;
     std::unique_ptr<UserDefaults> defaults;
     std::unique_ptr<preferences> prefs;
     std::unique_ptr<RenderSettings> renderSettings;

@@ -29,7 +29,48 @@ std::optional<QVersionNumber> version(const QString &text)
     return v;
 }
 
+// The options of the application object and its platform plugins (xcb, Wayland).
+const QStringList qtValued{QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+                           QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+                           QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+                           QStringLiteral("qwindowtitle"),  QStringLiteral("session"),
+                           QStringLiteral("display"),       QStringLiteral("name"),
+                           QStringLiteral("title"),         QStringLiteral("geometry"),
+                           QStringLiteral("visual"),        QStringLiteral("style"),
+                           QStringLiteral("stylesheet")};
+const QStringList qtFlags{QStringLiteral("reverse"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+                          QStringLiteral("sync"), QStringLiteral("testability")};
+
 } // namespace
+
+QStringList cli::withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (i == 0 || !a.startsWith(u'-') || a == u"--") {
+            kept << a;
+            continue;
+        }
+        QString name = a.mid(a.startsWith(u"--") ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool inline_ = equals >= 0;
+        if (inline_)
+            name.truncate(equals);
+        // -qmljsdebugger takes its value only after "=".
+        if (name == u"qmljsdebugger" && inline_)
+            continue;
+        if (qtFlags.contains(name) && !inline_)
+            continue;
+        if (qtValued.contains(name)) {
+            if (!inline_)
+                ++i; // its value
+            continue;
+        }
+        kept << a;
+    }
+    return kept;
+}
 
 QList<QCommandLineOption> AppOptions::options()
 {

@@ -30,6 +30,10 @@ namespace cli {
 // "--name VALUE" (takes a value) and "--name" (a flag).
 [[nodiscard]] QCommandLineOption valued(const QString &name, const QString &valueName);
 [[nodiscard]] QCommandLineOption flag(const QString &name);
+// `arguments` (the program first) without the options Qt itself reads (-platform NAME,
+// -reverse, --display NAME, …, in either spelling and with "=VALUE"): those are left for
+// the application object, which takes them out of argv, and are not ours to refuse.
+[[nodiscard]] QStringList withoutQtOptions(const QStringList &arguments);
 // Sets `parser` up with `own` options, AppOptions::options() and -h/--help, and parses
 // `arguments` (the program first). Returns the first fault as a message (an unknown
 // option, a stray argument, a missing value, a value for a flag, an option given twice),

@@ -4,18 +4,55 @@
 #include "graphicsdevice.h"
 #include "importedpictures.h"
 #include "instancechannel.h"
+#include "portalcolorscheme.h"
 #include "qmlexposure.h"
 #include "startuptrace.h"
 #include "themefilehandover.h"
 #include "wallpaperimport.h"
+#include "windowplacement.h"
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <cstdio>
 
 #include "lumoraplugins.h"
+
+namespace {
+
+// The window's first geometry: where it was last closed, or the device's shape fitted to
+// the primary screen's free area (the window manager then places it).
+QVariantMap initialGeometry(const AppContext &context)
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, 1280, 800);
+    QVariantMap properties;
+    if (const auto last = WindowPlacement::load(*context.defaults)) {
+        if (const auto kept = WindowPlacement::restored(*last, areas)) {
+            properties.insert(QStringLiteral("x"), kept->x());
+            properties.insert(QStringLiteral("y"), kept->y());
+            properties.insert(QStringLiteral("width"), kept->width());
+            properties.insert(QStringLiteral("height"), kept->height());
+        }
+    }
+    if (!properties.contains(QStringLiteral("width"))) {
+        const QSize design = context.device->isTablet() ? QSize(820, 1180) : QSize(393, 852);
+        const QSize size = WindowPlacement::fitted(design, primaryArea);
+        properties.insert(QStringLiteral("width"), size.width());
+        properties.insert(QStringLiteral("height"), size.height());
+    }
+    const QSize least = WindowPlacement::minimumFor(primaryArea);
+    properties.insert(QStringLiteral("minimumWidth"), least.width());
+    properties.insert(QStringLiteral("minimumHeight"), least.height());
+    return properties;
+}
+
+} // namespace
 
 int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLineParser &parser)
 {
@@ -41,6 +78,14 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
         }
     }
 
+    // The desktop's light or dark, followed live; asked before the first frame (briefly:
+    // a desktop without the portal answers at once, one starting it may not).
+    if (context.device->followsSystemAppearance()) {
+        auto portal = std::make_unique<PortalColorScheme>();
+        portal->waitForAnswer(300);
+        context.device->followColorScheme(portal.get());
+        context.colorScheme = std::move(portal);
+    }
     context.createStore();
     context.lifecycle->setSelfTest(selfTest);
     exposeToQml(context);
@@ -69,6 +114,7 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
                      Qt::QueuedConnection);
+    engine.setInitialProperties(initialGeometry(context));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -95,6 +141,11 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
         }
     });
     const int rc = app.exec();
+    // The next start opens where this one closed; a maximised or full-screen window keeps
+    // the last ordinary geometry it had.
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        window && window->windowStates() == Qt::WindowNoState && !selfTest)
+        WindowPlacement::save(*context.defaults, window->geometry());
     // The window has closed: imports still decoding are abandoned, so the process ends now
     // and not when a large picture would have been read; until their workers are back this
     // instance still holds the channel, so a launch meanwhile is refused, not started.

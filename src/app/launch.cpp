@@ -1,6 +1,7 @@
 #include "launch.h"
 #include "appcontext.h"
 #include "commandregistry.h"
+#include "infodictionary.h"
 #include "startuptrace.h"
 #include <QCommandLineParser>
 #include <QDir>
@@ -26,7 +27,7 @@
 namespace {
 
 // The app's own options; the device and data options come with every run.
-const QList<QCommandLineOption> appOnlyOptions{cli::flag(QStringLiteral("self-test")),
+const QList<QCommandLineOption> appOnlyOptions{cli::flag(QStringLiteral("self-test")), cli::flag(QStringLiteral("version")),
                                                cli::valued(QStringLiteral("action"), QStringLiteral("open-themes"))};
 
 // Every variable the app reads; an option given on the command line wins over its variable.
@@ -47,7 +48,8 @@ constexpr const char *environmentHelp =
 void printUsage(FILE *to)
 {
     std::fprintf(to, "usage: lumora %s\n"
-                     "              [--self-test] [--action=open-themes] [FILE.lumoratheme]\n"
+                     "              [--self-test] [--action=open-themes] [--version] [FILE.lumoratheme]\n"
+                     "              [Qt's own options: -platform NAME, -reverse, -display NAME, ...]\n"
                      "       lumora COMMAND [options]\n\ncommands:\n",
                  qPrintable(cli::sharedUsage(QStringLiteral("              "))));
     for (const auto &[name, entry] : CommandRegistry::commands())
@@ -75,6 +77,11 @@ std::optional<AppOptions> parseArguments(QCommandLineParser &parser, const QStri
         error = QStringLiteral("unexpected argument \"%1\"").arg(file);
     if (parser.isSet(QStringLiteral("help"))) {
         usage(stdout);
+        *exitCode = 0;
+        return std::nullopt;
+    }
+    if (!entry && error.isEmpty() && parser.isSet(QStringLiteral("version"))) {
+        std::printf("Lumora %s\n", qPrintable(InfoDictionary().shortVersionString()));
         *exitCode = 0;
         return std::nullopt;
     }
@@ -112,7 +119,7 @@ int Launch::run(int argc, char *argv[], Window window)
         first.clear();
     QCommandLineParser parser;
     int exitCode = 0;
-    const std::optional<AppOptions> options = parseArguments(parser, arguments, first, &exitCode);
+    const std::optional<AppOptions> options = parseArguments(parser, cli::withoutQtOptions(arguments), first, &exitCode);
     if (!options)
         return exitCode;
 

@@ -20,6 +20,11 @@ Item {
     // How far down a swipe must carry the sheet for it to go.
     readonly property real dismissDistance: 120
 
+    Component.onDestruction: Router.coverClosed(root)
+
+    // Closes it as a swipe or Ctrl+W does: `closed` follows, and the owner clears its flag.
+    function dismiss() { popup.close() }
+
     Popup {
         id: popup
         parent: Overlay.overlay
@@ -46,6 +51,7 @@ Item {
             popup.visible = Qt.binding(() => root.open)
         }
 
+
         // Made with createObject, not a Loader: that keeps a component's own context, so
         // components of files with bound component behaviour can be shown too.
         Item {
@@ -53,7 +59,13 @@ Item {
             anchors.fill: parent
             property Item item: null
         }
-        onVisibleChanged: popup.sync()
+        onVisibleChanged: {
+            if (popup.visible)
+                Router.coverOpened(root)
+            else
+                Router.coverClosed(root)
+            popup.sync()
+        }
         Connections {
             target: root
             function onContentChanged() { popup.sync() }

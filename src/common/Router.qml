@@ -53,6 +53,13 @@ QtObject {
     }
     function leave(stack) { root.stacks = root.stacks.filter(s => s !== stack) }
 
+    // Covers and sheets on screen, the last opened on top: only that one answers the
+    // keys that close it.
+    property var covers: []
+    readonly property var topCover: root.covers.length > 0 ? root.covers[root.covers.length - 1] : null
+    function coverOpened(cover) { root.covers = root.covers.filter(c => c !== cover).concat([cover]) }
+    function coverClosed(cover) { root.covers = root.covers.filter(c => c !== cover) }
+
     // Pushes a screen that is not a path value (a screen-carrying link).
     function push(name, properties) {
         if (!root.currentStack || !root.has(name)) {

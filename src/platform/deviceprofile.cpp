@@ -1,4 +1,5 @@
 #include "deviceprofile.h"
+#include "colorschemesource.h"
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -31,11 +32,9 @@ void DeviceProfile::configure(const DeviceOptions &options)
     m_idiom = options.idiom == Idiom::Tablet ? QStringLiteral("tablet") : QStringLiteral("phone");
     // "18.3" reads as 18.3, as the screens compare versions as numbers.
     m_osVersion = QStringLiteral("%1.%2").arg(options.osVersion.majorVersion()).arg(options.osVersion.minorVersion()).toDouble();
+    m_followsSystem = !options.appearance;
     if (!options.appearance) {
-        // No palette without a GUI application (a headless tool or test).
-        const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-        const bool dark = gui && QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-        m_colorScheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        applyColorScheme();
     } else {
         switch (*options.appearance) {
         case Appearance::Light: m_colorScheme = QStringLiteral("light"); break;
@@ -45,4 +44,45 @@ void DeviceProfile::configure(const DeviceOptions &options)
     }
     m_scale = options.scale;
     emit changed();
+}
+
+void DeviceProfile::followColorScheme(ColorSchemeSource *source)
+{
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (!source)
+        return;
+    connect(source, &QObject::destroyed, this, [this] { m_source = nullptr; });
+    connect(source, &ColorSchemeSource::schemeChanged, this, [this] {
+        if (!m_followsSystem)
+            return;
+        const QString before = m_colorScheme;
+        applyColorScheme();
+        if (m_colorScheme != before)
+            emit changed();
+    });
+    if (m_followsSystem) {
+        const QString before = m_colorScheme;
+        applyColorScheme();
+        if (m_colorScheme != before)
+            emit changed();
+    }
+}
+
+void DeviceProfile::applyColorScheme()
+{
+    const auto scheme = m_source ? m_source->scheme() : std::nullopt;
+    if (scheme == ColorSchemeSource::Scheme::Dark) {
+        m_colorScheme = QStringLiteral("dark");
+        return;
+    }
+    if (scheme == ColorSchemeSource::Scheme::Light) {
+        m_colorScheme = QStringLiteral("light");
+        return;
+    }
+    // No palette without a GUI application (a headless tool or test).
+    const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    const bool dark = gui && QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    m_colorScheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
 }

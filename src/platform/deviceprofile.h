@@ -6,6 +6,7 @@
 #include <optional>
 
 struct DeviceOptions;
+class ColorSchemeSource;
 
 class DeviceProfile : public QObject
 {
@@ -44,11 +45,21 @@ public:
     void setScale(double s);
 
     void configure(const DeviceOptions &options);
+    // With the system's appearance (none forced), follows the desktop's preference from
+    // `source` as it changes; where it states none, the palette decides. A forced
+    // appearance ignores the source.
+    void followColorScheme(ColorSchemeSource *source);
+    // No appearance was forced: the desktop's is used.
+    [[nodiscard]] bool followsSystemAppearance() const { return m_followsSystem; }
 
 signals:
     void changed();
 
 private:
+    void applyColorScheme();
+
+    ColorSchemeSource *m_source = nullptr;
+    bool m_followsSystem = false;
     QString m_idiom = QStringLiteral("phone");
     double m_osVersion = newestOsVersion;
     QString m_colorScheme = QStringLiteral("light");

@@ -56,6 +56,11 @@ void HttpAnalyticsClient::send(const QString &name, const QMap<QString, QString>
         qCDebug(lcAnalytics) << "Not configured; dropping" << name;
         return;
     }
+    // With nowhere to send them, signals would only pile up on disk.
+    if (!m_opt.endpoint.isValid()) {
+        qCDebug(lcAnalytics) << "No endpoint; dropping" << name;
+        return;
+    }
     QJsonObject params;
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
         params.insert(it.key(), it.value());
@@ -248,7 +253,7 @@ void HttpAnalyticsClient::trimQueue()
 
 void HttpAnalyticsClient::loadQueue()
 {
-    if (m_opt.queueFile.isEmpty())
+    if (m_opt.queueFile.isEmpty() || !m_opt.endpoint.isValid())
         return;
     QFile f(m_opt.queueFile);
     if (!AtomicFile::followsLinkRule(m_opt.queueFile) || !f.open(QIODevice::ReadOnly))
@@ -263,7 +268,9 @@ void HttpAnalyticsClient::loadQueue()
 
 void HttpAnalyticsClient::saveQueue() const
 {
-    if (m_opt.queueFile.isEmpty())
+    // Without an endpoint the queue is never used: a file kept from a run that had one is
+    // left for the next such run.
+    if (m_opt.queueFile.isEmpty() || !m_opt.endpoint.isValid())
         return;
     if (m_queue.isEmpty()) {
         QFile::remove(m_opt.queueFile);

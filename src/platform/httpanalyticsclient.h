@@ -2,8 +2,8 @@
 // The analytics client: signals as JSON batches posted to an ingest endpoint. Never
 // blocks the caller; batches what arrives close together; retries only server errors
 // (5xx) and network failures, a limited number of times; keeps what could not be sent
-// in a small file for the next start. With no endpoint it sends nothing over the
-// network and only keeps the queue.
+// in a small file for the next start, at most queueCap of them. With no endpoint it keeps
+// nothing: signals are dropped and the queue file is neither read nor written.
 #include "analyticsclient.h"
 #include <QJsonArray>
 #include <QObject>

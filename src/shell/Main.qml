@@ -5,6 +5,7 @@ import Lumora.Common
 // The one window.
 ApplicationWindow {
     id: root
+    // The start-up sets the first size to fit the screen (or the one last closed with).
     width: Device.isTablet ? 820 : 393
     height: Device.isTablet ? 1180 : 852
     visible: true
@@ -72,6 +73,11 @@ ApplicationWindow {
     ContentView {
         id: content
         anchors.fill: parent
+    }
+
+    WindowShortcuts {
+        onQuitRequested: Qt.quit()
+        onCloseRequested: root.close()
     }
 
     Loader {

@@ -54,6 +54,9 @@ check 2 'usage: lumora [--data-dir DIR]'                               --bogus
 check 2 '--self-test takes no value'                                   --self-test=yes
 check 2 'unexpected argument "extra"'                                  --self-test extra
 check 2 'unknown command "nosuch"'                                     nosuch
+# Qt's own options are Qt's: not refused, and ours are still checked beside them.
+check 0 ''                                                             catalog -platform offscreen -reverse
+check 2 'unknown option --bogus'                                       -reverse --platform=offscreen --bogus
 check 2 '--device takes phone or tablet, not "watch"'                  --device watch
 check 2 '--photo-access takes notDetermined, restricted, denied, authorized or limited, not "maybe"' --photo-access maybe
 check 2 '--data-dir is given twice'                                    catalog --data-dir "$d/other"
@@ -147,6 +150,8 @@ done
 "$app" render -h > "$d/help.txt" 2> /dev/null || fail "lumora render -h failed"
 grep -q '^usage: lumora render (--theme TITLE' "$d/help.txt" || fail "render -h does not show its usage"
 grep -q 'device and data options: \[--data-dir DIR\]' "$d/help.txt" || fail "render -h does not show the shared options"
+"$app" --version > "$d/version.txt" 2> /dev/null || fail "lumora --version failed"
+grep -qE '^Lumora [0-9]+\.[0-9]+' "$d/version.txt" || fail "lumora --version printed: $(cat "$d/version.txt")"
 # LUMORA_DATA_DIR stands in for --data-dir.
 LUMORA_DATA_DIR="$d/data" "$app" export --list SolidThemes --index 12 --out "$d/out" --no-record --scale 1 > /dev/null 2>&1 \
   || fail "export with LUMORA_DATA_DIR failed"

@@ -72,6 +72,37 @@ private slots:
         QCOMPARE(cli::parse(parser, own, withProgram(args)), error);
     }
 
+    // Qt's own options are left to the application object, in both spellings, with their
+    // values; ours and unknown ones stay for our parser.
+    void qtOptionsPassThrough_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("platform") << QStringList{u"-platform"_qs, u"xcb"_qs, u"--json"_qs} << QStringList{u"--json"_qs};
+        QTest::newRow("double dash, inline value")
+            << QStringList{u"--platform=offscreen"_qs, u"--display"_qs, u":1"_qs} << QStringList{};
+        QTest::newRow("flags") << QStringList{u"-reverse"_qs, u"--nograb"_qs, u"--size"_qs, u"3"_qs}
+                               << QStringList{u"--size"_qs, u"3"_qs};
+        QTest::newRow("debugger takes = only") << QStringList{u"-qmljsdebugger=port:1234"_qs} << QStringList{};
+        QTest::newRow("a flag given a value is not Qt's") << QStringList{u"--reverse=1"_qs} << QStringList{u"--reverse=1"_qs};
+        QTest::newRow("ours and unknown stay") << QStringList{u"--bogus"_qs, u"-x"_qs, u"--out"_qs, u"-platform"_qs}
+                                               << QStringList{u"--bogus"_qs, u"-x"_qs, u"--out"_qs};
+        QTest::newRow("a plain argument that looks like one")
+            << QStringList{u"--out"_qs, u"reverse"_qs} << QStringList{u"--out"_qs, u"reverse"_qs};
+    }
+
+    void qtOptionsPassThrough()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, kept);
+        QCOMPARE(cli::withoutQtOptions(withProgram(args)), withProgram(kept));
+        // What is left parses: Qt's options no longer count as unknown.
+        if (!kept.contains(u"--bogus"_qs) && !kept.contains(u"--reverse=1"_qs)) {
+            QCommandLineParser parser;
+            QCOMPARE(cli::parse(parser, own, cli::withoutQtOptions(withProgram(args))), QString());
+        }
+    }
+
     void helpIsOffered_data()
     {
         QTest::addColumn<QStringList>("args");

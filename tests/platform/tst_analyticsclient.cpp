@@ -182,22 +182,55 @@ private slots:
         QVERIFY(!QFile::exists(queueFile));
     }
 
-    // Without an endpoint nothing goes over the network; the queue is kept, capped.
-    void noEndpointKeepsCappedQueue()
+    // Without an endpoint nothing is kept: no queue in memory, no file written, and a
+    // file left by a run that had one is neither read nor removed.
+    void noEndpointQueuesNothing()
     {
         QTemporaryDir dir;
         const QString queueFile = dir.filePath(QStringLiteral("queue.json"));
-        auto options = fastOptions(QUrl(), queueFile);
+        {
+            HttpAnalyticsClient client(fastOptions(QUrl(), queueFile));
+            client.configure(QStringLiteral("app-1"));
+            for (int i = 0; i < 8; ++i)
+                client.send(QStringLiteral("IconSelected"), {});
+            QCOMPARE(client.pendingCount(), 0);
+            client.flush(100);
+        }
+        QVERIFY(!QFile::exists(queueFile));
+
+        const QByteArray kept = R"([{"appId":"app-1","name":"GalleryOpened","parameters":{}}])";
+        QFile f(queueFile);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kept) == kept.size());
+        f.close();
+        {
+            HttpAnalyticsClient client(fastOptions(QUrl(), queueFile));
+            QCOMPARE(client.pendingCount(), 0);
+            client.configure(QStringLiteral("app-1"));
+            client.send(QStringLiteral("IconSelected"), {});
+            client.flush(100);
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), kept);
+    }
+
+    // With an endpoint that cannot be reached the queue is kept for the next start, capped:
+    // the oldest go first.
+    void unreachableEndpointKeepsCappedQueue()
+    {
+        QTemporaryDir dir;
+        const QString queueFile = dir.filePath(QStringLiteral("queue.json"));
+        auto options = fastOptions(closedPort(), queueFile);
         options.queueCap = 5;
         HttpAnalyticsClient client(options);
+        QSignalSpy settled(&client, &HttpAnalyticsClient::settled);
         client.configure(QStringLiteral("app-1"));
         for (int i = 0; i < 8; ++i)
             client.send(QStringLiteral("IconSelected"), {{QStringLiteral("iconName"), QString::number(i)}});
-        QVERIFY(!client.isBusy());
+        QCOMPARE(client.pendingCount(), 5);
+        QVERIFY(settled.wait(5000));
         client.flush(100);
         const QJsonArray onDisk = readQueue(queueFile);
         QCOMPARE(onDisk.size(), 5);
-        // The oldest went first.
         QCOMPARE(onDisk.at(0)[QStringLiteral("parameters")][QStringLiteral("iconName")].toString(), QStringLiteral("3"));
     }
 
@@ -259,7 +292,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString queueFile = dir.filePath(QStringLiteral("queue.json"));
-        HttpAnalyticsClient client(fastOptions(QUrl(), queueFile));
+        // Held by the batch delay, so the signal is still queued when sharing goes off.
+        auto options = fastOptions(closedPort(), queueFile);
+        options.batchDelayMs = 60000;
+        HttpAnalyticsClient client(options);
         client.configure(QStringLiteral("app-1"));
         client.send(QStringLiteral("GalleryOpened"), {});
         client.saveQueue();

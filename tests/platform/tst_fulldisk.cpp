@@ -49,7 +49,9 @@ QString queueSignal(const QString &folder)
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
     {
-        HttpAnalyticsClient::Options options; // no endpoint: the queue is only kept
+        // Nothing is tried before the batch delay: flush(0) only saves the queue.
+        HttpAnalyticsClient::Options options;
+        options.endpoint = QUrl(QStringLiteral("http://127.0.0.1:1/ingest"));
         options.queueFile = QDir(folder).filePath(QStringLiteral("analytics-queue.json"));
         HttpAnalyticsClient client(options);
         client.configure(QStringLiteral("app-1"));

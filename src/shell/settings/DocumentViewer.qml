@@ -12,6 +12,8 @@ FullScreenCover {
     property url url
     signal dismissed()
     readonly property string documentTitle: Documents.title(root.url)
+    // Closed by Ctrl+W: the owner's flag is cleared as for the close control.
+    onClosed: root.dismissed()
 
     content: Item {
         objectName: "documentViewer"
