@@ -10,6 +10,7 @@
 #include <QtConcurrent>
 #include <QtTest>
 #include <atomic>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +96,45 @@ double edgeSharpness(const QImage &img)
     const size_t k = steps.size() - steps.size() / 50;
     std::nth_element(steps.begin(), steps.begin() + qsizetype(k), steps.end());
     return steps[k];
+}
+
+int luma(QRgb c)
+{
+    return (qRed(c) * 3 + qGreen(c) * 6 + qBlue(c)) / 10;
+}
+
+// How hard the picture's edges are, whatever their share of it: the mean of its largest
+// steps in luma between neighbours, as many of them as a few lines across the picture
+// hold. Lines and outlines drawn at the picture's size are a pixel or two wide at any
+// size, so this stays the same as the picture grows; computed small and enlarged, every
+// edge is spread over as many pixels as it was enlarged, and this drops by that factor.
+double edgeStrength(const QImage &img)
+{
+    std::vector<int> steps;
+    steps.reserve(size_t(img.width()) * size_t(img.height()) * 2);
+    for (int y = 1; y < img.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const auto *above = reinterpret_cast<const QRgb *>(img.constScanLine(y - 1));
+        for (int x = 1; x < img.width(); ++x) {
+            steps.push_back(std::abs(luma(line[x]) - luma(line[x - 1])));
+            steps.push_back(std::abs(luma(line[x]) - luma(above[x])));
+        }
+    }
+    const size_t k = size_t(img.width()) * 4;
+    std::nth_element(steps.begin(), steps.begin() + qsizetype(k), steps.end(), std::greater<>());
+    return std::accumulate(steps.begin(), steps.begin() + qsizetype(k), 0.0) / double(k);
+}
+
+// Mean luma of the rectangle (unit coordinates).
+double meanLuma(const QImage &img, QRectF area)
+{
+    const QRect r(int(area.left() * img.width()), int(area.top() * img.height()), int(area.width() * img.width()),
+                  int(area.height() * img.height()));
+    double sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            sum += luma(img.pixel(x, y));
+    return sum / (double(r.width()) * r.height());
 }
 
 } // namespace
@@ -419,6 +459,74 @@ private slots:
         });
         QCOMPARE(begun.load(), 2);
         QCOMPARE(metTheOther.load(), 2);
+    }
+
+    // Pictures with edges of their own (cracks, veins, mortar, beams) are computed at the
+    // size asked for: their edges are as hard at 1500 px as at 500 px.
+    void edgedPicturesAreDrawnAtFullSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *n : {"Ice", "Brickwork", "WhiteMarble", "BlackMarble", "Refraction", "PurpleGlitter"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void edgedPicturesAreDrawnAtFullSize()
+    {
+        QFETCH(QString, name);
+        const double small = edgeStrength(Artwork::image(name, QSize(500, 500)));
+        const double large = edgeStrength(Artwork::image(name, QSize(1500, 1500)));
+        QVERIFY2(large >= 0.75 * small, qPrintable(QStringLiteral("%1 at 500 px, %2 at 1500 px").arg(small).arg(large)));
+    }
+
+    // The pride flag: the chevron's five bands all meet the hoist, white in the middle,
+    // the outer ones running on into the top and bottom edges; the rainbow's six stripes
+    // reach the fly.
+    void chevronReachesTheEdges()
+    {
+        const QImage img = Artwork::image(u"Stonewall"_s, QSize(600, 600));
+        const QList<QRgb> chevron{qRgb(0, 0, 0), qRgb(0x78, 0x4F, 0x17), qRgb(0x5B, 0xCE, 0xFA), qRgb(0xF5, 0xA9, 0xB8),
+                                  qRgb(255, 255, 255)};
+        // The runs of chevron colours down the hoist, each at least 10 pixels long.
+        QList<int> runs;
+        for (int y = 0, run = 0; y < 600; ++y) {
+            const int k = int(chevron.indexOf(img.pixel(1, y)));
+            run = k >= 0 && y > 0 && img.pixel(1, y) == img.pixel(1, y - 1) ? run + 1 : 0;
+            if (k >= 0 && run == 10)
+                runs << k;
+        }
+        QCOMPARE(runs, (QList<int>{0, 1, 2, 3, 4, 3, 2, 1, 0}));
+        const QList<QRgb> rainbow{qRgb(0xE4, 0x03, 0x03), qRgb(0xFF, 0x8C, 0x00), qRgb(0xFF, 0xED, 0x00),
+                                  qRgb(0x00, 0x80, 0x26), qRgb(0x24, 0x40, 0x8E), qRgb(0x73, 0x29, 0x82)};
+        for (const int y : {0, 599}) {
+            QCOMPARE(img.pixel(12, y), chevron[0]);
+            QCOMPARE(img.pixel(60, y), y ? rainbow[5] : rainbow[0]);
+        }
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(img.pixel(598, 50 + 100 * i), rainbow[i]);
+        QCOMPARE(img.pixel(int(0.5 * 600), 300), chevron[0]); // the point lies past the middle
+    }
+
+    // A symbol filled with a picture over a picture shows only by how far the two differ:
+    // the fill on average clearly lighter or darker than the middle of the ground.
+    void filledSymbolsStandOutFromTheirGround_data()
+    {
+        QTest::addColumn<QString>("ground");
+        QTest::addColumn<QString>("fill");
+        const ListOfThemes catalogue;
+        QStringList seen;
+        for (const Theme &t : catalogue.allThemes()) {
+            if (!t.usesBackgroundImage() || !t.hasMaskedImage() || seen.contains(t.title))
+                continue;
+            seen << t.title;
+            QTest::newRow(qPrintable(t.title)) << t.imageName << *t.maskedImage;
+        }
+    }
+    void filledSymbolsStandOutFromTheirGround()
+    {
+        QFETCH(QString, ground);
+        QFETCH(QString, fill);
+        const double g = meanLuma(Artwork::image(ground, QSize(200, 200)), QRectF(0.2, 0.2, 0.6, 0.6));
+        const double f = meanLuma(Artwork::image(fill, QSize(120, 120)), QRectF(0, 0, 1, 1));
+        QVERIFY2(std::abs(f - g) >= 50, qPrintable(QStringLiteral("fill %1, ground %2").arg(f).arg(g)));
     }
 
     void phoneOutlineLeavesTheScreenClear()

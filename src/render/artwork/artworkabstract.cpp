@@ -29,7 +29,7 @@ QImage marble(QSize size, quint64 seed, const MarbleTones &t)
         return Coarse<4>::Value{w2.x, w2.y, 0.5f + 0.5f * m.fbm(u * 1.6f + 4.0f, v * 1.6f, 3),
                                 n.fbm(u * 2.4f + 9.0f, v * 2.4f, 4)};
     });
-    constexpr int work = 820;
+    constexpr int work = fullDetail;
     // Veins no thinner than about a pixel and a half, and fainter where widened, so a small
     // tile shows unbroken lines rather than dots.
     const float px = 1.0f / float(std::min(work, std::max(size.width(), size.height())));
@@ -154,7 +154,7 @@ QImage paintMix(QSize size, quint64 seed)
 
 QImage orangeFiber(QSize size, quint64 seed)
 {
-    return paintedAt(size, 1000, [&](QPainter &p) {
+    return painted(size, [&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 1, 1), hex("#7A2400"));
         const Noise n(seed);
         Rng rng(seed);
@@ -276,7 +276,7 @@ QImage neonCircles(QSize size, quint64 seed)
 QImage refraction(QSize size, quint64 seed)
 {
     QImage img = blank(size, hex("#0B0B14"));
-    const QImage beams = paintedAt(size, 300, [&](QPainter &p) {
+    const QImage beams = painted(size, [&](QPainter &p) {
         Rng rng(seed);
         for (int i = 0; i < 5; ++i) {
             const QPointF o(rng.range(0.0, 0.4), rng.range(0.0, 1.0));
@@ -414,7 +414,7 @@ void scissors(QPainter &p, QPointF at, double scale, double angle, double open, 
 // tumbling in the same direction, on a deep ground that a white symbol stands out on.
 QImage scaledScissors(QSize size, quint64 seed)
 {
-    return paintedAt(size, 1200, [&](QPainter &p) {
+    return painted(size, [&](QPainter &p) {
         linearFill(p, {0, 0}, {1, 1}, {{0, hex("#173B4F")}, {1, hex("#2A1E4A")}});
         Rng rng(seed);
         const QColor colours[] = {hex("#FF7A59"), hex("#F6C445"), hex("#4FD1B5"), hex("#E85D9A"), hex("#7AA7FF")};

@@ -277,13 +277,6 @@ QImage foreground(QSize size, const std::function<void(QPainter &)> &paint)
     return img;
 }
 
-QImage foreground(QSize size, int work, const std::function<void(QPainter &)> &paint)
-{
-    QImage img = paintedAt(size, work, paint);
-    clearMiddle(img);
-    return img;
-}
-
 // Leaves fanned out behind a flower at a spot.
 void leavesAround(QPainter &p, Rng &rng, const Spot &s, double r, const QColor &colour, const QColor &line, int n = 3)
 {
@@ -544,7 +537,7 @@ QImage pinkRoses(QSize size, quint64 seed)
 QImage pinkRanunculus(QSize size, quint64 seed)
 {
     // Hundreds of petals: painted at no more than 1100 pixels a side, then scaled.
-    return foreground(size, 1000, [&](QPainter &p) {
+    return foreground(size, [&](QPainter &p) {
         Rng rng(seed);
         const QColor green = hex("#6E9A62");
         // Cream, blush and raspberry blooms, so they stand apart from the pink tile.
@@ -620,7 +613,7 @@ QImage poppyForeground(QSize size, quint64 seed)
 
 QImage blush(QSize size, quint64 seed)
 {
-    return paintedAt(size, 1000, [&](QPainter &p) {
+    return painted(size, [&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 1, 1), hex("#E7A9A2"));
         Rng rng(seed);
         const QColor line = hex("#C47A78");
@@ -636,7 +629,7 @@ QImage blush(QSize size, quint64 seed)
 
 QImage orangeMeadow(QSize size, quint64 seed)
 {
-    return paintedAt(size, 1000, [&](QPainter &p) {
+    return painted(size, [&](QPainter &p) {
         QLinearGradient sky(0, 0, 0, 0.45);
         sky.setColorAt(0, hex("#5E9ED2"));
         sky.setColorAt(1, hex("#E5BE8A")); // a warm haze, still darker than a white symbol
@@ -667,12 +660,14 @@ QImage orangeMeadow(QSize size, quint64 seed)
 
 QImage roses(QSize size, quint64 seed)
 {
-    return paintedAt(size, 760, [&](QPainter &p) {
-        p.fillRect(QRectF(0, 0, 1, 1), hex("#1E3A1E"));
+    // Red roses on a sage ground, light enough that a symbol filled with them still shows
+    // on a night sky, dark enough for a white symbol on them.
+    return painted(size, [&](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 1, 1), hex("#6A9464"));
         Rng rng(seed);
         for (int i = 0; i < 40; ++i)
-            leafWithVein(p, QPointF(rng.uniform(), rng.uniform()), 0.12, 0.045, rng.range(0, 2 * pi), hex("#2F5E2F"),
-                         Qt::transparent);
+            leafWithVein(p, QPointF(rng.uniform(), rng.uniform()), 0.12, 0.045, rng.range(0, 2 * pi),
+                         mix(hex("#3E6E3B"), hex("#8DB783"), rng.uniform()), Qt::transparent);
         for (int i = 0; i < 22; ++i) {
             const QColor c = mix(hex("#B3122E"), hex("#E0314F"), rng.uniform());
             rose(p, QPointF(rng.range(-0.05, 1.05), rng.range(-0.05, 1.05)), rng.range(0.09, 0.14), c, rng.range(0, pi));
@@ -807,7 +802,7 @@ QImage japaneseWatercolor(QSize size, quint64 seed)
 
 QImage petalWhisper(QSize size, quint64 seed)
 {
-    return paintedAt(size, 900, [&](QPainter &p) {
+    return painted(size, [&](QPainter &p) {
         QLinearGradient g(0, 0, 1, 1);
         g.setColorAt(0, hex("#F6F0FB"));
         g.setColorAt(1, hex("#E7DDF3"));
@@ -831,7 +826,7 @@ QImage petalWhisper(QSize size, quint64 seed)
 QImage tiledPrint(QSize size, quint64 seed, const QColor &ground, int perRow,
                   const std::function<void(QPainter &, QPointF, double, Rng &)> &motif)
 {
-    return paintedAt(size, 1000, [&](QPainter &p) {
+    return painted(size, [&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 1, 1), ground);
         Rng rng(seed);
         const double step = 1.0 / perRow;

@@ -127,24 +127,23 @@ UnitPainter::UnitPainter(QImage *rows, QSize whole, int firstRow) : QPainter(row
     setPen(Qt::NoPen);
 }
 
-void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint)
+namespace {
+// Set on the threads that draw a band, so that a band's own drawing does not wait for
+// the band threads it is running on.
+thread_local bool inBand = false;
+} // namespace
+
+void inBands(int rows, const std::function<void(int firstRow, int endRow)> &draw)
 {
-    const int h = img.height();
     // Below this the threads would cost more than they save. The bands do not depend on
-    // the machine's cores, so that a picture is the same everywhere (see below).
+    // the machine's cores, so that a picture is the same everywhere.
     constexpr int minRowsToShare = 512;
     constexpr int bands = 2;
-    const int parts = h >= minRowsToShare ? bands : 1;
-    if (parts == 1) {
-        UnitPainter p(&img);
-        paint(p);
+    if (rows < minRowsToShare || inBand) {
+        draw(0, rows);
         return;
     }
-    // Shapes outside a band's rows are dropped early, so the parts cost about what the
-    // whole would. The rasteriser works in whole pixels, so shapes in plain colours come
-    // out as one painter draws them; a gradient's colour may round a level or two apart.
-    uchar *const bits = img.bits();
-    std::vector<int> part(size_t(parts), 0);
+    std::vector<int> part(size_t(bands), 0);
     std::iota(part.begin(), part.end(), 0);
     // On threads kept for the bands, one each. On Qt's global pool they could find the
     // threads taken (Qt scales and converts large images there) and would then be painted
@@ -156,7 +155,24 @@ void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint)
     }();
     QtConcurrent::blockingMap(bandPool, part, [&](int k) {
         cleanVectorState();
-        const int y0 = k * h / parts, y1 = (k + 1) * h / parts;
+        inBand = true;
+        draw(k * rows / bands, (k + 1) * rows / bands);
+        inBand = false;
+    });
+}
+
+void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint)
+{
+    // Shapes outside a band's rows are dropped early, so the parts cost about what the
+    // whole would. The rasteriser works in whole pixels, so shapes in plain colours come
+    // out as one painter draws them; a gradient's colour may round a level or two apart.
+    uchar *const bits = img.bits();
+    inBands(img.height(), [&](int y0, int y1) {
+        if (y0 == 0 && y1 == img.height()) {
+            UnitPainter p(&img);
+            paint(p);
+            return;
+        }
         QImage rows(bits + qsizetype(y0) * img.bytesPerLine(), img.width(), y1 - y0, img.bytesPerLine(), img.format());
         UnitPainter p(&rows, img.size(), y0);
         paint(p);
@@ -170,12 +186,17 @@ QImage field(QSize size, int work, const std::function<QRgb(float, float)> &colo
     QImage small(w, h, QImage::Format_ARGB32_Premultiplied);
     const float iw = 1.0f / float(w), ih = 1.0f / float(h);
     cleanVectorState();
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(small.scanLine(y));
-        const float v = (float(y) + 0.5f) * ih;
-        for (int x = 0; x < w; ++x)
-            line[x] = colour((float(x) + 0.5f) * iw, v);
-    }
+    uchar *const bits = small.bits();
+    const qsizetype stride = small.bytesPerLine();
+    // Every pixel depends only on where it is, so the bands come out as one pass would.
+    inBands(h, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + qsizetype(y) * stride);
+            const float v = (float(y) + 0.5f) * ih;
+            for (int x = 0; x < w; ++x)
+                line[x] = colour((float(x) + 0.5f) * iw, v);
+        }
+    });
     if (small.size() == size)
         return small;
     return small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -322,78 +343,106 @@ void glitterGrains(QImage &img, quint64 seed, const std::vector<QColor> &tones, 
     const int gw = std::max(8, grainsPerSide), gh = std::max(8, int(std::lround(double(gw) * h / std::max(1, w))));
     struct Flake {
         float cx = 0, cy = 0, r = 0, ax = 1, ay = 0;
-        QRgb colour = 0; // premultiplied
+        QRgb colour = 0; // premultiplied; 0 for an empty cell
     };
-    std::vector<Flake> flakes(size_t(gw) * size_t(gh));
-    std::vector<std::pair<QPointF, double>> glints;
-    Rng rng(seed);
-    for (int j = 0; j < gh; ++j) {
-        for (int i = 0; i < gw; ++i) {
-            Flake &f = flakes[size_t(j) * size_t(gw) + size_t(i)];
-            const bool present = rng.chance(density);
-            const QColor tone = tones[size_t(rng.below(int(tones.size())))];
-            const double facet = rng.uniform(), angle = rng.range(0, pi / 3);
-            // Sizes and places vary so the grid does not show; a flake reaching past its
-            // cell is cut straight there, like a broken flake.
-            f.cx = float(rng.range(0.32, 0.68));
-            f.cy = float(rng.range(0.32, 0.68));
-            f.r = float(0.2 + 0.26 * rng.uniform());
-            f.ax = float(std::cos(angle));
-            f.ay = float(std::sin(angle));
-            if (!present)
-                continue;
-            // Most flakes face away and show their colour dimmed; a few catch the light.
-            QColor c = facet < 0.35 ? tone.darker(150 + int(facet * 120)) : facet < 0.9 ? tone : mix(tone, Qt::white, (facet - 0.9) * 8);
-            c.setAlphaF(tone.alphaF() * float(rng.range(0.75, 1.0)));
-            f.colour = qPremultiply(c.rgba());
-            if (facet > 0.9985)
-                glints.push_back({QPointF((i + f.cx) / gw, (j + f.cy) / gh), 1.0 / gw});
-        }
+    // The flakes that catch the light, drawn apart from the rest so that a small picture,
+    // which reads only some of the cells, still shows them all.
+    std::vector<quint32> glintCells;
+    {
+        Rng rng(seed ^ 0xA0761D6478BD642Full);
+        const auto count = qsizetype(std::lround(double(gw) * gh * density * 0.0015));
+        for (qsizetype k = 0; k < count; ++k)
+            glintCells.push_back(quint32(rng.below(gh)) * quint32(gw) + quint32(rng.below(gw)));
+        std::sort(glintCells.begin(), glintCells.end());
     }
+    const auto glinting = [&](quint32 cell) { return std::binary_search(glintCells.begin(), glintCells.end(), cell); };
+    // A cell's flake comes from its own place in the grid, not from a walk over all of
+    // them: a picture reads only the cells under its pixels, so a small tile costs what
+    // its pixels do.
+    const auto flakeAt = [&](int i, int j) {
+        Flake f;
+        const quint32 cell = quint32(j) * quint32(gw) + quint32(i);
+        Rng rng(seed + 0x632BE59BD9B4E019ull * (quint64(cell) + 1));
+        const bool present = rng.chance(density);
+        const QColor tone = tones[size_t(rng.below(int(tones.size())))];
+        const double facet = rng.uniform(), angle = rng.range(0, pi / 3);
+        // Sizes and places vary so the grid does not show; a flake reaching past its
+        // cell is cut straight there, like a broken flake.
+        f.cx = float(rng.range(0.32, 0.68));
+        f.cy = float(rng.range(0.32, 0.68));
+        f.r = float(0.2 + 0.26 * rng.uniform());
+        f.ax = float(std::cos(angle));
+        f.ay = float(std::sin(angle));
+        const bool glint = glinting(cell);
+        if (!present && !glint)
+            return f;
+        // Most flakes face away and show their colour dimmed; a few catch the light.
+        QColor c = glint ? mix(tone, Qt::white, 0.9)
+            : facet < 0.35 ? tone.darker(150 + int(facet * 120))
+            : facet < 0.9  ? tone
+                           : mix(tone, Qt::white, (facet - 0.9) * 8);
+        c.setAlphaF(tone.alphaF() * float(rng.range(0.75, 1.0)));
+        f.colour = qPremultiply(c.rgba());
+        return f;
+    };
     const float cellX = float(w) / float(gw), cellY = float(h) / float(gh);
     // Edge ramp one pixel wide, in cell units; wider than a cell when cells are below a
     // pixel, so a small tile averages the flakes instead of aliasing them.
     const float ramp = 1.0f / std::max(0.25f, std::min(cellX, cellY));
     constexpr float c30 = 0.8660254f;
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        const float gy = (float(y) + 0.5f) / cellY;
-        const int j = std::min(gh - 1, int(gy));
-        const float fy = gy - float(j);
-        for (int x = 0; x < w; ++x) {
-            const float gx = (float(x) + 0.5f) / cellX;
-            const int i = std::min(gw - 1, int(gx));
-            const Flake &f = flakes[size_t(j) * size_t(gw) + size_t(i)];
-            if (!f.colour)
-                continue;
-            const float dx = gx - float(i) - f.cx, dy = fy - f.cy;
-            // Hexagon distance: the largest projection on three axes 60 degrees apart.
-            const float p0 = std::abs(dx * f.ax + dy * f.ay);
-            const float p1 = std::abs(dx * (f.ax * 0.5f - f.ay * c30) + dy * (f.ay * 0.5f + f.ax * c30));
-            const float p2 = std::abs(dx * (f.ax * 0.5f + f.ay * c30) + dy * (f.ay * 0.5f - f.ax * c30));
-            const float d = std::max({p0, p1, p2});
-            const float cover = std::clamp((f.r - d) / ramp + 0.5f, 0.0f, 1.0f);
-            if (cover <= 0)
-                continue;
-            const int a = int(cover * 256.0f);
-            const QRgb s = f.colour, under = line[x];
-            const int sa = (qAlpha(s) * a) >> 8, keep = 255 - sa;
-            line[x] = qRgba((qRed(s) * a >> 8) + qRed(under) * keep / 255, (qGreen(s) * a >> 8) + qGreen(under) * keep / 255,
-                            (qBlue(s) * a >> 8) + qBlue(under) * keep / 255, sa + qAlpha(under) * keep / 255);
+    uchar *const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    inBands(h, [&](int y0, int y1) {
+        // The flakes of the cell row being drawn, each made when a pixel first reads it.
+        std::vector<Flake> row(static_cast<size_t>(gw));
+        std::vector<int> made(size_t(gw), -1);
+        for (int y = y0; y < y1; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + qsizetype(y) * stride);
+            const float gy = (float(y) + 0.5f) / cellY;
+            const int j = std::min(gh - 1, int(gy));
+            const float fy = gy - float(j);
+            for (int x = 0; x < w; ++x) {
+                const float gx = (float(x) + 0.5f) / cellX;
+                const int i = std::min(gw - 1, int(gx));
+                if (made[size_t(i)] != j) {
+                    row[size_t(i)] = flakeAt(i, j);
+                    made[size_t(i)] = j;
+                }
+                const Flake &f = row[size_t(i)];
+                if (!f.colour)
+                    continue;
+                const float dx = gx - float(i) - f.cx, dy = fy - f.cy;
+                // Hexagon distance: the largest projection on three axes 60 degrees apart.
+                const float p0 = std::abs(dx * f.ax + dy * f.ay);
+                const float p1 = std::abs(dx * (f.ax * 0.5f - f.ay * c30) + dy * (f.ay * 0.5f + f.ax * c30));
+                const float p2 = std::abs(dx * (f.ax * 0.5f + f.ay * c30) + dy * (f.ay * 0.5f - f.ax * c30));
+                const float d = std::max({p0, p1, p2});
+                const float cover = std::clamp((f.r - d) / ramp + 0.5f, 0.0f, 1.0f);
+                if (cover <= 0)
+                    continue;
+                const int a = int(cover * 256.0f);
+                const QRgb s = f.colour, under = line[x];
+                const int sa = (qAlpha(s) * a) >> 8, keep = 255 - sa;
+                line[x] = qRgba((qRed(s) * a >> 8) + qRed(under) * keep / 255,
+                                (qGreen(s) * a >> 8) + qGreen(under) * keep / 255,
+                                (qBlue(s) * a >> 8) + qBlue(under) * keep / 255, sa + qAlpha(under) * keep / 255);
+            }
         }
-    }
+    });
     // The brightest flakes flash: a small four-pointed glint over them.
     UnitPainter p(&img);
-    for (const auto &[at, cell] : glints) {
-        const double r = cell * 2.6;
+    p.setBrush(withAlpha(Qt::white, 0.85));
+    for (const quint32 cell : glintCells) {
+        const int i = int(cell % quint32(gw)), j = int(cell / quint32(gw));
+        const Flake f = flakeAt(i, j);
+        const QPointF at((i + f.cx) / gw, (j + f.cy) / gh);
+        const double r = 2.6 / gw, k = r * 0.14;
         QPainterPath star;
-        const double k = r * 0.14;
         star.moveTo(at.x(), at.y() - r);
         star.quadTo(at.x() + k, at.y() - k, at.x() + r, at.y());
         star.quadTo(at.x() + k, at.y() + k, at.x(), at.y() + r);
         star.quadTo(at.x() - k, at.y() + k, at.x() - r, at.y());
         star.quadTo(at.x() - k, at.y() - k, at.x(), at.y() - r);
-        p.setBrush(withAlpha(Qt::white, 0.85));
         p.drawPath(star);
     }
 }

@@ -212,6 +212,13 @@ struct UnitPainter : QPainter {
 // on several threads at once, each band through its own painter: `paint` may be called
 // once per band, from any thread, and must draw the same every time.
 void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint);
+// Runs draw(firstRow, endRow) over `rows` rows: a large picture in bands on several
+// threads at once, a small one (or one asked for from inside a band) in one call.
+void inBands(int rows, const std::function<void(int firstRow, int endRow)> &draw);
+// A working resolution for pictures with edges of their own (cracks, veins, mortar): the
+// largest side anything asks for, so such a picture is computed at its size, never
+// enlarged, while a request beyond it stays bounded in cost.
+constexpr int fullDetail = 2048;
 
 // Evaluates colour(u, v) (u, v across 0…1) at no more than `work` pixels a side and
 // scales the result to `size`; soft pictures need no more detail than that.

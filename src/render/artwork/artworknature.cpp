@@ -3,6 +3,7 @@
 #include "artworkregistry.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <tuple>
 
 using namespace art;
 
@@ -249,7 +250,7 @@ QImage bloodMoon(QSize size, quint64 seed)
 
 QImage leaves(QSize size, quint64 seed)
 {
-    return paintedAt(size, 760, [&](QPainter &p) {
+    return painted(size, [&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 1, 1), hex("#0F2E14"));
         Rng rng(seed);
         const std::vector<QColor> greens{hex("#2E7D32"), hex("#43A047"), hex("#1B5E20"), hex("#66BB6A"), hex("#558B2F"),
@@ -326,20 +327,86 @@ QImage miamiSunset(QSize size, quint64 seed)
 QImage ice(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    const QColor light = hex("#7FC0E0"), dark = hex("#2F7DB0"), frostColour = hex("#D8F2FF"), crackColour = hex("#15507E");
-    return field(size, 520, [&](float u, float v) {
-        QColor c = mix(light, dark, 0.5 + 0.6 * n.fbm(u * 2.5f, v * 2.5f, 4));
-        // Cracks: where two noises cross zero, one coarse, one fine; wobbled by a third.
-        const float wu = u + 0.03f * n.fbm(u * 12, v * 12, 2), wv = v + 0.03f * n.fbm(u * 12 + 4, v * 12, 2);
-        const double crack = powi(1.0 - std::abs(n.value(wu * 4.0f + 1, wv * 4.0f)), 40);
-        const double fine = powi(1.0 - std::abs(n.value(wu * 10.0f + 5, wv * 10.0f + 3)), 60);
-        const double frost = smoothstep(0.1, 0.6, n.fbm(u * 14, v * 14, 3));
-        c = mix(c, frostColour, frost * 0.3);
-        c = mix(c, crackColour, crack * 0.75 + fine * 0.35);
-        const double edge = powi(1.0 - std::abs(n.value(wu * 4.0f + 1.004f, wv * 4.0f + 0.004f)), 25);
-        c = mix(c, Qt::white, std::max(0.0, edge - crack) * 0.9);
-        return qPremultiply(c.rgba());
+    // A sheet of clear ice over deep water: blue with depth, frosted towards the corners,
+    // split by long straight-ish fractures that catch the light, bubbles trapped in it.
+    const Ramp depth{{0, hex("#0B3E66")}, {0.45, hex("#1F78A8")}, {0.8, hex("#5DB4DA")}, {1, hex("#9AD6EE")}};
+    const Rgbf frostColour = hex("#E4F5FC");
+    QImage img = field(size, 640, [&](float u, float v) {
+        const float d = 0.55f + 0.35f * n.fbm(u * 1.6f, v * 1.6f, 4) + 0.25f * (0.5f - v) + 0.1f * (0.5f - u);
+        // Faint streaks frozen into the sheet, along one slant.
+        const float streak = n.fbm((u * 0.8f + v * 0.6f) * 9.0f, (v * 0.8f - u * 0.6f) * 1.2f, 3);
+        Rgbf c = QColor::fromRgba(depth.at(std::clamp(d + 0.12f * streak, 0.0f, 1.0f)));
+        // Frost grows in from the corners, not over the middle.
+        const float cx = u - 0.5f, cy = v - 0.5f;
+        const float corner = std::max(0.0f, std::sqrt(cx * cx + cy * cy) - 0.42f) * 3.2f;
+        const double frost = smoothstep(0.35, 0.85, corner + 0.45 * n.fbm(u * 7.0f + 3, v * 7.0f, 5));
+        return c.mixed(frostColour, frost * 0.85).rgb();
     });
+    // The fractures, painted at the picture's size: a few radiate from where the ice was
+    // struck, a few run on their own. Each shows its face as a pale sheet to one side, a
+    // dark shadow line, and a bright edge that thins towards its ends.
+    paintUnit(img, [&](QPainter &p) {
+        Rng rng(seed);
+        std::vector<QPolygonF> cracks;
+        const auto crack = [&](QPointF at, double heading, double length) {
+            QPolygonF line;
+            line << at;
+            for (double run = 0; run < length;) {
+                const double step = rng.range(0.02, 0.05);
+                heading += rng.range(-0.16, 0.16);
+                at += QPointF(std::cos(heading), std::sin(heading)) * step;
+                run += step;
+                line << at;
+            }
+            cracks.push_back(line);
+        };
+        for (const QPointF hit : {QPointF(0.17, 0.2), QPointF(0.85, 0.8)}) {
+            const int rays = 5 + rng.below(3);
+            for (int k = 0; k < rays; ++k)
+                crack(hit, 2 * pi * (k + rng.range(-0.3, 0.3)) / rays, rng.range(0.18, 0.55));
+        }
+        for (int k = 0; k < 4; ++k)
+            crack(QPointF(rng.uniform(), rng.uniform()), rng.range(0, 2 * pi), rng.range(0.25, 0.5));
+        p.setPen(Qt::NoPen);
+        for (const QPolygonF &line : cracks) {
+            // The face: a sheet between the crack and a wavering line beside it.
+            QPolygonF face = line;
+            const double side = rng.chance(0.5) ? 1 : -1;
+            for (qsizetype k = line.size() - 1; k >= 0; --k) {
+                const QPointF d = line[std::min(k + 1, line.size() - 1)] - line[std::max(k - 1, qsizetype(0))];
+                const double len = std::max(1e-6, std::hypot(d.x(), d.y()));
+                const double t = double(k) / double(line.size() - 1);
+                const double wide = rng.range(0.006, 0.02) * std::sin(pi * t);
+                face << line[k] + QPointF(-d.y(), d.x()) / len * wide * side;
+            }
+            p.setBrush(withAlpha(hex("#E8F8FF"), 0.22));
+            p.drawPolygon(face);
+        }
+        // Shadows first, then every bright edge over them, so that no joint shows a dot.
+        for (const auto &[colour, scale, offset] : {std::tuple{withAlpha(hex("#083050"), 0.5), 1.0, 0.0012},
+                                                    std::tuple{withAlpha(Qt::white, 0.9), 0.8, 0.0}}) {
+            for (const QPolygonF &line : cracks) {
+                for (qsizetype k = 1; k < line.size(); ++k) {
+                    const double t = (double(k) - 0.5) / double(line.size() - 1);
+                    const double w = 0.0008 + 0.0026 * std::sin(pi * std::min(1.0, t * 1.3));
+                    p.setPen(QPen(colour, w * scale, Qt::SolidLine, Qt::RoundCap));
+                    p.drawLine(line[k - 1] + QPointF(offset, offset), line[k] + QPointF(offset, offset));
+                }
+            }
+        }
+        // Bubbles in a few rising streams.
+        p.setBrush(Qt::NoBrush);
+        for (int s = 0; s < 5; ++s) {
+            QPointF at(rng.uniform(), rng.uniform());
+            for (int k = 0; k < 12; ++k) {
+                at += QPointF(rng.range(-0.02, 0.02), rng.range(-0.035, -0.01));
+                const double r = rng.range(0.0018, 0.0065);
+                p.setPen(QPen(withAlpha(Qt::white, 0.55), r * 0.35));
+                p.drawEllipse(at, r, r);
+            }
+        }
+    });
+    return img;
 }
 
 QImage rockyShadow(QSize size, quint64 seed)
@@ -467,7 +534,7 @@ QImage loneForest(QSize size, quint64 seed)
 
 QImage grass(QSize size, quint64 seed)
 {
-    return paintedAt(size, 900, [&](QPainter &p) {
+    return painted(size, [&](QPainter &p) {
         p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#A8D86A")}, {0.5, hex("#4E9A2E")}, {1, hex("#1E4D14")}}));
         Rng rng(seed);
         const std::vector<QColor> greens{hex("#2E7D32"), hex("#558B2F"), hex("#7CB342"), hex("#33691E"), hex("#8BC34A"),

@@ -30,7 +30,7 @@ QImage brickwork(QSize size, quint64 seed)
         }
     }
     // Fired-clay texture over everything.
-    const QImage grain = field(size, 520, [&](float u, float v) {
+    const QImage grain = field(size, fullDetail, [&](float u, float v) {
         const float t = n.fbm(u * 40, v * 40, 2);
         return t > 0 ? qPremultiply(qRgba(255, 235, 210, int(t * 45))) : qPremultiply(qRgba(40, 10, 0, int(-t * 60)));
     });
@@ -175,14 +175,15 @@ QImage stonewall(QSize size, quint64)
     const char *rainbow[] = {"#E40303", "#FF8C00", "#FFED00", "#008026", "#24408E", "#732982"};
     for (int i = 0; i < 6; ++i)
         p.fillRect(QRectF(0, i / 6.0, 1, 1 / 6.0 + 0.001), hex(rainbow[i]));
-    // Outermost band first; each one's point lies `step` short of the one before.
+    // Outermost band first, each a triangle pointing right from off the left edge, its
+    // arms at 45 degrees: every band meets the hoist, the outer ones the top and bottom
+    // edges too. The white one is kept small: a fill's white patch cuts the symbol.
     const char *chevron[] = {"#000000", "#784F17", "#5BCEFA", "#F5A9B8", "#FFFFFF"};
-    const double step = 0.055, outer = 0.32;
+    const double outer = 0.56, inner = 0.19, step = (outer - inner) / 4;
     for (int i = 0; i < 5; ++i) {
         const double tip = outer - step * i;
         QPolygonF poly;
-        poly << QPointF(-0.01, -0.01) << QPointF(tip - 0.5, -0.01) << QPointF(tip, 0.5) << QPointF(tip - 0.5, 1.01)
-             << QPointF(-0.01, 1.01);
+        poly << QPointF(-1, 0.5 - (tip + 1)) << QPointF(tip, 0.5) << QPointF(-1, 0.5 + (tip + 1));
         p.setBrush(hex(chevron[i]));
         p.drawPolygon(poly);
     }

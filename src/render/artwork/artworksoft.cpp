@@ -427,7 +427,7 @@ QImage pinkSalt(QSize size, quint64 seed)
                                      seed),
                               seed);
     // Crystals: angular facets, each lit from the top left.
-    const QImage crystals = paintedAt(size, 640, [&](QPainter &p) {
+    const QImage crystals = painted(size, [&](QPainter &p) {
     Rng rng(seed);
     for (int i = 0; i < 420; ++i) {
         const QPointF c(rng.uniform(), rng.uniform());
