@@ -265,8 +265,10 @@ void jsonLists::notify(const QString &name)
 void jsonLists::reload()
 {
     for (const QString &name : {favoritesFile, appListFile, wallpaperThemesFile}) {
-        if (refresh(name))
+        if (refresh(name)) {
+            qCDebug(lcLists).noquote() << name << "was changed by another writer; read again";
             notify(name);
+        }
     }
 }
 
