@@ -1,9 +1,14 @@
 #include "interfacemodule.h"
 #include <cstdio>
+#include <algorithm>
 #include <dlfcn.h>
 #include <limits.h>
+#include <link.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
+
+extern ElfW(Dyn) _DYNAMIC[];
 
 namespace {
 
@@ -22,6 +27,40 @@ std::string executableDir()
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
+// The folders of this executable's RUNPATH (or RPATH), $ORIGIN expanded: where dlopen
+// by name looks. A sanitizer's dlopen wrapper has the loader look from the wrapper's own
+// library instead, whose path leads nowhere, so the folders are tried here as well.
+std::vector<std::string> runPath(const std::string &origin)
+{
+    const char *strings = nullptr;
+    std::vector<ElfW(Xword)> entries;
+    for (const ElfW(Dyn) *d = _DYNAMIC; d->d_tag != DT_NULL; ++d) {
+        if (d->d_tag == DT_STRTAB)
+            strings = reinterpret_cast<const char *>(d->d_un.d_ptr);
+        else if (d->d_tag == DT_RUNPATH || d->d_tag == DT_RPATH)
+            entries.push_back(d->d_un.d_val);
+    }
+    std::vector<std::string> folders;
+    if (!strings)
+        return folders;
+    for (const ElfW(Xword) entry : entries) {
+        const std::string list = strings + entry;
+        size_t from = 0;
+        while (from <= list.size()) {
+            const size_t colon = std::min(list.find(':', from), list.size());
+            std::string folder = list.substr(from, colon - from);
+            for (const char *token : {"$ORIGIN", "${ORIGIN}"}) {
+                if (folder.rfind(token, 0) == 0)
+                    folder = origin + folder.substr(std::char_traits<char>::length(token));
+            }
+            if (!folder.empty())
+                folders.push_back(folder);
+            from = colon + 1;
+        }
+    }
+    return folders;
+}
+
 } // namespace
 
 int InterfaceModule::run(int argc, char *argv[])
@@ -35,11 +74,19 @@ int InterfaceModule::run(int argc, char *argv[])
     if (!module) {
         const std::string byName = ::dlerror();
         const std::string dir = executableDir();
-        path = dir + "/" + moduleName;
-        module = dir.empty() ? nullptr : ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        std::vector<std::string> folders = dir.empty() ? std::vector<std::string>() : runPath(dir);
+        folders.push_back(dir);
+        std::string last = "no folder for the executable";
+        for (const std::string &folder : folders) {
+            if (folder.empty())
+                continue;
+            path = folder + "/" + moduleName;
+            if ((module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)))
+                break;
+            last = ::dlerror();
+        }
         if (!module) {
-            const char *beside = dir.empty() ? "no folder for the executable" : ::dlerror();
-            std::fprintf(stderr, "lumora: cannot load the app's interface: %s; %s\n", byName.c_str(), beside);
+            std::fprintf(stderr, "lumora: cannot load the app's interface: %s; %s\n", byName.c_str(), last.c_str());
             return 1;
         }
     }
