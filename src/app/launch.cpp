@@ -21,10 +21,36 @@
 #define LUMORA_ASAN 1
 #endif
 #ifdef LUMORA_ASAN
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
+#include <string>
+#include <vector>
 #endif
 
 namespace {
+
+#ifdef LUMORA_ASAN
+// Mesa's drivers are unloaded when the window's display closes, before the leak check at
+// exit: what a driver still holds from its own globals (240 bytes of the software driver's
+// screen) is then reachable from nothing and reported as leaked, with no name for its
+// owner. Kept loaded to the end, it stays the driver's.
+void keepGraphicsDriversLoaded()
+{
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *found) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+                static_cast<std::vector<std::string> *>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    // Outside the walk: it holds the loader's lock. Only drivers already loaded are touched.
+    for (const std::string &driver : drivers)
+        ::dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 // The app's own options; the device and data options come with every run.
 const QList<QCommandLineOption> appOnlyOptions{cli::flag(QStringLiteral("self-test")), cli::flag(QStringLiteral("version")),
@@ -169,5 +195,9 @@ int Launch::run(int argc, char *argv[], Window window)
     }
 
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/desktop/appicon.svg")));
-    return window ? window(app, context, parser) : 1;
+    const int rc = window ? window(app, context, parser) : 1;
+#ifdef LUMORA_ASAN
+    keepGraphicsDriversLoaded();
+#endif
+    return rc;
 }
