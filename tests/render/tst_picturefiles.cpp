@@ -79,18 +79,26 @@ private slots:
     {
         QTest::addColumn<QSize>("source");
         QTest::addColumn<QSize>("target");
+        QTest::addColumn<int>("format");
         for (const QSize source : {QSize(1, 20000), QSize(20000, 1), QSize(2, 1200), QSize(1200, 1200), QSize(1, 1)})
             for (const QSize target : {QSize(1500, 1500), QSize(195, 195), QSize(1, 900), QSize(900, 1)})
                 QTest::addRow("%d x %d into %d x %d", source.width(), source.height(), target.width(), target.height())
-                    << source << target;
+                    << source << target << int(QImage::Format_ARGB32_Premultiplied);
+        // Formats the scaler converts first: the part cut from the middle columns must not
+        // be read as whole rows from its first pixel, past the picture's end.
+        for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_Grayscale8, QImage::Format_RGB16})
+            for (const QSize source : {QSize(850, 3), QSize(1200, 300)})
+                QTest::addRow("format %d, %d x %d into 195 x 195", int(format), source.width(), source.height())
+                    << source << QSize(195, 195) << int(format);
     }
 
     void fillAndFitStayWithinTheTarget()
     {
         QFETCH(QSize, source);
         QFETCH(QSize, target);
+        QFETCH(int, format);
         // Red ends, a green middle third along the longer side.
-        QImage picture(source, QImage::Format_ARGB32_Premultiplied);
+        QImage picture(source, QImage::Format(format));
         picture.fill(Qt::red);
         const bool wide = source.width() >= source.height();
         const int length = std::max(source.width(), source.height());
@@ -101,7 +109,8 @@ private slots:
         const QImage filled = PictureFiles::filled(picture, target);
         QCOMPARE(filled.size(), target);
         if (length >= 3)
-            QCOMPARE(filled.pixelColor(target.width() / 2, target.height() / 2), QColor(Qt::green));
+            QCOMPARE(filled.pixelColor(target.width() / 2, target.height() / 2).rgb(),
+                     picture.pixelColor(source.width() / 2, source.height() / 2).rgb());
         const QImage fitted = PictureFiles::fitted(picture, target);
         QVERIFY(!fitted.isNull());
         QVERIFY(fitted.width() <= target.width() && fitted.height() <= target.height());

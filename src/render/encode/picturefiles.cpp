@@ -104,8 +104,10 @@ QImage PictureFiles::filled(const QImage &picture, const QSize &target)
     QImage out;
     if (crop.size() == target) {
         out = crop == picture.rect() ? picture : picture.copy(crop);
-    } else if (picture.depth() % 8 == 0 && picture.colorCount() == 0) {
-        // Scaled straight from the picture's own rows: no copy of the part is made.
+    } else if (crop.x() == 0 && picture.depth() % 8 == 0 && picture.colorCount() == 0) {
+        // Scaled straight from the picture's own rows: no copy of the part is made. Only
+        // whole rows: the scaler may copy the part as rows of the picture's stride from its
+        // first pixel, which for a part starting further right runs past the picture's end.
         const uchar *first = picture.constScanLine(crop.y()) + qsizetype(crop.x()) * (picture.depth() / 8);
         const QImage part(first, crop.width(), crop.height(), picture.bytesPerLine(), picture.format());
         out = part.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
