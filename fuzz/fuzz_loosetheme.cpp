@@ -1,6 +1,7 @@
 // A theme as people and screens write one by hand (a --theme-json file, an object built
 // in QML): read leniently, but never into a record that would not read back.
 #include "fuzzsupport.h"
+#include "jsonfields.h"
 #include "theme.h"
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,11 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Whatever was accepted is a complete record: it saves and reads back unchanged.
     fuzz::check(Theme::fromJson(loose->toJson()) == loose, "a leniently read theme reads back strictly");
     fuzz::check(Theme::fromVariant(loose->toVariantMap()) == loose, "a leniently read theme survives QML");
-    // Given texts are kept; absent or null ones read as empty.
+    // Given texts are kept (a title as a name: one line, trimmed, cut to the limit); absent
+    // or null ones read as empty.
     for (const auto &[key, text] : {std::pair{QStringLiteral("title"), loose->title},
                                     std::pair{QStringLiteral("imageName"), loose->imageName}}) {
         const QJsonValue given = obj.value(key);
-        fuzz::check(given.isString() ? text == given.toString() : text.isEmpty(), "title and imageName are kept or empty");
+        const QString expected = key == QLatin1String("title") ? jsonfields::cleanName(given.toString()) : given.toString();
+        fuzz::check(given.isString() ? text == expected : text.isEmpty(), "title and imageName are kept or empty");
     }
     if (obj.value(QStringLiteral("id")).isString())
         fuzz::check(loose->id == QUuid::fromString(obj.value(QStringLiteral("id")).toString()), "a given id is kept");
