@@ -1,5 +1,6 @@
 #include "appoptions.h"
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,8 @@ QList<QCommandLineOption> AppOptions::options()
             valued(QStringLiteral("appearance"), QStringLiteral("light|dark")),
             valued(QStringLiteral("scale"), QStringLiteral("N")),
             valued(QStringLiteral("photo-access"),
-                   QStringLiteral("notDetermined|restricted|denied|authorized|limited"))};
+                   QStringLiteral("notDetermined|restricted|denied|authorized|limited")),
+            valued(QStringLiteral("locale"), QStringLiteral("NAME"))};
 }
 
 std::optional<AppOptions> AppOptions::read(const QCommandLineParser &parser, QString *error)
@@ -136,6 +138,11 @@ std::optional<AppOptions> AppOptions::read(const QCommandLineParser &parser, QSt
                 QStringLiteral("--photo-access takes notDetermined, restricted, denied, authorized or limited, not \"%1\"")
                     .arg(p));
         o.photoAccess = PhotoLibrary::AuthorizationStatus(status);
+    }
+    if (const QString l = pick(parser, QStringLiteral("locale"), "LUMORA_LOCALE"); !l.isEmpty()) {
+        if (QLocale(l).language() == QLocale::C && l != u"C")
+            return refuse(QStringLiteral("--locale takes a locale such as de_DE, not \"%1\"").arg(l));
+        o.locale = l;
     }
     return o;
 }

@@ -17,11 +17,13 @@ struct AppOptions {
     DeviceOptions device;
     // nullopt: the answer remembered from our prompt.
     std::optional<PhotoLibrary::AuthorizationStatus> photoAccess;
+    // nullopt: the system's language (LANG).
+    std::optional<QString> locale;
 
-    // --data-dir, --device, --os-version, --appearance, --scale, --photo-access.
+    // --data-dir, --device, --os-version, --appearance, --scale, --photo-access, --locale.
     [[nodiscard]] static QList<QCommandLineOption> options();
     // The values of a parser that knows options(); LUMORA_DATA_DIR, LUMORA_DEVICE,
-    // LUMORA_OS_VERSION, LUMORA_APPEARANCE, LUMORA_SCALE and LUMORA_PHOTO_ACCESS stand in
+    // LUMORA_OS_VERSION, LUMORA_APPEARANCE, LUMORA_SCALE, LUMORA_PHOTO_ACCESS and LUMORA_LOCALE stand in
     // for options not given. nullopt with *error naming the option for a value it cannot use.
     [[nodiscard]] static std::optional<AppOptions> read(const QCommandLineParser &parser, QString *error);
 };

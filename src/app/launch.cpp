@@ -2,6 +2,7 @@
 #include "appcontext.h"
 #include "commandregistry.h"
 #include "infodictionary.h"
+#include "localization.h"
 #include "startuptrace.h"
 #include <QCommandLineParser>
 #include <QDir>
@@ -65,6 +66,7 @@ constexpr const char *environmentHelp =
     "  LUMORA_APPEARANCE          light or dark, as --appearance\n"
     "  LUMORA_SCALE               the display scale, as --scale\n"
     "  LUMORA_PHOTO_ACCESS        a forced photo library authorisation, as --photo-access\n"
+    "  LUMORA_LOCALE              the language and layout direction, as --locale (else LANG)\n"
     "  LUMORA_ANALYTICS_ENDPOINT  the http(s) address usage signals are sent to\n"
     "  LUMORA_ANALYTICS_APP_ID    the analytics app ID, instead of the build's\n"
     "  LUMORA_STARTUP_TRACE       1: print the start-up's timings and memory to stderr\n"
@@ -167,6 +169,7 @@ int Launch::run(int argc, char *argv[], Window window)
     // The desktop entry's name: Wayland's app ID, and how launchers match the window.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
 
+    Localization::apply(options->locale ? QLocale(*options->locale) : QLocale::system());
     StartupTrace::mark("application");
     auto ownedContext = std::make_unique<AppContext>();
     AppContext &context = *ownedContext;

@@ -174,6 +174,9 @@ Page {
         height: root.largeTitleHeight
         leftPadding: Style.margin
         rightPadding: Style.margin
+        // Stated, so that a mirrored layout puts it on the right (the implicit alignment
+        // follows the text's own direction instead).
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         color: Style.label

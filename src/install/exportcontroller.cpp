@@ -46,7 +46,7 @@ void ExportController::start(const QVariantMap &theme)
     const auto t = Theme::fromVariant(theme);
     if (!t) {
         qCWarning(lcExport) << "Not a theme:" << theme;
-        m_error = QStringLiteral("This theme cannot be read.");
+        m_error = tr("This theme cannot be read.");
         setState(Failed);
         emit failed(m_error);
         return;
@@ -239,12 +239,15 @@ void ExportController::cancel()
     qCInfo(lcExport).noquote() << "Export cancelled:" << m_done << "of" << m_total << "pictures saved";
     // The icons already saved stay; the user is told how many and where.
     const QString folder = m_s.photos->location();
-    m_error = m_done == 0 ? QStringLiteral("Saving was cancelled. No icons were saved and the theme was not installed.")
-                          : QStringLiteral("Saving was cancelled. %1 of %2 icons were saved to your photos%3; the theme was not installed.")
-                                .arg(m_done)
-                                .arg(m_total)
-                                .arg(folder.isEmpty() ? QString()
-                                                      : QStringLiteral(", in %1").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+    m_error = m_done == 0 ? tr("Saving was cancelled. No icons were saved and the theme was not installed.")
+              : folder.isEmpty()
+              ? tr("Saving was cancelled. %1 of %2 icons were saved to your photos; the theme was not installed.")
+                    .arg(m_done)
+                    .arg(m_total)
+              : tr("Saving was cancelled. %1 of %2 icons were saved to your photos, in %3; the theme was not installed.")
+                    .arg(m_done)
+                    .arg(m_total)
+                    .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
     setState(Cancelled);
     emit cancelled();
 }
@@ -266,14 +269,14 @@ void ExportController::complete()
         // A theme whose pictures are not all in the library is not installed.
         if (m_unreadableIcons.size() == m_failedIcons.size()) {
             // Trying again would not help: the app's own picture is at fault.
-            m_error = QStringLiteral("The picture chosen as the icon of %1 is missing or cannot be read. Choose another icon "
-                                     "for it in your app list; the theme was not saved.")
+            m_error = tr("The picture chosen as the icon of %1 is missing or cannot be read. Choose another icon "
+                         "for it in your app list; the theme was not saved.")
                           .arg(m_unreadableIcons.join(QStringLiteral(", ")));
         } else {
         m_error = m_failedIcons.size() == 1
-            ? QStringLiteral("The icon for %1 could not be saved to your photos. The theme was not saved; please try again.")
+            ? tr("The icon for %1 could not be saved to your photos. The theme was not saved; please try again.")
                   .arg(m_failedIcons.first())
-            : QStringLiteral("%1 of %2 icons could not be saved to your photos: %3. The theme was not saved; please try again.")
+            : tr("%1 of %2 icons could not be saved to your photos: %3. The theme was not saved; please try again.")
                   .arg(m_failedIcons.size())
                   .arg(m_total)
                   .arg(m_failedIcons.join(QStringLiteral(", ")));

@@ -1,4 +1,5 @@
 #include "picturereader.h"
+#include <QCoreApplication>
 #include "atomicfile.h"
 #include <QFile>
 #include <QFileInfo>
@@ -325,25 +326,25 @@ QString PictureReader::message(Refusal refusal)
     case Refusal::None:
         return {};
     case Refusal::Missing:
-        return QStringLiteral("The picture could not be opened.");
+        return QCoreApplication::translate("PictureReader", "The picture could not be opened.");
     case Refusal::NotAPicture:
-        return QStringLiteral("Only PNG and JPEG pictures can be imported.");
+        return QCoreApplication::translate("PictureReader", "Only PNG and JPEG pictures can be imported.");
     case Refusal::FileTooLarge:
-        return QStringLiteral("The picture's file is too large to import.");
+        return QCoreApplication::translate("PictureReader", "The picture's file is too large to import.");
     case Refusal::TooManyPixels:
-        return QStringLiteral("The picture is too large to import.");
+        return QCoreApplication::translate("PictureReader", "The picture is too large to import.");
     case Refusal::Damaged:
-        return QStringLiteral("The picture is damaged or incomplete.");
+        return QCoreApplication::translate("PictureReader", "The picture is damaged or incomplete.");
     case Refusal::TooMuchMemory:
-        return QStringLiteral("The picture needs too much memory to open.");
+        return QCoreApplication::translate("PictureReader", "The picture needs too much memory to open.");
     case Refusal::ExtremeAspectRatio:
-        return QStringLiteral("The picture is too narrow or too wide to import.");
+        return QCoreApplication::translate("PictureReader", "The picture is too narrow or too wide to import.");
     case Refusal::TooComplex:
-        return QStringLiteral("The picture is stored in too many passes to open.");
+        return QCoreApplication::translate("PictureReader", "The picture is stored in too many passes to open.");
     case Refusal::Abandoned:
-        return QStringLiteral("The picture's import was stopped.");
+        return QCoreApplication::translate("PictureReader", "The picture's import was stopped.");
     case Refusal::LinkedOut:
-        return QStringLiteral("The picture is reached through a link that leads out of the app's folder.");
+        return QCoreApplication::translate("PictureReader", "The picture is reached through a link that leads out of the app's folder.");
     }
     return {};
 }

@@ -10,6 +10,9 @@ ApplicationWindow {
     height: Device.isTablet ? 1180 : 852
     visible: true
     title: qsTr("Lumora")
+    // A right-to-left language (or -reverse) mirrors every screen, covers and alerts too.
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // Every screen but the root ones is opened by name; their code loads in the
     // background once the window shows, so that the first frame waits only for the root.

@@ -58,6 +58,7 @@ check 2 'unknown command "nosuch"'                                     nosuch
 check 0 ''                                                             catalog -platform offscreen -reverse
 check 2 'unknown option --bogus'                                       -reverse --platform=offscreen --bogus
 check 2 '--device takes phone or tablet, not "watch"'                  --device watch
+check 2 '--locale takes a locale such as de_DE, not "nonsense"'        --locale nonsense
 check 2 '--photo-access takes notDetermined, restricted, denied, authorized or limited, not "maybe"' --photo-access maybe
 check 2 '--data-dir is given twice'                                    catalog --data-dir "$d/other"
 # An empty data folder (an unset variable in a script) must not mean the user's own data.

@@ -1,4 +1,6 @@
 #include "qmltestfixture.h"
+#include "localization.h"
+#include "picturereader.h"
 #include "accessibletree.h"
 #include "qmlexposure.h"
 #include "recordinganalyticsclient.h"
@@ -29,6 +31,9 @@ QmlTestFixture::~QmlTestFixture() = default;
 void QmlTestFixture::prepare(QQmlEngine *engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine = engine;
+    // Each file starts in English, left to right.
+    Localization::apply(QLocale(QStringLiteral("en_US")));
     // Objects of the previous file go only after the new ones are in place.
     auto dir = std::make_unique<QTemporaryDir>();
     auto context = std::make_unique<AppContext>();
@@ -69,6 +74,19 @@ void QmlTestFixture::setDevice(const QString &idiom, double osVersion)
 void QmlTestFixture::setAppearance(const QString &scheme)
 {
     m_context->device->setColorScheme(scheme);
+}
+
+bool QmlTestFixture::setLocale(const QString &name)
+{
+    const bool translated = Localization::apply(QLocale(name));
+    if (m_engine)
+        m_engine->retranslate();
+    return translated;
+}
+
+QString QmlTestFixture::pictureRefusal() const
+{
+    return PictureReader::message(PictureReader::Refusal::NotAPicture);
 }
 
 void QmlTestFixture::setPhotoStatus(const QString &status)

@@ -4,6 +4,8 @@
 // analytics client, and a few setters for the device and the saved lists.
 #include "appcontext.h"
 #include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <QJSEngine>
@@ -34,6 +36,11 @@ public:
     Q_INVOKABLE void setDevice(const QString &idiom, double osVersion);
     // Appearance: "light" or "dark".
     Q_INVOKABLE void setAppearance(const QString &scheme);
+    // The app's language and direction as start-up sets them ("de_DE", "ar_EG", "en_US"),
+    // with every text on screen translated again; false when there is no translation.
+    Q_INVOKABLE bool setLocale(const QString &name);
+    // What an import of a file that is no picture says, in the language set.
+    Q_INVOKABLE QString pictureRefusal() const;
     // Photo access: "notDetermined", "denied", "authorized", … ; what "Allow" grants.
     Q_INVOKABLE void setPhotoStatus(const QString &status);
     // Pictures handed to the photo library: { title, width, height, position }.
@@ -80,6 +87,7 @@ public:
     Q_INVOKABLE QStringList accessibilityFaults(QQuickItem *root) const;
 
 private:
+    QPointer<QQmlEngine> m_engine;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppContext> m_context;
     RecordingPhotoLibrary *m_photos = nullptr;

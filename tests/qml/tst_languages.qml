@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Lumora.Testing
+import Lumora.Common
+import Lumora.Shell
+import "support"
+
+// The screens in German, and laid out right to left in Arabic, as start-up sets the
+// language: the back control, the large title and a row's chevron change sides.
+AppTestCase {
+    id: testCase
+    name: "Languages"
+    visible: true
+    width: 393
+    height: 852
+    // As the window has it.
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    ScreenRegistry {}
+
+    NavigationStack {
+        id: stack
+        anchors.fill: parent
+        navigation: Navigation
+        initialItem: Item {}
+    }
+
+    function cleanup() {
+        Fixture.setLocale("en_US")
+        Navigation.popToRoot()
+        stack.pop(null, StackView.Immediate)
+    }
+
+    // The large title the screen shows (a scrolling screen has its own over the content).
+    function shownTitle(item) {
+        if (item.objectName === "largeTitle" && item.visible)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = shownTitle(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+    function centreX(item) { return item.mapToItem(testCase, item.width / 2, 0).x }
+
+    function test_german() {
+        verify(Fixture.setLocale("de_DE"), "the German translation loads")
+        const settings = open("SettingsView")
+        waitForScreenAtRest("SettingsView")
+        compare(settings.title, "Einstellungen")
+        compare(findChild(settings, "largeTitle").text, "Einstellungen")
+        // Texts made in C++ too.
+        compare(Fixture.pictureRefusal(), "Nur PNG- und JPEG-Bilder können importiert werden.")
+        const size = open("IconSizeView")
+        waitForScreenAtRest("IconSizeView")
+        compare(size.title, "Symbolgröße")
+        // Back to English on the screen as it is.
+        verify(!Fixture.setLocale("en_US"))
+        tryCompare(size, "title", "Symbol Size")
+    }
+
+    function test_rightToLeft_data() {
+        return [{ tag: "left to right", locale: "en_US", mirrored: false },
+                { tag: "Arabic", locale: "ar_EG", mirrored: true }]
+    }
+    function test_rightToLeft(data) {
+        Fixture.setLocale(data.locale)
+        compare(Application.layoutDirection === Qt.RightToLeft, data.mirrored)
+        for (const name of ["SettingsView", "AboutView", "IconSizeView"]) {
+            const page = open(name)
+            waitForScreenAtRest(name)
+            const back = findChild(page, "backControl")
+            verify(onScreen(back), name)
+            compare(centreX(back) > testCase.width / 2, data.mirrored, name + ": back control at " + centreX(back))
+            const title = shownTitle(page)
+            if (title) {
+                // Where its text starts, not the item (as wide as the screen).
+                const textX = title.mapToItem(testCase, title.leftPadding, 0).x
+                        + (title.effectiveHorizontalAlignment === Text.AlignRight ? title.width - title.leftPadding - title.rightPadding - title.contentWidth : 0)
+                compare(textX + title.contentWidth / 2 > testCase.width / 2, data.mirrored, name + ": title at " + textX)
+            }
+        }
+    }
+}
