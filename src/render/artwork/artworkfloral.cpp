@@ -613,16 +613,36 @@ QImage poppyForeground(QSize size, quint64 seed)
 
 QImage blush(QSize size, quint64 seed)
 {
+    // A hand-drawn print on blush paper: peach warming to rose, washed with deeper blush,
+    // scattered evenly with outlined daisies and sprigs and a few inked dots. The petals
+    // stay a shade off white so a white symbol keeps its shape on them.
     return painted(size, [&](QPainter &p) {
-        p.fillRect(QRectF(0, 0, 1, 1), hex("#E7A9A2"));
+        linearFill(p, {0, 0}, {1, 1}, {{0, hex("#F4BCA8")}, {0.5, hex("#E99E9C")}, {1, hex("#D3808E")}});
         Rng rng(seed);
-        const QColor line = hex("#C47A78");
-        for (int i = 0; i < 26; ++i) {
-            const QPointF c(rng.uniform(), rng.uniform());
-            if (i % 3 == 0)
-                leafWithVein(p, c, 0.07, 0.025, rng.range(0, 2 * pi), hex("#F3C4BE"), line);
-            else
-                daisy(p, c, rng.range(0.03, 0.06), rng.range(0, pi), hex("#FBE3DE"), hex("#D98880"), line, 5 + rng.below(3));
+        for (int i = 0; i < 9; ++i)
+            softDisc(p, QPointF(rng.uniform(), rng.uniform()), rng.range(0.14, 0.3),
+                     withAlpha(i % 3 ? hex("#D6707F") : hex("#F7C49F"), rng.range(0.22, 0.4)));
+        const QColor line = hex("#A24E5C");
+        constexpr int cells = 5;
+        for (int j = 0; j < cells; ++j) {
+            for (int i = 0; i < cells; ++i) {
+                // One motif per cell, placed loosely within it: even, not in rows.
+                const QPointF c((i + rng.range(0.15, 0.85)) / cells, (j + rng.range(0.15, 0.85)) / cells);
+                if (rng.chance(0.3)) {
+                    const double a = rng.range(0, 2 * pi);
+                    for (int k = -1; k <= 1; ++k)
+                        leafWithVein(p, c, 0.065, 0.022, a + k * 0.55, hex("#B9B596"), hex("#7F7E60"));
+                } else {
+                    daisy(p, c, rng.range(0.045, 0.075), rng.range(0, pi), hex("#F2B6AC"), hex("#C65A6A"), line,
+                          5 + rng.below(4));
+                }
+            }
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(line, 0.7));
+        for (int i = 0; i < 70; ++i) {
+            const double r = rng.range(0.0025, 0.005);
+            p.drawEllipse(QPointF(rng.uniform(), rng.uniform()), r, r);
         }
     });
 }
@@ -667,7 +687,11 @@ QImage roses(QSize size, quint64 seed)
         Rng rng(seed);
         for (int i = 0; i < 40; ++i)
             leafWithVein(p, QPointF(rng.uniform(), rng.uniform()), 0.12, 0.045, rng.range(0, 2 * pi),
-                         mix(hex("#3E6E3B"), hex("#8DB783"), rng.uniform()), Qt::transparent);
+                         // Dark or light, never near the ground, where a leaf would vanish
+                         // and leave its vein alone as a stray dash.
+                         rng.chance(0.6) ? mix(hex("#335F31"), hex("#466F40"), rng.uniform())
+                                         : mix(hex("#93BC88"), hex("#A7C99B"), rng.uniform()),
+                         Qt::transparent);
         for (int i = 0; i < 22; ++i) {
             const QColor c = mix(hex("#B3122E"), hex("#E0314F"), rng.uniform());
             rose(p, QPointF(rng.range(-0.05, 1.05), rng.range(-0.05, 1.05)), rng.range(0.09, 0.14), c, rng.range(0, pi));

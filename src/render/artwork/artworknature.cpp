@@ -46,24 +46,45 @@ QImage neonSky(QSize size, quint64 seed)
 QImage goldenClouds(QSize size, quint64 seed)
 {
     const Noise n(seed);
-    // A low sun under a deck of clouds: the sky deep gold towards the sun and dusky rose
-    // above, the clouds violet-grey bodies whose undersides and rims the sun lights.
-    const Ramp sky{{0, hex("#7A5C8E")}, {0.35, hex("#C97B6E")}, {0.7, hex("#E99A4A")}, {1, hex("#F4B455")}};
-    return field(size, 700, [&](float u, float v) {
-        const double sun = std::exp(-((u - 0.68) * (u - 0.68) + (v - 0.7) * (v - 0.7)) * 7.0);
-        QColor c = QColor::fromRgba(qUnpremultiply(sky.at(std::clamp(v * 0.85 + sun * 0.35, 0.0, 1.0))));
-        const float d = n.fbm(u * 2.0f, v * 4.2f, 6) + 0.12f;
-        // Density a little higher up: where it is larger than here, this is a cloud's
-        // lower side, facing the sun below.
-        const float above = n.fbm(u * 2.0f, (v - 0.03f) * 4.2f, 6) + 0.12f;
-        const double cloud = smoothstep(0.0, 0.28, d);
-        const double underside = std::clamp((d - above) * 6.0, 0.0, 1.0) * cloud;
-        const double rim = (smoothstep(-0.02, 0.06, d) - smoothstep(0.06, 0.2, d)) * (0.4 + 0.6 * sun);
-        c = mix(c, mix(hex("#8C6A8E"), hex("#C98A7A"), v), cloud * 0.8);
-        c = mix(c, hex("#FFC56A"), std::clamp(underside * (0.5 + sun), 0.0, 0.9));
-        c = mix(c, hex("#FFE0A0"), std::clamp(rim, 0.0, 0.7));
-        return qPremultiply(c.rgba());
+    // The sun just above the horizon under long bands of cloud: the sky violet above,
+    // rose, then gold towards the sun. Each cloud is dark violet where it faces away from
+    // the sun and rose to gold on the side facing it, its thin edges glowing; the nearer
+    // the sun, the brighter.
+    const Ramp sky{{0, hex("#34396E")}, {0.3, hex("#7E5A8C")}, {0.55, hex("#D9806E")}, {0.78, hex("#F6B04E")},
+                   {1, hex("#FFD88A")}};
+    const Ramp lit{{0, hex("#4E3A63")}, {0.45, hex("#B7627A")}, {0.75, hex("#F29A6A")}, {1, hex("#FFD27A")}};
+    constexpr float sunX = 0.64f, sunY = 0.83f;
+    const auto density = [&](float u, float v) {
+        // Bands stretched across, thinner and flatter towards the horizon.
+        const float y = v * 7.0f + 1.5f * v * v;
+        const Warped w = warp(n, u * 1.3f, y, 0.35f, 3);
+        return n.fbm(w.x, w.y, 5) + 0.16f - 3.0f * std::max(0.0f, v - 0.72f);
+    };
+    QImage img = field(size, 1000, [&](float u, float v) {
+        const float dx = sunX - u, dy = sunY - v, dist = std::sqrt(dx * dx + dy * dy);
+        const double sun = std::exp(-double(dist * dist) * 9.0);
+        Rgbf c = QColor::fromRgba(sky.at(std::clamp(double(v) * 0.9 + sun * 0.3, 0.0, 1.0)));
+        // The disc, behind the clouds.
+        c = c.mixed(hex("#FFF6D8"), smoothstep(0.03, 0.026, dist));
+        const float d = density(u, v);
+        const double body = smoothstep(0.0, 0.22, d);
+        if (body <= 0)
+            return c.rgb();
+        // Less cloud a step towards the sun: this side faces it and is lit.
+        const float toward = density(u + dx / dist * 0.02f, v + dy / dist * 0.02f);
+        const double facing = std::clamp((d - toward) * 7.0 + 0.25, 0.0, 1.0);
+        const double edge = 1.0 - smoothstep(0.0, 0.12, d);
+        const double light = std::clamp(facing * (0.45 + 0.6 * sun) + edge * (0.3 + 0.7 * sun) + 0.3 * v, 0.0, 1.0);
+        return c.mixed(QColor::fromRgba(lit.at(light)), body * 0.92).rgb();
     });
+    UnitPainter p(&img);
+    // The sun's glare, lightening the clouds too (screened, so it never greys them).
+    p.setCompositionMode(QPainter::CompositionMode_Screen);
+    softDisc(p, {sunX, sunY}, 0.18, withAlpha(hex("#FFD890"), 0.35));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The far land along the horizon, dark against the glow.
+    fillPath(p, skyline(n, 0.92, 0.012, 2.5, 3.0), hex("#3B2433"));
+    return img;
 }
 
 QImage northernLights(QSize size, quint64 seed)
@@ -497,38 +518,47 @@ QImage conifers(QSize size, quint64 seed)
 // middle, where the symbol sits, is open sky and field in mid tones.
 QImage loneForest(QSize size, quint64 seed)
 {
+    // Dawn over a hazy valley: a blue sky warming to peach at the horizon, far hills paler
+    // the farther they are, and one stand of tall firs on a rise at the right, dark
+    // against the light. The stand stands clear of even the export's largest symbol.
     QImage img = blank(size);
     UnitPainter p(&img);
-    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#4A5866")}, {0.55, hex("#7D8A8C")}, {0.8, hex("#98A39C")}, {1, hex("#98A39C")}}));
+    p.fillRect(QRectF(0, 0, 1, 1), vertical(0, 1, {{0, hex("#223C5A")}, {0.34, hex("#557A98")}, {0.6, hex("#C7A0A2")},
+                                                   {0.73, hex("#F2C9A0")}, {1, hex("#F2C9A0")}}));
     const Noise n(seed);
-    // Soft cloud banks.
-    // Drawn small and stretched once by the painter: soft, and no full-size pass of its own.
+    // Thin streaks of cloud lit from below, drawn small and stretched once: soft.
     const QImage clouds = field(QSize(160, 160), 160, [&](float u, float v) {
-        const double c = smoothstep(0.0, 0.5, n.fbm(u * 2.0f, v * 5.0f, 4)) * smoothstep(0.75, 0.1, v);
-        return qPremultiply(withAlpha(hex("#B7C0C2"), c * 0.45).rgba());
+        const double c = smoothstep(0.15, 0.55, n.fbm(u * 1.6f, v * 9.0f, 4)) * smoothstep(0.05, 0.3, v)
+            * smoothstep(0.68, 0.4, v);
+        return qPremultiply(withAlpha(hex("#F4C2A8"), c * 0.55).rgba());
     });
     drawStretched(p, clouds);
-    // The far field, then the rise the stand grows on.
-    fillPath(p, skyline(n, 0.8, 0.015, 1.5, 2.0), hex("#5F6C5C"));
+    softDisc(p, {0.88, 0.72}, 0.3, withAlpha(hex("#FFE2B8"), 0.55));
+    // Far hills, each nearer one darker and bluer.
+    fillPath(p, skyline(n, 0.74, 0.03, 2.2, 2.0), hex("#8E93A8"));
+    fillPath(p, skyline(n, 0.79, 0.035, 1.8, 5.0), hex("#6A7590"));
+    p.fillRect(QRectF(0, 0.74, 1, 0.12), vertical(0.74, 0.86, {{0, withAlpha(hex("#F6D6B8"), 0)},
+                                                               {0.6, withAlpha(hex("#F6D6B8"), 0.5)},
+                                                               {1, withAlpha(hex("#F6D6B8"), 0)}}));
     QPainterPath rise;
-    rise.moveTo(0.35, 1.01);
-    rise.cubicTo(0.6, 0.8, 0.75, 0.74, 0.88, 0.73);
-    rise.cubicTo(0.97, 0.73, 1.0, 0.74, 1.01, 0.75);
+    rise.moveTo(-0.01, 1.01);
+    rise.lineTo(-0.01, 0.88);
+    rise.cubicTo(0.35, 0.87, 0.62, 0.86, 0.78, 0.8);
+    rise.cubicTo(0.88, 0.76, 0.96, 0.75, 1.01, 0.76);
     rise.lineTo(1.01, 1.01);
     rise.closeSubpath();
-    fillPath(p, rise, hex("#3F4B3D"));
+    fillPath(p, rise, hex("#2A3A3C"));
     Rng rng(seed);
-    const QColor tree = hex("#1F2A24");
-    // Right of where even the export's larger symbol reaches.
-    const double xs[] = {0.775, 0.81, 0.84, 0.87, 0.9, 0.935, 0.97};
-    const double hs[] = {0.17, 0.24, 0.31, 0.36, 0.3, 0.23, 0.16};
-    for (int i = 0; i < 7; ++i) {
-        const double h = hs[i] * rng.range(0.92, 1.08), x = xs[i] + rng.range(-0.006, 0.006);
-        fillPath(p, conifer(QPointF(x, 0.765 - h), h, h * 0.36, rng), tree);
+    const QColor tree = hex("#121D1E");
+    const double xs[] = {0.865, 0.895, 0.92, 0.95, 0.975, 1.0};
+    const double hs[] = {0.3, 0.42, 0.5, 0.4, 0.46, 0.33};
+    for (int i = 0; i < 6; ++i) {
+        const double h = hs[i] * rng.range(0.94, 1.06), x = xs[i] + rng.range(-0.004, 0.004);
+        fillPath(p, conifer(QPointF(x, 0.79 - h), h, h * 0.3, rng), tree);
     }
-    fillPath(p, skyline(n, 0.9, 0.015, 1.2, 9.0), hex("#2E382C"));
-    // Mist at the foot of the trees.
-    p.fillRect(QRectF(0, 0.66, 1, 0.2), vertical(0.66, 0.86, {{0, withAlpha(hex("#C9D0CC"), 0)}, {0.7, withAlpha(hex("#C9D0CC"), 0.3)}, {1, withAlpha(hex("#C9D0CC"), 0)}}));
+    // One young tree alone on the left, under the symbol's reach.
+    fillPath(p, conifer(QPointF(0.075, 0.76), 0.13, 0.05, rng), tree);
+    fillPath(p, skyline(n, 0.93, 0.012, 1.2, 9.0), hex("#1B2627"));
     return img;
 }
 
