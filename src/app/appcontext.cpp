@@ -1,5 +1,7 @@
 #include "appcontext.h"
 #include "appfonts.h"
+#include "cardface.h"
+#include "iconpainter.h"
 #include "folderphotolibrary.h"
 #include "httpanalyticsclient.h"
 #include <QDir>
@@ -60,6 +62,27 @@ void AppContext::createStore()
         s.renderContext = [this] { return renderContext(); };
         s.emptyNavigationPath = [nav = navigation.get()] { nav->popToRoot(); };
         exporter = std::make_unique<ExportController>(std::move(s));
+    }
+    if (!themeFiles) {
+        // The same card the command line puts in a shared file.
+        auto preview = [this](const Theme &theme) -> std::function<QImage()> {
+            CardFace::Request card;
+            card.themes = {theme};
+            card.fill = QColor(0xf2, 0xf2, 0xf7);
+            card.bandHeight = 0;
+            RenderContext render = renderContext();
+            render.scale = 2;
+            return [card, render] { return CardFace::draw(card, render); };
+        };
+        themeFiles = std::make_unique<ThemeFileController>(location.customLayersDir(), lists.get(), std::move(preview));
+    }
+    if (!backups) {
+        // A restore replaced the lists, the pictures and the settings under the window.
+        backups = std::make_unique<BackupController>(location, [this] {
+            IconPainter::clearCache();
+            lists->reload();
+            defaults->reload();
+        });
     }
     if (!lifecycle)
         lifecycle = std::make_unique<AppLifecycle>(prefs.get(), usageSignals.get(), device.get());

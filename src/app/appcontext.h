@@ -3,6 +3,7 @@
 // (exposeToQml) or to a command explicitly.
 #include "appinfo.h"
 #include "appoptions.h"
+#include "backupcontroller.h"
 #include "applifecycle.h"
 #include "datalocation.h"
 #include "datalocationobject.h"
@@ -23,6 +24,7 @@
 #include "recordinganalyticsclient.h"
 #include "rendercontext.h"
 #include "rendersettings.h"
+#include "themefilecontroller.h"
 #include "userdefaults.h"
 #include "usagesignals.h"
 #include <QStringList>
@@ -52,6 +54,8 @@ struct AppContext {
     std::unique_ptr<ListOfThemes> themeCatalog;
     std::unique_ptr<IconCatalog> iconCatalog;
     std::unique_ptr<AppLifecycle> lifecycle;
+    std::unique_ptr<ThemeFileController> themeFiles;
+    std::unique_ptr<BackupController> backups;
 
     // The UI fonts, the preferences, then the analytics configuration; the store comes
     // with the root view.
@@ -61,8 +65,8 @@ struct AppContext {
     // the signal gate over it, which follows the shareAnalytics preference.
     void setAnalyticsClient(std::unique_ptr<AnalyticsClient> client);
     // Creates the saved-lists store (loading the three files), the navigation path, the
-    // built-in catalogues, the export controller that works on them and the root view's
-    // lifecycle.
+    // built-in catalogues, the export controller that works on them, the theme-file and
+    // backup controllers and the root view's lifecycle.
     void createStore();
     // At quit: lets the analytics client deliver what it still holds (bounded wait).
     void shutDown();

@@ -123,9 +123,14 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
         StartupTrace::watch(window);
     // Already in front: the current screen stays as it is; the action pushes nothing.
     // The second launch may have come from a command that just wrote: look at the files too.
+    // A refused file is said in the window too (ThemeFiles' refused signal).
     const auto openFile = [&context](const QString &path) {
-        if (const QString error = ThemeFileHandover::open(context, path); !error.isEmpty())
-            std::fprintf(stderr, "lumora: %s\n", qPrintable(error));
+        QMetaObject::Connection said = QObject::connect(
+            context.themeFiles.get(), &ThemeFileController::refused, [](const QString &name, const QString &reason) {
+                std::fprintf(stderr, "lumora: %s cannot be opened. %s\n", qPrintable(name), qPrintable(reason));
+            });
+        (void)context.themeFiles->openPath(path);
+        QObject::disconnect(said);
     };
     if (const QString file = parser.positionalArguments().value(0); !file.isEmpty())
         openFile(file);

@@ -23,4 +23,6 @@ void exposeToQml(AppContext &context)
     PhotosSingleton::instance = context.photos.get();
     RenderSettingsSingleton::instance = context.renderSettings.get();
     AppSingleton::instance = context.lifecycle.get();
+    ThemeFilesSingleton::instance = context.themeFiles.get();
+    BackupsSingleton::instance = context.backups.get();
 }

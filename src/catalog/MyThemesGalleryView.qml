@@ -81,6 +81,20 @@ ScreenPage {
                     enabled: Router.has("CustomThemeView")
                     onTriggered: Navigation.pushCustomTheme()
                 }
+                SymbolMenuItem {
+                    objectName: "importThemeEntry"
+                    text: qsTr("Import Theme…")
+                    symbol: "square.and.arrow.down"
+                    onTriggered: themeFileChooser.open()
+                }
+            }
+            // The opened theme's preview (or a refusal) follows from ThemeFiles' signals.
+            FileChooser {
+                id: themeFileChooser
+                objectName: "themeFileChooser"
+                title: qsTr("Import Theme")
+                nameFilters: [qsTr("Theme files (*%1)").arg(ThemeFiles.suffix)]
+                onChosen: file => ThemeFiles.open(file)
             }
         },
         HapticButtonStyle {

@@ -2,6 +2,7 @@
 // QML faces of the shared objects created once in main.cpp (or by a test). Each is a
 // singleton whose instance is set before the first engine loads; no hidden globals.
 #include "appinfo.h"
+#include "backupcontroller.h"
 #include "applifecycle.h"
 #include "datalocationobject.h"
 #include "deviceprofile.h"
@@ -17,6 +18,7 @@
 #include "navigationmanager.h"
 #include "preferences.h"
 #include "rendersettings.h"
+#include "themefilecontroller.h"
 #include "usagesignals.h"
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -149,5 +151,19 @@ struct AppSingleton : SharedInstance<AppLifecycle> {
     Q_GADGET
     QML_FOREIGN(AppLifecycle)
     QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+};
+
+struct ThemeFilesSingleton : SharedInstance<ThemeFileController> {
+    Q_GADGET
+    QML_FOREIGN(ThemeFileController)
+    QML_NAMED_ELEMENT(ThemeFiles)
+    QML_SINGLETON
+};
+
+struct BackupsSingleton : SharedInstance<BackupController> {
+    Q_GADGET
+    QML_FOREIGN(BackupController)
+    QML_NAMED_ELEMENT(Backups)
     QML_SINGLETON
 };

@@ -22,6 +22,9 @@ ScreenPage {
     }
 
     largeTitle: false
+    trailingItems: [
+        ShareThemeButton { theme: root.theme }
+    ]
 
     ColumnLayout {
         anchors.fill: parent

@@ -55,7 +55,8 @@ ScreenPage {
         RemixLink {
             visible: appListView.showsRemix
             theme: root.theme
-        }
+        },
+        ShareThemeButton { theme: root.theme }
     ]
 
     AppListView {

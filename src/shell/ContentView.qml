@@ -9,6 +9,9 @@ Item {
     MyThemesView {
         anchors.fill: parent
     }
+    ThemeFileEvents {
+        anchors.fill: parent
+    }
 
     FocusRing {
         parent: root.Overlay.overlay

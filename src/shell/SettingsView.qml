@@ -47,6 +47,8 @@ FormPage {
         }
     }
 
+    BackupSection {}
+
     FormSection {
         objectName: "moreSection"
         TileRow {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include "wallpaperlock.h"
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -21,27 +22,6 @@
 Q_LOGGING_CATEGORY(lcWallpaperImport, "lumora.wallpaper.import")
 
 namespace {
-// A change takes a few milliseconds; a holder that is alive is waited for this long.
-constexpr int lockWait = 30'000;
-
-QString lockPath(const QString &documentsDir)
-{
-    return QDir(documentsDir).filePath(QStringLiteral(".customWallpaper.jpg.lock"));
-}
-
-// Held while the picture and its themes change. Only a holder that has died loses it:
-// one that is merely slow is never overtaken, or two changes would interleave.
-std::unique_ptr<QLockFile> takeLock(const QString &documentsDir)
-{
-    if (!AtomicFile::makeFolder(documentsDir).isEmpty())
-        return nullptr;
-    auto lock = std::make_unique<QLockFile>(lockPath(documentsDir));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(lockWait))
-        return nullptr;
-    return lock;
-}
-
 QString finalPath(const QString &documentsDir)
 {
     return QDir(documentsDir).filePath(WallpaperImport::baseName + QStringLiteral(".jpg"));
@@ -164,7 +144,7 @@ void WallpaperImport::recover(const QString &documentsDir, jsonLists *lists)
     removeLeftovers(documentsDir);
     if (documentsDir.isEmpty() || !QFileInfo::exists(pendingPath(documentsDir)))
         return;
-    if (const auto lock = takeLock(documentsDir))
+    if (const auto lock = WallpaperLock::take(documentsDir))
         finishPending(documentsDir, lists);
 }
 
@@ -181,7 +161,7 @@ void WallpaperImport::recoverInBackground(const QString &documentsDir, jsonLists
         watcher->deleteLater();
         const Found found = watcher->result();
         if (found.stamp.exists()) {
-            if (const auto lock = takeLock(documentsDir)) {
+            if (const auto lock = WallpaperLock::take(documentsDir)) {
                 // Another process may have finished or replaced it meanwhile.
                 QString error;
                 if (PictureFiles::stamp(pendingPath(documentsDir)) != found.stamp)
@@ -282,7 +262,7 @@ void WallpaperImport::accept(const QImage &square)
 
 void WallpaperImport::commit(const QString &stagedPath, const QList<Theme> &themes)
 {
-    const auto lock = takeLock(m_documentsDir);
+    const auto lock = WallpaperLock::take(m_documentsDir);
     if (!lock) {
         QFile::remove(stagedPath);
         emit writeFailed(QStringLiteral("another wallpaper import is still running"));
