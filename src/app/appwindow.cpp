@@ -1,4 +1,5 @@
 #include "appwindow.h"
+#include "accessibleactions.h"
 #include "appcontext.h"
 #include "buttonkeys.h"
 #include "graphicsdevice.h"
@@ -110,6 +111,7 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
     if (GraphicsDevice::prefersSoftwareSceneGraph(QProcessEnvironment::systemEnvironment()))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     ButtonKeys::install(&app);
+    AccessibleActions::install();
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

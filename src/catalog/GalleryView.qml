@@ -41,6 +41,9 @@ ScreenPage {
     trailingItems: [
         AbstractButton {
             objectName: "closeButton"
+            text: qsTr("Close")
+            Accessible.name: text
+            focusPolicy: Qt.TabFocus
             visible: root.showXButton
             width: 25
             height: 25

@@ -11,6 +11,7 @@ AbstractButton {
     required property var theme
 
     objectName: "remixLink"
+    text: qsTr("Remix")
     implicitWidth: Device.usesGlass ? 44 : 30
     implicitHeight: Device.usesGlass ? 36 : 30
     enabled: Router.has("CustomThemeView")

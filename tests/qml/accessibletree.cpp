@@ -149,4 +149,19 @@ QStringList faults(QQuickItem *root)
     return out;
 }
 
+QStringList actions(QQuickItem *item)
+{
+    activate();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface && iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+}
+
+bool act(QQuickItem *item, const QString &action)
+{
+    if (!actions(item).contains(action))
+        return false;
+    QAccessible::queryAccessibleInterface(item)->actionInterface()->doAction(action);
+    return true;
+}
+
 } // namespace accessibletree

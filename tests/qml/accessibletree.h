@@ -20,4 +20,8 @@ void activate();
 // control whose role says it is no control.
 [[nodiscard]] QStringList faults(QQuickItem *root);
 
+// The actions a screen reader offers on `item`, and one of them done as its bridge does.
+[[nodiscard]] QStringList actions(QQuickItem *item);
+bool act(QQuickItem *item, const QString &action);
+
 } // namespace accessibletree

@@ -1,4 +1,5 @@
 // Qt Quick Test runner: every tst_*.qml of this folder, each with fresh shared objects.
+#include "accessibleactions.h"
 #include "buttonkeys.h"
 #include "pictureitem.h"
 #include "qmltestfixture.h"
@@ -15,6 +16,7 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         ButtonKeys::install(QCoreApplication::instance());
+        AccessibleActions::install();
     }
     void qmlEngineAvailable(QQmlEngine *engine) { m_fixture.prepare(engine); }
     // Pictures still being drawn for the last screens must end before the application

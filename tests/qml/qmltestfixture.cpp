@@ -272,3 +272,13 @@ QStringList QmlTestFixture::accessibilityFaults(QQuickItem *root) const
 {
     return root ? accessibletree::faults(root) : QStringList{QStringLiteral("no item")};
 }
+
+QStringList QmlTestFixture::accessibleActions(QQuickItem *item) const
+{
+    return item ? accessibletree::actions(item) : QStringList();
+}
+
+bool QmlTestFixture::accessibleAct(QQuickItem *item, const QString &action) const
+{
+    return item && accessibletree::act(item, action);
+}

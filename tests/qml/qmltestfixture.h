@@ -85,6 +85,9 @@ public:
     // or screen-reader user cannot use there (accessibletree::faults).
     Q_INVOKABLE QVariantList accessibleNodes(QQuickItem *root) const;
     Q_INVOKABLE QStringList accessibilityFaults(QQuickItem *root) const;
+    // A screen reader's actions on `item` (accessibletree::actions, act).
+    Q_INVOKABLE QStringList accessibleActions(QQuickItem *item) const;
+    Q_INVOKABLE bool accessibleAct(QQuickItem *item, const QString &action) const;
 
 private:
     QPointer<QQmlEngine> m_engine;

@@ -85,4 +85,36 @@ AppTestCase {
         verify(tiles.length > 0)
         verify(tiles.map(n => n.name).includes(first.theme.title), first.theme.title)
     }
+
+    Component { id: prominent; ProminentButton { text: "Go" } }
+    Component { id: disabledLink; FlatLinkStyle { text: "Later"; enabled: false } }
+    Component { id: toggle; AppSwitch { text: "Sounds" } }
+    Component { id: checkableHaptic; HapticButtonStyle { text: "Pin"; checkable: true } }
+    Component { id: spy; SignalSpy {} }
+
+    // A screen reader's first action (what AT-SPI's "Press" or "Toggle" does) clicks the
+    // control as a user would: clicked once, a checkable control checked and told so, and
+    // a disabled one left alone.
+    function test_actionsClick_data() {
+        return [{ tag: "button", comp: prominent, action: "Press", clicks: 1, checked: false },
+                { tag: "disabled", comp: disabledLink, action: "Press", clicks: 0, checked: false },
+                { tag: "switch", comp: toggle, action: "Toggle", clicks: 1, checked: true },
+                { tag: "checkable button", comp: checkableHaptic, action: "Toggle", clicks: 1, checked: true }]
+    }
+    function test_actionsClick(data) {
+        const control = createTemporaryObject(data.comp, testCase, { width: 80, height: 40 })
+        waitForRendering(control)
+        const clicked = createTemporaryObject(spy, testCase, { target: control, signalName: "clicked" })
+        const actions = Fixture.accessibleActions(control)
+        compare(actions[0], data.action, JSON.stringify(actions))
+        compare(actions.includes("Toggle"), data.checked, "only a checkable control toggles")
+        verify(Fixture.accessibleAct(control, actions[0]))
+        compare(clicked.count, data.clicks)
+        compare(control.checked, data.checked)
+        verify(!control.pressed, "left pressed")
+        // Again: a checkable control goes back, a button clicks once more.
+        verify(Fixture.accessibleAct(control, actions[0]))
+        compare(clicked.count, 2 * data.clicks)
+        compare(control.checked, false)
+    }
 }

@@ -5,12 +5,15 @@
   atspi.py press NAME           presses the showing control of that name (its first action)
   atspi.py first                the first-run screen: each showing control named, Get
                                 Started and Settings among them
-  atspi.py road                 first run -> gallery -> a theme -> the guide -> save, by
-                                pressing controls over AT-SPI only, checking on every
-                                screen that each showing control has a name and a role
+  atspi.py road                 first run -> gallery -> a theme -> the guide -> save (the
+                                photo library allowed) -> My Themes, by pressing controls
+                                over AT-SPI only, checking on every screen that each
+                                showing control has a name, then that the pictures are in
+                                the library and the theme in My Themes
 
-Exit status 0 when all is well, 1 on a fault, 77 when the app is not on the bus.
+Exit status 0 when all is well, 1 on a fault.
 """
+import os
 import sys
 import time
 
@@ -25,7 +28,7 @@ ACTIVE = {
 }
 
 
-def app(timeout=20):
+def app(timeout=90):
     end = time.time() + timeout
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -87,7 +90,7 @@ def window(a):
 
 
 def dump(a):
-    nodes = walk(window(a))
+    nodes = walk(a)
     for depth, acc in nodes:
         print("  " * depth + describe(acc))
     c = counts(nodes)
@@ -95,10 +98,10 @@ def dump(a):
     return 0
 
 
-def find(a, name, timeout=15, roles=ACTIVE):
+def find(a, name, timeout=45, roles=ACTIVE):
     end = time.time() + timeout
     while time.time() < end:
-        for _, acc in walk(window(a)):
+        for _, acc in walk(a):
             if acc.name == name and acc.getRole() in roles and acc.getState().contains(pyatspi.STATE_ENABLED):
                 return acc
         time.sleep(0.2)
@@ -125,7 +128,7 @@ def check_screen(a, step, expect):
             dump(a)
             return False
     time.sleep(0.5)
-    nodes = walk(window(a))
+    nodes = walk(a)
     unnamed = [acc for _, acc in nodes if acc.getRole() in ACTIVE and not (acc.name and acc.name.strip())]
     c = counts(nodes)
     print("%s: %s" % (step, ", ".join("%s %d" % kv for kv in c.items())))
@@ -136,10 +139,23 @@ def check_screen(a, step, expect):
 
 def first_theme(a):
     """The first theme tile of the gallery: a button inside a list whose name is a row's."""
-    for _, acc in walk(window(a)):
+    for _, acc in walk(a):
         if acc.getRole() == pyatspi.ROLE_PUSH_BUTTON and acc.description == "theme":
             return acc
     return None
+
+
+def saved_pictures():
+    """The guide's pictures are in the photo library of the app's data folder."""
+    data = os.environ.get("LUMORA_ATSPI_DATA")
+    if not data:
+        return True
+    found = [f for _, _, files in os.walk(os.path.join(data, "Photos")) for f in files
+             if f.lower().endswith((".png", ".jpg", ".jpeg"))]
+    print("saved: %d pictures in the photo library" % len(found))
+    if not found:
+        print("FAIL: saved: no picture in %s" % os.path.join(data, "Photos"))
+    return bool(found)
 
 
 def road(a):
@@ -151,7 +167,7 @@ def road(a):
     ok = press(a, "Choose Theme") and ok
     ok = check_screen(a, "gallery", []) and ok
     tile = None
-    end = time.time() + 15
+    end = time.time() + 45
     while tile is None and time.time() < end:
         tile = first_theme(a)
         time.sleep(0.2)
@@ -162,12 +178,20 @@ def road(a):
     title = tile.name
     print("press theme %r" % title)
     tile.queryAction().doAction(0)
-    ok = check_screen(a, "preview", [title, "Next"]) and ok
+    ok = check_screen(a, "preview", ["Next", "Remix"]) and ok
     ok = press(a, "Next") and ok
     ok = check_screen(a, "guide", ["Save Theme to Photos"]) and ok
     ok = press(a, "Save Theme to Photos") and ok
-    # The pictures are in the library once the guide says so.
-    ok = check_screen(a, "saved", ["Done"]) and ok
+    # A first save asks for the photo library, in a dialog of its own.
+    ok = check_screen(a, "photo access", ["Allow", "Don’t Allow"]) and ok
+    ok = press(a, "Allow") and ok
+    ok = check_screen(a, "saved", ["Done", "Show in Folder"]) and ok
+    ok = saved_pictures() and ok
+    ok = press(a, "Done") and ok
+    # Back from the preview, My Themes lists the theme: it is installed.
+    ok = check_screen(a, "preview again", ["Next", "Back"]) and ok
+    ok = press(a, "Back") and ok
+    ok = check_screen(a, "my themes", [title, "Add Theme"]) and ok
     return 0 if ok else 1
 
 
@@ -177,8 +201,9 @@ def main():
         return 2
     a = app()
     if a is None:
-        print("atspi: %s is not on the accessibility bus" % APP)
-        return 77
+        # The tools are there (atspi.sh checked): an app that never shows up is a fault.
+        print("FAIL: %s is not on the accessibility bus" % APP)
+        return 1
     if sys.argv[1] == "dump":
         return dump(a)
     if sys.argv[1] == "press":
