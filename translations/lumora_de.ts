@@ -447,6 +447,10 @@
         <source>Wallpaper-Inspired</source>
         <translation>Vom Hintergrundbild inspiriert</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>IconListView</name>
@@ -796,6 +800,13 @@
     <message>
         <source>The picture is reached through a link that leads out of the app&apos;s folder.</source>
         <translation>Das Bild liegt hinter einer Verknüpfung, die aus dem Ordner der App hinausführt.</translation>
+    </message>
+</context>
+<context>
+    <name>RemixLink</name>
+    <message>
+        <source>Remix</source>
+        <translation>Remixen</translation>
     </message>
 </context>
 <context>
