@@ -18,6 +18,7 @@ AbstractButton {
     // Disabled, the label stays and the fill turns grey at 70%, instead of the whole
     // button fading.
     property bool grayWhenDisabled: false
+    readonly property bool grayed: !root.enabled && root.grayWhenDisabled
 
     padding: 0
     focusPolicy: Qt.TabFocus
@@ -25,7 +26,9 @@ AbstractButton {
 
     contentItem: Text {
         text: root.text
-        color: Style.onTint
+        // White on the faded grey is hard to read (2.2:1); the label colour reads on it
+        // in both appearances.
+        color: root.grayed ? Style.label : Style.onTint
         font.pixelSize: Style.headline
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter
@@ -35,7 +38,7 @@ AbstractButton {
 
     background: Rectangle {
         objectName: "prominentFill"
-        readonly property bool grayed: !root.enabled && root.grayWhenDisabled
+        readonly property bool grayed: root.grayed
         radius: root.glass || root.capsule ? height / 2 : 10
         color: grayed ? Style.gray : (root.tint.a === 0 && root.glass ? Style.accent : root.tint)
         opacity: grayed ? 0.7 : (root.pressed ? 0.8 : 1.0)

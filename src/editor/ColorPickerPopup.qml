@@ -2,10 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Dialogs
 import Lumora.Common
 
-// The colour picker a colour row opens: a palette of swatches and a hex field. Colours
-// are opaque (the editor's colours carry no opacity).
+// The colour picker a colour row opens: a palette of swatches, a hex field that follows
+// the colour, and the full picker (hue, saturation and lightness, an eyedropper) for any
+// other. It sits at the bottom of the window, clear of the preview it changes, and
+// Escape closes it. Colours are opaque (the editor's colours carry no opacity).
 Popup {
     id: root
 
@@ -23,19 +26,25 @@ Popup {
         return out
     }
 
+    function hexOf(c) { return c.toString().replace("#", "").toUpperCase().slice(0, 6) }
     function choose(c) {
         const opaque = Qt.rgba(c.r, c.g, c.b, 1)
         root.current = opaque
+        hexField.text = root.hexOf(opaque)
         root.chosen(opaque)
     }
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height - Style.margin : 0
+    // Above every screen's own floating buttons and the cover it may be shown in.
+    z: 10
     width: Math.min(340, (parent ? parent.width : 340) - 32)
     modal: true
     // Keys go to the picker, not to the screen under it; Tab stays inside.
     focus: true
     dim: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: Style.margin
     Overlay.modal: Rectangle { color: Style.dimmer }
 
@@ -113,6 +122,15 @@ Popup {
                 inputMethodHints: Qt.ImhNoPredictiveText
                 onAccepted: if (hexField.text.length === 6) root.choose(Qt.color("#" + hexField.text))
             }
+            SymbolButton {
+                objectName: "moreColors"
+                symbol: "eyedropper"
+                text: qsTr("More Colours")
+                onClicked: {
+                    fullPicker.selectedColor = root.current
+                    fullPicker.open()
+                }
+            }
         }
 
         TextButton {
@@ -124,5 +142,12 @@ Popup {
         }
     }
 
-    onOpened: hexField.text = root.current.toString().replace("#", "").toUpperCase().slice(0, 6)
+    onOpened: hexField.text = root.hexOf(root.current)
+
+    ColorDialog {
+        id: fullPicker
+        objectName: "fullColorPicker"
+        title: root.title
+        onAccepted: root.choose(fullPicker.selectedColor)
+    }
 }

@@ -107,24 +107,35 @@ ScreenPage {
                 radius: 30
             }
 
-            // Said, never enforced: the user may want a quiet symbol.
-            RowLayout {
-                objectName: "legibilityNote"
-                visible: draft.lowContrast
-                spacing: 6
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: root.linkRowWidth
-                SymbolImage {
-                    name: "exclamationmark.triangle.fill"
-                    size: 16
-                    color: Style.logoOrange
-                }
-                Text {
-                    text: qsTr("The symbol may be hard to see on this background.")
-                    color: Style.secondaryLabel
-                    font.pixelSize: Style.footnote
-                    wrapMode: Text.WordWrap
-                    Layout.fillWidth: true
+            // Said, never enforced: the user may want a quiet symbol. Its line under the
+            // preview is kept whether it shows or not, so no row moves under the pointer
+            // while colours are tried.
+            Item {
+                Layout.fillWidth: true
+                // The text's height, not the row's: a hidden row measures nothing.
+                Layout.preferredHeight: Math.max(16, noteText.implicitHeight)
+                Layout.topMargin: -6
+                Layout.bottomMargin: -6
+                RowLayout {
+                    id: note
+                    objectName: "legibilityNote"
+                    visible: draft.lowContrast
+                    spacing: 6
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, root.linkRowWidth)
+                    SymbolImage {
+                        name: "exclamationmark.triangle.fill"
+                        size: 16
+                        color: Style.logoOrange
+                    }
+                    Text {
+                        id: noteText
+                        text: qsTr("The symbol may be hard to see on this background.")
+                        color: Style.secondaryLabel
+                        font.pixelSize: Style.footnote
+                        wrapMode: Text.WordWrap
+                        Layout.fillWidth: true
+                    }
                 }
             }
 

@@ -70,6 +70,7 @@ FormPage {
     FormSection {
         objectName: "developerSection"
         header: qsTr("More from the Developer")
+        headerAsWritten: true
         FormRow {
             objectName: "vireoCard"
             text: qsTr("Vireo: Music Wallpapers")

@@ -170,6 +170,17 @@ Item {
             fuzzyCompare(fill.opacity, data.fillOpacity, 0.001)
             verify(Qt.colorEqual(fill.color, data.fill === "gray" ? Style.gray : Style.accent))
             compare(button.contentItem.text, "Done")
+            // Greyed, the label still reads on its fill laid over the page (white or black).
+            for (const appearance of data.fill === "gray" ? ["light", "dark"] : []) {
+                Fixture.setAppearance(appearance)
+                const f = fill.color
+                const laid = Qt.rgba(f.r * fill.opacity + Style.background.r * (1 - fill.opacity),
+                                     f.g * fill.opacity + Style.background.g * (1 - fill.opacity),
+                                     f.b * fill.opacity + Style.background.b * (1 - fill.opacity), 1)
+                const ratio = Contrast.ratio(button.contentItem.color, laid)
+                verify(ratio >= 4.5, appearance + ": label on its fill " + ratio.toFixed(2))
+            }
+            Fixture.setAppearance("light")
             const clicked = signalSpy.createObject(button, { target: button, signalName: "clicked" })
             mouseClick(button)
             compare(clicked.count, data.enabled ? 1 : 0)

@@ -309,12 +309,38 @@ Item {
             verify(page.editor.contrastRatio < 3)
             reveal(page, findChild(page, "livePreview"))
             verify(onScreen(note))
+            // Nothing moves when it comes and goes: the rows stay under the pointer.
+            const row = findChild(page, "symbolColorRow")
+            const form = findChild(page, "editorScroller").contentItem
+            const rowY = row.mapToItem(form, 0, 0).y
             pickColor(page, "symbolColorRow", "000000")
             tryCompare(note, "visible", false)
+            compare(row.mapToItem(form, 0, 0).y, rowY)
             pickColor(page, "symbolColorRow", "FFFFFF")
             tryCompare(note, "visible", true)
             click(findChild(page, "nextButton"))
             compare(waitForScreen("DetailedThemeView").theme.title, "Quiet")
+        }
+
+        // The colour picker: the hex field follows a swatch, the preview it changes stays in
+        // sight above it, and Escape closes it like Done.
+        function test_colorPicker() {
+            const page = editor()
+            clickIn(page, "backgroundColorRowWell")
+            const picker = findChild(page, "backgroundColorRow").picker
+            tryCompare(picker, "opened", true)
+            const hex = findChild(picker.contentItem, "hexField")
+            click(findChild(picker.contentItem, "swatch:000000"))
+            compare(hex.text, "000000")
+            click(findChild(picker.contentItem, "swatch:FFFFFF"))
+            compare(hex.text, "FFFFFF")
+            compare(String(page.editor.theme.backgroundColor).toUpperCase(), "FFFFFF")
+            const preview = findChild(page, "livePreview")
+            const previewBottom = preview.mapToItem(null, 0, preview.height).y
+            verify(picker.background.mapToItem(null, 0, 0).y >= previewBottom,
+                   "the picker covers the preview: " + picker.background.mapToItem(null, 0, 0).y + " < " + previewBottom)
+            keyClick(Qt.Key_Escape)
+            tryCompare(picker, "visible", false)
         }
 
         // The preview's remix link opens the editor on catalogue and wallpaper themes.

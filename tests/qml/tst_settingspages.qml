@@ -24,6 +24,37 @@ AppTestCase {
         initialItem: Item {}
     }
 
+    // Rows are divided by separators, and a card's last row has none over its rounded
+    // corner; a two-line switch row keeps its padding above and below the text.
+    function test_separatorsOnlyBetweenRows_data() {
+        return [ { tag: "settings", screen: "SettingsView" }, { tag: "general", screen: "SettingsGeneralView" },
+                 { tag: "about", screen: "AboutView" } ]
+    }
+    function test_separatorsOnlyBetweenRows(data) {
+        const page = open(data.screen)
+        const cards = findAll(page, c => c.objectName === "formCard")
+        verify(cards.length > 0)
+        let between = 0
+        for (const card of cards) {
+            const rows = card.visibleChildren
+            for (let i = 0; i < rows.length; ++i) {
+                const separator = findChild(rows[i], "rowSeparator")
+                if (!separator)
+                    continue
+                compare(separator.visible, i < rows.length - 1, data.screen + " row " + i + " of " + rows.length)
+                if (separator.visible)
+                    ++between
+            }
+        }
+        verify(between > 0, "no separator between rows at all")
+        for (const toggle of findAll(page, c => c.objectName === "toggle")) {
+            const row = toggle.parent
+            const title = row.children[0]
+            verify(title.y >= 10 && row.height - title.y - title.height >= 10,
+                   "switch row text at " + title.y + " of " + row.height)
+        }
+    }
+
     function init() {
         Fixture.setDevice("phone", 26)
         Preferences.iconSize = 100

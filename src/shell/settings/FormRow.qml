@@ -8,6 +8,12 @@ AbstractButton {
     id: root
     Accessible.name: text
 
+    // The last row shown on its card draws no separator: the card's rounded edge closes it.
+    readonly property bool lastShown: {
+        const shown = root.parent ? root.parent.visibleChildren : []
+        return shown.length > 0 && shown[shown.length - 1] === root
+    }
+
     // "chevron" for a screen, "outside" for an address outside the app, "" for none.
     property string accessory: "chevron"
 
@@ -40,6 +46,8 @@ AbstractButton {
             color: Style.blue
         }
         Rectangle {
+            objectName: "rowSeparator"
+            visible: !root.lastShown
             anchors { left: parent.left; leftMargin: Style.margin + 35 + Style.spacing; right: parent.right; bottom: parent.bottom }
             height: 0.5
             color: Style.separator

@@ -7,6 +7,8 @@ Column {
     id: root
 
     property string header
+    // Headers are set in capitals, unless the header is to read as written.
+    property bool headerAsWritten: false
     property string footer
     default property alias rows: card.data
     property alias footerItem: footerHolder.data
@@ -18,7 +20,7 @@ Column {
         visible: root.header !== ""
         x: Style.margin * 2
         width: root.width - Style.margin * 4
-        text: root.header.toUpperCase()
+        text: root.headerAsWritten ? root.header : root.header.toUpperCase()
         color: Style.secondaryLabel
         font.pixelSize: Style.footnote
     }
@@ -32,6 +34,7 @@ Column {
 
         Column {
             id: card
+            objectName: "formCard"
             width: parent.width
         }
     }

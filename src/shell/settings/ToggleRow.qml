@@ -6,15 +6,23 @@ import Lumora.Common
 Item {
     id: root
 
+    // The last row shown on its card draws no separator: the card's rounded edge closes it.
+    readonly property bool lastShown: {
+        const shown = root.parent ? root.parent.visibleChildren : []
+        return shown.length > 0 && shown[shown.length - 1] === root
+    }
+
     property string title
     property bool checked
     signal toggled(bool on)
 
     width: parent ? parent.width : 0
-    implicitHeight: 48
+    // A title on two lines keeps the row's padding above and below it.
+    implicitHeight: Math.max(48, title.implicitHeight + 2 * 11)
     height: implicitHeight
 
     Text {
+        id: title
         anchors { left: parent.left; leftMargin: Style.margin; right: toggle.left; rightMargin: Style.spacing
                   verticalCenter: parent.verticalCenter }
         text: root.title
@@ -38,6 +46,8 @@ Item {
         }
     }
     Rectangle {
+        objectName: "rowSeparator"
+        visible: !root.lastShown
         anchors { left: parent.left; leftMargin: Style.margin; right: parent.right; bottom: parent.bottom }
         height: 0.5
         color: Style.separator
