@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Lumora.Common
 
 // A screen presented over the whole window (or, as a sheet, leaving a strip of the
 // screen below it in sight), sliding up from the bottom. Its content is created when it
 // opens and dropped when it closes. A sheet can be swiped down and away; it then closes
-// by itself and says so with `closed`, like any other closing.
+// by itself and says so with `closed`, like any other closing. On a tablet a sheet is a
+// form sheet: about 540 points wide, centred, with an edge that shows in the dark.
 Item {
     id: root
 
@@ -19,6 +21,7 @@ Item {
     readonly property Item shown: holder.item
     // How far down a swipe must carry the sheet for it to go.
     readonly property real dismissDistance: 120
+    readonly property bool formSheet: root.sheet && Device.isTablet
 
     Component.onDestruction: Router.coverClosed(root)
 
@@ -28,22 +31,31 @@ Item {
     Popup {
         id: popup
         parent: Overlay.overlay
-        x: 0
-        y: root.sheet ? 12 : 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height - y : 0
+        // Where it rests. Its size follows this, never the moving y: a size that followed
+        // y while the popup kept itself inside the window looped.
+        readonly property real restY: !parent ? 0 : root.formSheet ? (parent.height - popup.height) / 2 : (root.sheet ? 12 : 0)
+        x: parent ? (parent.width - width) / 2 : 0
+        y: restY
+        width: !parent ? 0 : root.formSheet ? Math.min(540, parent.width - 2 * Style.margin) : parent.width
+        height: !parent ? 0 : root.formSheet ? Math.min(720, parent.height - 2 * 40) : parent.height - (root.sheet ? 12 : 0)
         padding: 0
         modal: true
         // Keys go to the cover; Tab stays inside it and never reaches the page it hides.
         focus: true
         closePolicy: Popup.NoAutoClose
         visible: root.open
-        background: Rectangle { color: Style.background; radius: root.sheet ? 12 : 0 }
+        background: Rectangle {
+            color: root.formSheet ? Style.elevatedBackground : Style.background
+            radius: root.sheet ? 12 : 0
+            border.width: root.formSheet ? 1 : 0
+            border.color: Style.separator
+        }
+        Overlay.modal: Rectangle { color: Style.dimmer }
         enter: Transition {
-            NumberAnimation { property: "y"; from: popup.height; to: root.sheet ? 12 : 0; duration: 250; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "y"; from: popup.parent ? popup.parent.height : popup.height; to: popup.restY; duration: 250; easing.type: Easing.OutCubic }
         }
         exit: Transition {
-            NumberAnimation { property: "y"; to: popup.height; duration: 200; easing.type: Easing.InCubic }
+            NumberAnimation { property: "y"; to: popup.parent ? popup.parent.height : popup.height; duration: 200; easing.type: Easing.InCubic }
         }
         onClosed: {
             root.closed()
@@ -89,14 +101,14 @@ Item {
             enabled: root.sheet
             target: null
             xAxis.enabled: false
-            onTranslationChanged: if (swipe.active) popup.y = 12 + Math.max(0, swipe.translation.y)
+            onTranslationChanged: if (swipe.active) popup.y = popup.restY + Math.max(0, swipe.translation.y)
             onActiveChanged: {
                 if (swipe.active)
                     return
                 if (swipe.translation.y > root.dismissDistance)
                     popup.close()
                 else
-                    popup.y = 12
+                    popup.y = Qt.binding(() => popup.restY)
             }
         }
     }

@@ -51,13 +51,13 @@ Item {
             // Off while no editor screen is registered.
             enabled: Router.has("CustomThemeView")
             contentItem: Item {
+                // Drawn at the size it shows: a small glyph stretched to the button blurred.
                 SymbolImage {
+                    objectName: "splitSymbol"
                     anchors.centerIn: parent
-                    width: 44
-                    height: 44
                     name: root.splitsymbol
-                    size: Style.headline
-                    color: "white"
+                    size: 22
+                    color: Style.onTint
                 }
             }
             onPressedChanged: if (pressed) Haptics.play("medium")

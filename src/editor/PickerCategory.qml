@@ -37,7 +37,9 @@ ColumnLayout {
             required property string modelData
             required property int index
             objectName: "tile:" + tile.index + ":" + tile.modelData
-            width: 65
+            // The whole column, so the 65-point tiles sit centred in their columns as
+            // the icon library's do.
+            width: grid.columnWidth
             height: 65 + Style.spacing
             topPadding: Style.spacing
             focusPolicy: Qt.TabFocus
@@ -45,23 +47,29 @@ ColumnLayout {
             onClicked: root.tapped(tile.modelData)
 
             contentItem: Item {
-                opacity: tile.pressed ? 0.6 : 1
-                // The tile of the picker's kind, built from its file with the picture's name.
-                Loader {
-                    id: picture
-                    anchors.fill: parent
-                    Component.onCompleted: {
-                        const file = root.kind === PickerCatalog.Foreground ? "SingleForegroundImage.qml"
-                                   : root.kind === PickerCatalog.Symbol ? "SingleMaskedSymbol.qml" : "SingleBackground.qml"
-                        picture.setSource(Qt.resolvedUrl(file), { name: tile.modelData })
+                Item {
+                    objectName: "tileFace"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 65
+                    height: 65
+                    opacity: tile.pressed ? 0.6 : 1
+                    // The tile of the picker's kind, built from its file with the picture's name.
+                    Loader {
+                        id: picture
+                        anchors.fill: parent
+                        Component.onCompleted: {
+                            const file = root.kind === PickerCatalog.Foreground ? "SingleForegroundImage.qml"
+                                       : root.kind === PickerCatalog.Symbol ? "SingleMaskedSymbol.qml" : "SingleBackground.qml"
+                            picture.setSource(Qt.resolvedUrl(file), { name: tile.modelData })
+                        }
                     }
-                }
-                SelectionBadge {
-                    visible: tile.modelData === root.selection
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.rightMargin: -6
-                    anchors.bottomMargin: -6
+                    SelectionBadge {
+                        visible: tile.modelData === root.selection
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.rightMargin: -6
+                        anchors.bottomMargin: -6
+                    }
                 }
             }
         }

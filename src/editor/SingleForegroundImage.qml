@@ -1,14 +1,24 @@
 import QtQuick
 import Lumora.Common
 
-// A foreground overlay as a picker tile: the phone symbol under it on a clear tile.
+// A foreground overlay as a picker tile: a grey phone symbol under it on a white tile
+// with a visible edge, so a white overlay shows too.
 ThemedIconPreview {
+    id: root
     property string name
 
-    theme: ({ title: "Theme", hasForeground: true, foregroundName: name, backgroundImage: false, imageName: "",
-              opacity: 1.0 })
+    theme: ({ title: "Theme", hasForeground: true, foregroundName: root.name, backgroundImage: false, imageName: "",
+              iconColor: "8E8E93", backgroundColor: "FFFFFF", opacity: 1.0 })
     iconName: "phone.fill"
     size: 65
     glyphSize: 30
     radius: 20
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: "transparent"
+        border.width: 1
+        border.color: Style.separator
+    }
 }

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Lumora.Common
 import Lumora.Previews
 
-// An installed theme: its tiles running in three bands, "Reapply Theme" back to the
-// preview, and "Remove Theme".
+// An installed theme: its tiles running in three bands over its name, "Reapply Theme"
+// back to the preview, and "Remove Theme".
 ScreenPage {
     id: root
 
@@ -35,6 +35,26 @@ ScreenPage {
             Layout.fillWidth: true
             Layout.preferredHeight: 300
             theme: root.theme
+        }
+        Text {
+            objectName: "themeTitle"
+            Layout.fillWidth: true
+            Layout.topMargin: Style.margin
+            Layout.leftMargin: Style.margin
+            Layout.rightMargin: Style.margin
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: root.theme.title
+            color: Style.textColor
+            font.pixelSize: Style.title
+            font.bold: true
+        }
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("In My Themes")
+            color: Style.secondaryLabel
+            font.pixelSize: Style.subheadline
         }
         Item { Layout.fillHeight: true }
         ProminentBarButton {

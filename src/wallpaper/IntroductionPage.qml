@@ -68,9 +68,12 @@ Flickable {
                 color: Style.label
                 font.pixelSize: Style.body
             }
+            // At most a phone's width, centred under the heading on a tablet too.
             ColumnLayout {
                 id: extra
                 Layout.fillWidth: true
+                Layout.maximumWidth: 500
+                Layout.alignment: Qt.AlignHCenter
                 spacing: 0
             }
         }

@@ -249,6 +249,12 @@ Item {
 
         function test_splitButton() {
             const split = createTemporaryObject(splitButton, root)
+            // The brush is drawn at the size it shows, never stretched, and inside its part.
+            const brush = findChild(split, "splitSymbol")
+            compare(brush.width, brush.size)
+            compare(brush.height, brush.size)
+            const part = findChild(split, "splitEditorLink")
+            verify(brush.width <= part.width && brush.height <= part.height)
             mouseClick(findChild(split, "splitMainPart"))
             verify(split.isShowingPopup)
             let gallery = null

@@ -50,6 +50,10 @@ TestCase {
         const page = nav.currentItem
         compare(page.objectName, "DetailedMyThemeView")
         compare(findChild(page, "animatedIconsFlow").height, 300)
+        // The screen names the theme it shows, under its bands.
+        const title = findChild(page, "themeTitle")
+        compare(title.text, theme.title)
+        verify(title.visible && title.y >= findChild(page, "animatedIconsFlow").height)
         mouseClick(findChild(page, "removeButton"))
         compare(Array.from(JsonLists.favoritesList.toList()).map(t => t.title), ["Sand"])
         tryCompare(Navigation, "depth", 0)

@@ -105,6 +105,37 @@ private slots:
         QVERIFY(partial);
     }
 
+    // The title's band is frosted: the tiles under it show blurred, their edges gone,
+    // while just above the band they stay sharp.
+    void bandBlursTheTilesUnderIt()
+    {
+        RenderContext ctx;
+        ctx.scale = 2;
+        CardFace::Request req;
+        for (const auto &c : {u"FF0000"_qs, u"0000FF"_qs, u"00FF00"_qs})
+            req.themes.append(Theme::made(QString(), u"FFFFFF"_qs, c));
+        req.band = QColor(255, 255, 255, 40);
+        const QImage face = CardFace::draw(req, ctx);
+        // The largest step between neighbours along a row, inside the rounded shape.
+        const auto sharpest = [&](int y) {
+            int most = 0;
+            for (int x = 40; x < face.width() - 40; ++x) {
+                const QRgb a = face.pixel(x, y), b = face.pixel(x + 1, y);
+                const int step = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                most = std::max(most, step);
+            }
+            return most;
+        };
+        const int bandTop = face.height() - int(req.bandHeight * ctx.scale);
+        const int above = sharpest(bandTop - 6), inBand = sharpest(bandTop + 40);
+        QVERIFY2(above > 60, qPrintable(QString::number(above)));
+        QVERIFY2(inBand * 3 < above, qPrintable(QStringLiteral("band %1, above %2").arg(inBand).arg(above)));
+        // Opaque, the band is its colour alone.
+        req.band = QColor(10, 20, 30);
+        QCOMPARE(CardFace::draw(req, ctx).pixel(170, bandTop + 40), req.band.rgba());
+    }
+
     void keyFollowsWhatIsDrawn()
     {
         RenderContext ctx;

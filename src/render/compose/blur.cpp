@@ -288,3 +288,45 @@ QImage Blur::roundedRectShadow(QSize shape, qreal cornerRadius, qreal sigma, qre
     }
     return out;
 }
+
+QImage Blur::frosted(const QImage &picture, double sigma)
+{
+    if (picture.isNull() || sigma <= 0)
+        return picture;
+    const QImage src = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int pad = int(std::ceil(3 * sigma));
+    const int w = src.width() + 2 * pad, h = src.height() + 2 * pad;
+    // The picture with its edge pixels repeated outward.
+    QImage padded(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(std::clamp(y - pad, 0, src.height() - 1)));
+        auto *out = reinterpret_cast<QRgb *>(padded.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            out[x] = in[std::clamp(x - pad, 0, src.width() - 1)];
+    }
+    // Each channel blurred as a mask of its own.
+    std::array<QImage, 4> channels;
+    for (int c = 0; c < 4; ++c) {
+        channels[size_t(c)] = QImage(w, h, QImage::Format_Alpha8);
+        for (int y = 0; y < h; ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(padded.constScanLine(y));
+            uchar *out = channels[size_t(c)].scanLine(y);
+            for (int x = 0; x < w; ++x)
+                out[x] = uchar((in[x] >> (8 * c)) & 0xff);
+        }
+        gaussianAlpha(channels[size_t(c)], sigma);
+    }
+    QImage result(src.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < src.height(); ++y) {
+        auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            QRgb v = 0;
+            for (int c = 0; c < 4; ++c)
+                v |= QRgb(channels[size_t(c)].constScanLine(y + pad)[x + pad]) << (8 * c);
+            // Rounding may leave a colour channel a step above its alpha.
+            const int a = qAlpha(v);
+            out[x] = qRgba(std::min(qRed(v), a), std::min(qGreen(v), a), std::min(qBlue(v), a), a);
+        }
+    }
+    return result;
+}

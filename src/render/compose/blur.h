@@ -17,5 +17,8 @@ void gaussianAlpha(QImage &alpha, double sigma);
 [[nodiscard]] QImage shadowAlpha(const QImage &alpha, double sigma);
 // The soft shadow of a rounded rectangle of `shape` pixels in `color`, with `spread`
 // pixels of room on every side for the blur (premultiplied ARGB).
+// A blurred copy of a colour picture (premultiplied ARGB), as frosted glass shows what
+// lies under it: the edges are extended outward first, so the blur does not darken them.
+[[nodiscard]] QImage frosted(const QImage &picture, double sigma);
 [[nodiscard]] QImage roundedRectShadow(QSize shape, qreal cornerRadius, qreal sigma, qreal spread, const QColor &color);
 } // namespace Blur

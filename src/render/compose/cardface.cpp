@@ -112,7 +112,22 @@ QImage CardFace::draw(const Request &request, const RenderContext &context)
     p.fillRect(card, request.fill);
     if (!request.themes.isEmpty())
         drawGrid(p, request, context);
-    p.fillRect(QRectF(0, card.height() - request.bandHeight, card.width(), request.bandHeight), request.band);
+    // The title's band is a material: what lies under it, blurred, then its tint.
+    const QRectF bandRect(0, card.height() - request.bandHeight, card.width(), request.bandHeight);
+    const QRect bandPixels = p.transform().mapRect(bandRect).toAlignedRect().intersected(canvas.rect());
+    if (request.band.alpha() > 0 && request.band.alpha() < 255 && !bandPixels.isEmpty()) {
+        const QTransform points = p.transform();
+        p.end();
+        const QImage under = Blur::frosted(canvas.copy(bandPixels), 14.0 * s);
+        p.begin(&canvas);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        // In place of the sharp strip, which a translucent card would show through.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(bandPixels.topLeft(), under);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setTransform(points);
+    }
+    p.fillRect(bandRect, request.band);
     // Outside the rounded shape the card is cleared, with smooth edges (a clip path would
     // cut them hard).
     QPainterPath outside;
