@@ -21,15 +21,22 @@ Item {
 
     implicitWidth: 300
     implicitHeight: 235
+    // The outline's screen opening, in its 300 × 235 points: the wallpaper fills exactly
+    // this, so none of it shows past the bezel.
+    readonly property rect screenArea: Qt.rect(18, 14, 264, 235 - 14)
+    readonly property real screenRadius: 82
+    // The island's lower edge: the first row of apps starts below it.
+    readonly property real islandBottom: 49
 
     MockupPicture {
         id: wallpaper
         objectName: "mockupWallpaper"
-        anchors.centerIn: parent
-        width: 300
-        height: 250
-        horizontalInset: 16
-        topCornerRadius: 90
+        x: root.screenArea.x
+        y: root.screenArea.y
+        width: root.screenArea.width
+        height: root.screenArea.height
+        horizontalInset: 0
+        topCornerRadius: root.screenRadius
         fill: true
         file: DataLocation.documentsDir + "/customWallpaper.jpg"
         fallbackName: "placeholderWallpaper"
@@ -50,9 +57,11 @@ Item {
         id: grid
         objectName: "mockupGrid"
         x: 34
-        y: 40
+        y: root.islandBottom + 6
         width: root.gridWidth
-        height: 190
+        height: root.height - y
+        // The phone goes on below the mock's edge; so do the rows.
+        clip: true
         columns: root.columns
         columnSpacing: root.spacing
         rowSpacing: root.spacing

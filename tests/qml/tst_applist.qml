@@ -334,6 +334,36 @@ TestCase {
         compare(view.list.contentY, view.list.originY)
     }
 
+    // The wallpaper stays inside the outline's screen (nothing above or beside the
+    // bezel, in either appearance), and the first row of apps starts below the island.
+    function test_mockupKeepsInsideItsOutline_data() {
+        return [ { tag: "light", appearance: "light" }, { tag: "dark", appearance: "dark" } ]
+    }
+    function test_mockupKeepsInsideItsOutline(data) {
+        Fixture.setAppearance(data.appearance)
+        Fixture.setApps(4)
+        const m = createTemporaryObject(mockup, testCase)
+        waitForRendering(m)
+        const shot = grabImage(m)
+        const wallpaper = findChild(m, "mockupWallpaper")
+        wallpaper.visible = false
+        waitForRendering(m)
+        const bare = grabImage(m)
+        wallpaper.visible = true
+        // Above the body's top edge, on the bezel and beside it, the wallpaper adds nothing.
+        for (const p of [[150, 1], [40, 3], [260, 3], [150, 8], [2, 200], [12, 200], [297, 200], [288, 200]])
+            verify(Qt.colorEqual(shot.pixel(p[0], p[1]), bare.pixel(p[0], p[1])), "wallpaper drawn at " + p)
+        // Inside the screen it shows.
+        verify(!Qt.colorEqual(shot.pixel(25, 200), bare.pixel(25, 200)), "no wallpaper inside the screen")
+        const grid = findChild(m, "mockupGrid")
+        verify(grid.y >= m.islandBottom, "first row at " + grid.y)
+        const apps = findChild(m, "mockupApps")
+        compare(apps.count, 4)
+        for (let i = 0; i < apps.count; ++i)
+            verify(apps.itemAt(i).mapToItem(m, 0, 0).y >= m.islandBottom, "app " + i + " under the island")
+        Fixture.setAppearance("light")
+    }
+
     function test_testModeShowsElevenSquares() {
         Fixture.setApps(2)
         const m = createTemporaryObject(mockup, testCase, { testMode: true })
