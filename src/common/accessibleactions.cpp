@@ -27,10 +27,10 @@ void offerToggle(QObject *button, QObject *attached)
         QObject::disconnect(attached, SIGNAL(toggleAction()), receiver, SLOT(act()));
 }
 
-// The attached Accessible object is the button's child: the control makes it when
-// accessibility comes on (at the end of its creation), or QML does for a button that
-// sets a name.
-bool connectActions(QObject *button)
+// The attached Accessible object is the button's child: the control makes one when
+// accessibility comes on, and QML may make a second for a control that sets a name in
+// its own file; the item's interface reads the last. Each is connected.
+void connectActions(QObject *button)
 {
     for (QObject *child : button->children()) {
         if (!inherits(child, "QQuickAccessibleAttached"))
@@ -39,9 +39,7 @@ bool connectActions(QObject *button)
             offerToggle(button, child);
             QObject::connect(button, SIGNAL(checkableChanged()), receiver, SLOT(recheck()), Qt::UniqueConnection);
         }
-        return true;
     }
-    return false;
 }
 
 // Not an interface of its own: the first look at a button (before any action can reach
@@ -50,13 +48,13 @@ QAccessibleInterface *hook(const QString &, QObject *object)
 {
     if (!receiver || !object || !inherits(object, "QQuickAbstractButton"))
         return nullptr;
-    if (!connectActions(object)) {
-        // Looked at while still being made: once it is complete.
-        QMetaObject::invokeMethod(receiver, [button = QPointer<QObject>(object)] {
-            if (button)
-                connectActions(button);
-        }, Qt::QueuedConnection);
-    }
+    connectActions(object);
+    // It may be looked at while still being made, before QML attaches its own: again once
+    // it is complete.
+    QMetaObject::invokeMethod(receiver, [button = QPointer<QObject>(object)] {
+        if (button)
+            connectActions(button);
+    }, Qt::QueuedConnection);
     return nullptr;
 }
 

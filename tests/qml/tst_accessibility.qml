@@ -117,4 +117,22 @@ AppTestCase {
         compare(clicked.count, 2 * data.clicks)
         compare(control.checked, false)
     }
+
+    // A switch in a settings row, toggled by a screen reader, writes its setting (Qt's own
+    // toggle would only move the switch).
+    function test_settingSwitchWritesItsSetting() {
+        Preferences.compactGallery = false
+        const screen = createTemporaryObject(Router.component("SettingsGeneralView"), testCase,
+                                             { width: 393, height: 852 })
+        waitForRendering(screen)
+        const row = findChild(screen, "compactGalleryToggle")
+        verify(row)
+        const control = findChild(row, "toggle")
+        verify(Fixture.accessibleAct(control, "Toggle"))
+        compare(Preferences.compactGallery, true)
+        verify(control.checked)
+        verify(Fixture.accessibleAct(control, "Toggle"))
+        compare(Preferences.compactGallery, false)
+        verify(!control.checked)
+    }
 }

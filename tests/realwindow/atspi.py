@@ -14,6 +14,7 @@
 Exit status 0 when all is well, 1 on a fault.
 """
 import os
+import re
 import sys
 import time
 
@@ -120,6 +121,29 @@ def press(a, name):
     return True
 
 
+def checked(acc):
+    return acc.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def toggle(a, name):
+    """Toggles the switch of that name by its first action; its checked state follows."""
+    acc = find(a, name, roles={pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON})
+    if acc is None:
+        print("FAIL: no switch named %r" % name)
+        return False
+    before = checked(acc)
+    action = acc.queryAction()
+    print("toggle %r (%s), checked %s" % (name, action.getName(0), before))
+    action.doAction(0)
+    end = time.time() + 45
+    while time.time() < end and checked(acc) == before:
+        time.sleep(0.2)
+    if checked(acc) == before:
+        print("FAIL: %r stayed %s" % (name, "checked" if before else "unchecked"))
+        return False
+    return True
+
+
 def check_screen(a, step, expect):
     """Every showing control is named; the names in `expect` are there (after a wait)."""
     for name in expect:
@@ -158,6 +182,25 @@ def saved_pictures():
     return bool(found)
 
 
+def stored(pattern):
+    """A file of the app's data folder holds `pattern` (a setting written), after a wait."""
+    data = os.environ.get("LUMORA_ATSPI_DATA")
+    if not data:
+        return True
+    end = time.time() + 45
+    while time.time() < end:
+        for folder, _, files in os.walk(data):
+            for f in files:
+                if f.endswith(".json"):
+                    with open(os.path.join(folder, f), encoding="utf-8", errors="replace") as text:
+                        if re.search(pattern, text.read()):
+                            print("stored: %s in %s" % (pattern, f))
+                            return True
+        time.sleep(0.2)
+    print("FAIL: no file of %s holds %s" % (data, pattern))
+    return False
+
+
 def road(a):
     ok = check_screen(a, "first run", ["Get Started"])
     ok = press(a, "Get Started") and ok
@@ -192,6 +235,13 @@ def road(a):
     ok = check_screen(a, "preview again", ["Next", "Back"]) and ok
     ok = press(a, "Back") and ok
     ok = check_screen(a, "my themes", [title, "Add Theme"]) and ok
+    # The settings, and a switch there toggled over AT-SPI.
+    ok = press(a, "Settings") and ok
+    ok = check_screen(a, "settings", ["General", "About"]) and ok
+    ok = press(a, "General") and ok
+    ok = check_screen(a, "general settings", ["Compact Gallery"]) and ok
+    ok = toggle(a, "Compact Gallery") and ok
+    ok = stored(r'"compactGallery"\s*:\s*(\{[^}]*)?true') and ok
     return 0 if ok else 1
 
 

@@ -31,6 +31,7 @@ DBUS_SESSION_BUS_ADDRESS=$(head -1 "$tmp/bus")
 export DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 export LUMORA_ATSPI_DATA="$tmp/data"
+export LUMORA_ATSPI_DATA="$tmp/data"
 "$lumora" --data-dir "$tmp/data" >"$tmp/app.log" 2>&1 &
 pids+=($!)
 /usr/bin/python3 "$here/atspi.py" "$mode" "${@:3}"
