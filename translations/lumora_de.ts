@@ -631,6 +631,25 @@
     </message>
 </context>
 <context>
+    <name>LinkFailedNotice</name>
+    <message>
+        <source>Link Could Not Be Opened</source>
+        <translation>Link konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer opens this address. Copy it to open it elsewhere.</source>
+        <translation>Auf diesem Computer öffnet nichts diese Adresse. Kopiere sie, um sie anderswo zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Lumora</source>

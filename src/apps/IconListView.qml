@@ -33,7 +33,7 @@ ScreenPage {
     function requestSymbols() {
         root.showSafari = !root.showSafari
         if (root.showSafari) {
-            Links.openUrl(root.symbolRequestForm)
+            Links.openLink(root.symbolRequestForm)
             // The browser is outside the app; its page closing is not ours to see.
             root.showSafari = false
         }

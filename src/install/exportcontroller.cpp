@@ -122,7 +122,7 @@ QString ExportController::savedFolder() const
 
 bool ExportController::showSavedFolder()
 {
-    return m_s.opener && !m_savedFolder.isEmpty() && m_s.opener->showFolder(m_savedFolder);
+    return m_s.opener && !m_savedFolder.isEmpty() && m_s.opener->showItems(m_savedFolder, m_savedFiles);
 }
 
 void ExportController::closeSaved()
@@ -135,6 +135,7 @@ void ExportController::exportPictures()
     m_apps = m_s.lists->appList();
     m_total = int(m_apps.size());
     m_done = 0;
+    m_savedFiles.clear();
     m_nextToSave = 0;
     dropJobs();
     m_stop = std::make_shared<std::atomic_bool>(false);
@@ -213,6 +214,8 @@ void ExportController::saveNextInOrder()
         QString error = !r.error.isEmpty() ? r.error : r.png.isEmpty() ? QStringLiteral("the picture could not be drawn") : QString();
         if (error.isEmpty())
             error = m_s.photos->add(LibraryPicture{r.png, QStringLiteral("png"), r.size, app.appName, i + 1, m_total});
+        if (error.isEmpty() && !m_s.photos->lastSavedPath().isEmpty())
+            m_savedFiles.append(m_s.photos->lastSavedPath());
         if (!error.isEmpty()) {
             qCWarning(lcExport).noquote() << "Error saving image:" << app.appName << error;
             m_failedIcons.append(app.appName);

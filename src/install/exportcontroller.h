@@ -158,6 +158,8 @@ private:
     bool m_showingSaved = false;
     int m_savedCount = 0;
     QString m_savedFolder;
+    // The pictures this save wrote, shown selected in the file manager.
+    QStringList m_savedFiles;
     QTimer m_saveTurn;
     QThreadPool m_pool;
 };

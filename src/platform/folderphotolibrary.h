@@ -23,7 +23,7 @@ public:
     // Off: pictures keep their plain names ("01-Phone.png") and replace earlier files of
     // that name (an export into a folder the user named).
     void setPrefixed(bool on) { m_prefixed = on; }
-    [[nodiscard]] QString lastSavedPath() const { return m_lastSaved; }
+    [[nodiscard]] QString lastSavedPath() const override { return m_lastSaved; }
 
 private:
     void remember(AuthorizationStatus s);

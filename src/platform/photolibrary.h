@@ -45,6 +45,9 @@ public:
     // The local folder the pictures go to, so the user can find them; empty when the
     // library is not a folder.
     [[nodiscard]] virtual QString location() const { return {}; }
+    // The file the last add() wrote, so it can be shown selected; empty when the library
+    // is not a folder.
+    [[nodiscard]] virtual QString lastSavedPath() const { return {}; }
 
     [[nodiscard]] static bool allowsAdding(AuthorizationStatus s) { return s == Authorized || s == Limited; }
     [[nodiscard]] static QString statusName(AuthorizationStatus s);

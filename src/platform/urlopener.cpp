@@ -1,5 +1,8 @@
 #include "urlopener.h"
 #include "linkaddresses.h"
+#include <QClipboard>
+#include <QDBusMessage>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -28,6 +31,20 @@ QUrl UrlOpener::mailUrl(const QStringList &recipients, const QString &subject, c
     return QUrl::fromEncoded(text, QUrl::StrictMode);
 }
 
+bool UrlOpener::openLink(const QUrl &url)
+{
+    if (openUrl(url))
+        return true;
+    emit linkFailed(url);
+    return false;
+}
+
+void UrlOpener::copyAddress(const QUrl &url)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(url.toString());
+}
+
 bool UrlOpener::composeMail(const QStringList &recipients, const QString &subject, const QString &body)
 {
     return openUrl(mailUrl(recipients, subject, body));
@@ -49,14 +66,19 @@ QString UrlOpener::openShortcutsOrStorePage()
     return {};
 }
 
-QStringList DesktopUrlOpener::schemeHandlers(const QString &scheme)
+DesktopUrlOpener::DesktopUrlOpener(QObject *parent)
+    : DesktopUrlOpener(QDBusConnection::sessionBus(), [](const QUrl &url) { return QDesktopServices::openUrl(url); }, parent)
 {
-    return mimeHandlers(QStringLiteral("x-scheme-handler/") + scheme.toLower());
 }
 
-QStringList DesktopUrlOpener::mimeHandlers(const QString &mimeType)
+DesktopUrlOpener::DesktopUrlOpener(const QDBusConnection &bus, FolderOpener openFolder, QObject *parent)
+    : UrlOpener(parent), m_bus(bus), m_openFolder(std::move(openFolder))
 {
-    const QString mime = mimeType.toLower();
+}
+
+QStringList DesktopUrlOpener::schemeHandlers(const QString &scheme)
+{
+    const QString mime = QStringLiteral("x-scheme-handler/") + scheme.toLower();
     QStringList files;
     for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
         files << QDir(dir).filePath(QStringLiteral("mimeapps.list"));
@@ -120,17 +142,30 @@ void DesktopUrlOpener::requestReview()
     emit reviewRequested();
 }
 
-bool DesktopUrlOpener::showFolder(const QString &path)
+bool DesktopUrlOpener::showItems(const QString &folder, const QStringList &files)
 {
-    if (!QFileInfo(path).isDir()) {
-        qCDebug(lcLinks) << "No such folder" << path;
+    if (!QFileInfo(folder).isDir()) {
+        qCDebug(lcLinks) << "No such folder" << folder;
         return false;
     }
-    if (mimeHandlers(QStringLiteral("inode/directory")).isEmpty()) {
-        qCDebug(lcLinks) << "No file manager to show" << path;
-        return false;
+    QStringList uris;
+    for (const QString &file : files)
+        if (QFileInfo::exists(file))
+            uris << QUrl::fromLocalFile(file).toString();
+    if (m_bus.isConnected()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), uris.isEmpty() ? QStringLiteral("ShowFolders") : QStringLiteral("ShowItems"));
+        call << (uris.isEmpty() ? QStringList{QUrl::fromLocalFile(folder).toString()} : uris) << QString();
+        // Events go on meanwhile: the window keeps drawing while the file manager starts.
+        const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, 5000);
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            qCDebug(lcLinks) << "File manager shows" << folder << uris.size() << "items selected";
+            return true;
+        }
+        qCDebug(lcLinks) << "No file manager on the bus:" << reply.errorName();
     }
-    const bool ok = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    qCDebug(lcLinks) << (ok ? "Showed folder" : "Could not show folder") << path;
+    const bool ok = m_openFolder(QUrl::fromLocalFile(folder));
+    qCDebug(lcLinks) << (ok ? "Opened folder" : "Could not open folder") << folder;
     return ok;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Opening things outside the app: links, other apps by URL scheme, store pages, this
 // app's settings page, the mail composer and the store review request.
+#include <QDBusConnection>
 #include <QObject>
+#include <functional>
 #include <QStringList>
 #include <QUrl>
 
@@ -21,6 +23,11 @@ public:
     [[nodiscard]] Q_INVOKABLE virtual bool canOpenUrl(const QUrl &url) const = 0;
     // Hands the address to its handler; false when that failed.
     Q_INVOKABLE virtual bool openUrl(const QUrl &url) = 0;
+    // A link the user followed: as openUrl, and when nothing could open it, linkFailed
+    // tells the window, which says so.
+    Q_INVOKABLE bool openLink(const QUrl &url);
+    // Puts an address on the clipboard, for a link that could not be opened.
+    Q_INVOKABLE void copyAddress(const QUrl &url);
     [[nodiscard]] Q_INVOKABLE virtual bool canSendMail() const { return canOpenUrl(QUrl(QStringLiteral("mailto:"))); }
     // Opens a new mail to `recipients` with the subject and body filled in.
     Q_INVOKABLE virtual bool composeMail(const QStringList &recipients, const QString &subject, const QString &body = {});
@@ -29,9 +36,10 @@ public:
     // Asks the system to show its rating prompt (it may decide not to).
     Q_INVOKABLE virtual void requestReview() = 0;
 
-    // Shows a local folder in the desktop's file manager; false when none is set up or
-    // it could not be started.
-    Q_INVOKABLE virtual bool showFolder(const QString &path) = 0;
+    // Shows a local folder in the desktop's file manager with `files` in it selected (all
+    // of them when empty); false when no file manager could be reached or started.
+    Q_INVOKABLE virtual bool showItems(const QString &folder, const QStringList &files) = 0;
+    Q_INVOKABLE bool showFolder(const QString &path) { return showItems(path, {}); }
 
     // The shortcut-building app by its URL scheme, or its store page when nothing opens
     // that scheme. Returns the address that was opened, empty when neither could be.
@@ -40,31 +48,39 @@ public:
     [[nodiscard]] static QUrl mailUrl(const QStringList &recipients, const QString &subject, const QString &body);
 
 signals:
+    void linkFailed(const QUrl &url);
     // The desktop has no settings page per app: our own page stands in for it.
     void appSettingsRequested();
     void reviewRequested();
 };
 
 // The desktop form: QDesktopServices, with a scheme counted as openable only when the
-// freedesktop MIME associations name a handler for it.
+// freedesktop MIME associations name a handler for it; folders are shown through the
+// file manager's D-Bus service, or else opened.
 class DesktopUrlOpener : public UrlOpener
 {
     Q_OBJECT
 public:
-    using UrlOpener::UrlOpener;
+    // How a folder is opened when no file manager answers on the bus.
+    using FolderOpener = std::function<bool(const QUrl &)>;
+    explicit DesktopUrlOpener(QObject *parent = nullptr);
+    // Tests: a bus of their own and a recording fallback.
+    DesktopUrlOpener(const QDBusConnection &bus, FolderOpener openFolder, QObject *parent = nullptr);
     [[nodiscard]] bool canOpenUrl(const QUrl &url) const override;
     bool openUrl(const QUrl &url) override;
     void openAppSettings() override;
     void requestReview() override;
-    // Needs a handler for folders ("inode/directory"): without one the desktop's opener
-    // would pick some other program, or nothing.
-    bool showFolder(const QString &path) override;
+    // Decided by trying: org.freedesktop.FileManager1 (ShowItems with the files,
+    // ShowFolders without), then opening the folder the desktop's usual way.
+    bool showItems(const QString &folder, const QStringList &files) override;
 
     // Handlers named for "x-scheme-handler/<scheme>" in mimeapps.list and mimeinfo.cache
     // files of the XDG config and data folders.
     [[nodiscard]] static QStringList schemeHandlers(const QString &scheme);
-    // The same lookup for any MIME type.
-    [[nodiscard]] static QStringList mimeHandlers(const QString &mimeType);
+
+private:
+    QDBusConnection m_bus;
+    FolderOpener m_openFolder;
 };
 
 // Records every request and opens nothing (tests, headless commands). A folder can be
@@ -96,7 +112,12 @@ public:
         ++m_reviews;
         emit reviewRequested();
     }
-    bool showFolder(const QString &path) override { return openUrl(QUrl::fromLocalFile(path)); }
+    bool showItems(const QString &folder, const QStringList &files) override
+    {
+        m_shownItems = files;
+        return openUrl(QUrl::fromLocalFile(folder));
+    }
+    [[nodiscard]] const QStringList &shownItems() const { return m_shownItems; }
     void setOpenableSchemes(const QStringList &schemes) { m_schemes = schemes; }
     [[nodiscard]] const QList<QUrl> &opened() const { return m_opened; }
     void clearOpened() { m_opened.clear(); }
@@ -104,6 +125,7 @@ public:
 
 private:
     QStringList m_schemes;
+    QStringList m_shownItems;
     QList<QUrl> m_opened;
     int m_reviews = 0;
 };

@@ -21,7 +21,7 @@ FormPage {
 
     function openVireoCard() {
         Signals.sendSignal("VireoCardTapped", { location: "AboutView" })
-        Links.openUrl(Addresses.vireoStorePage)
+        Links.openLink(Addresses.vireoStorePage)
     }
     // The support mail: the user's mail program, with our subject and address.
     onIsShowingMailViewChanged: {
@@ -134,7 +134,7 @@ FormPage {
             symbol: "cursorarrow"
             tileColor: Style.purple
             accessory: "outside"
-            onClicked: Links.openUrl(Addresses.symbolRequestForm)
+            onClicked: Links.openLink(Addresses.symbolRequestForm)
         }
     }
 

@@ -67,6 +67,21 @@ Item {
         SaveFailedNotice {}
     }
 
+    // A link that could not be opened says so, with its address to copy.
+    property LinkFailedNotice linkFailedNotice: null
+    Connections {
+        target: Links
+        function onLinkFailed(url) {
+            if (!root.linkFailedNotice)
+                root.linkFailedNotice = linkFailedNoticeComponent.createObject(root, { parent: root })
+            root.linkFailedNotice.show(url)
+        }
+    }
+    Component {
+        id: linkFailedNoticeComponent
+        LinkFailedNotice {}
+    }
+
     Component.onCompleted: {
         App.rootAppeared()
         root.showSavedIconsPanel()

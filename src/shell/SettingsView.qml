@@ -65,7 +65,7 @@ FormPage {
             symbol: "heart.fill"
             tileColor: Style.red
             accessory: "outside"
-            onClicked: Links.openUrl(Addresses.reviewPage)
+            onClicked: Links.openLink(Addresses.reviewPage)
         }
     }
 }

@@ -17,7 +17,7 @@ Item {
     function answer(signalName) {
         Signals.sendSignal(signalName, {})
         if (signalName === "VireoPromotionDownloadTapped")
-            Links.openUrl(Addresses.vireoStorePage)
+            Links.openLink(Addresses.vireoStorePage)
         const dismiss = root.manualDismiss
         if (dismiss)
             dismiss()

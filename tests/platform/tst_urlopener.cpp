@@ -1,8 +1,30 @@
+#include "privatebus.h"
 #include "urlopener.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+// The file manager's service as desktops offer it; it records what it was asked to show.
+class FakeFileManager : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+public:
+    QStringList calls;
+    QStringList uris;
+public slots:
+    void ShowItems(const QStringList &items, const QString &)
+    {
+        calls << QStringLiteral("ShowItems");
+        uris = items;
+    }
+    void ShowFolders(const QStringList &folders, const QString &)
+    {
+        calls << QStringLiteral("ShowFolders");
+        uris = folders;
+    }
+};
 
 class TstUrlOpener : public QObject
 {
@@ -85,40 +107,69 @@ private slots:
         QCOMPARE(opener.opened(), opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
     }
 
-    // A folder is shown only by a registered file manager, and only when it exists. The
-    // case that would start a real file manager is left to the recording fake.
-    void showFolder_data()
+    // Decided by trying: the file manager on the bus shows the folder with the new
+    // pictures selected; with none there the folder is opened instead; a folder that is
+    // not there is neither.
+    void showItems_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("fileManager");
         QTest::addColumn<bool>("folderExists");
-        QTest::addColumn<QStringList>("handlers");
-        QTest::newRow("no file manager") << "" << QByteArray() << true << QStringList{};
-        QTest::newRow("removed association")
-            << "config/mimeapps.list" << QByteArray("[Removed Associations]\ninode/directory=fm.desktop\n") << true
-            << QStringList{};
-        QTest::newRow("a scheme handler is no file manager")
-            << "config/mimeapps.list" << QByteArray("[Default Applications]\nx-scheme-handler/file=fm.desktop\n")
-            << true << QStringList{};
-        QTest::newRow("file manager, folder missing")
-            << "share/applications/mimeinfo.cache" << QByteArray("[MIME Cache]\ninode/directory=fm.desktop;\n") << false
-            << QStringList{u"fm.desktop"_qs};
+        QTest::addColumn<bool>("fallbackWorks");
+        QTest::addColumn<QString>("called"); // the file manager's method, or "open" for the fallback
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("file manager") << true << true << true << u"ShowItems"_qs << true;
+        QTest::newRow("no file manager: opened") << false << true << true << u"open"_qs << true;
+        QTest::newRow("nothing opens folders") << false << true << false << u"open"_qs << false;
+        QTest::newRow("folder missing") << true << false << true << QString() << false;
     }
 
-    void showFolder()
+    void showItems()
     {
-        QFETCH(QString, file);
-        QFETCH(QByteArray, text);
+        QFETCH(bool, fileManager);
         QFETCH(bool, folderExists);
-        QFETCH(QStringList, handlers);
-        if (!file.isEmpty())
-            writeFile(m_home.filePath(file), text);
+        QFETCH(bool, fallbackWorks);
+        QFETCH(QString, called);
+        QFETCH(bool, shown);
+        PrivateBus bus;
+        if (!bus.isUp())
+            QSKIP("no dbus-daemon");
+        QDBusConnection desktop = bus.connect(u"desktop"_qs);
+        FakeFileManager manager;
+        if (fileManager) {
+            QVERIFY(desktop.registerObject(u"/org/freedesktop/FileManager1"_qs, &manager, QDBusConnection::ExportAllSlots));
+            QVERIFY(desktop.registerService(u"org.freedesktop.FileManager1"_qs));
+        }
         const QString folder = m_home.filePath(u"Photos"_qs);
-        if (folderExists)
+        QStringList files;
+        if (folderExists) {
             QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(DesktopUrlOpener::mimeHandlers(u"inode/directory"_qs), handlers);
-        DesktopUrlOpener opener;
-        QVERIFY(!opener.showFolder(folder));
+            for (const char *name : {"01-Phone.png", "02-Mail.png"}) {
+                files << QDir(folder).filePath(QString::fromLatin1(name));
+                writeFile(files.last(), "png");
+            }
+        }
+        QList<QUrl> opened;
+        DesktopUrlOpener opener(bus.connect(u"app"_qs), [&](const QUrl &url) {
+            opened << url;
+            return fallbackWorks;
+        });
+        QCOMPARE(opener.showItems(folder, files), shown);
+        if (called == u"ShowItems") {
+            QCOMPARE(manager.calls, QStringList{u"ShowItems"_qs});
+            QCOMPARE(manager.uris, (QStringList{QUrl::fromLocalFile(files[0]).toString(), QUrl::fromLocalFile(files[1]).toString()}));
+            QVERIFY(opened.isEmpty());
+        } else if (called == u"open") {
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+        } else {
+            QVERIFY(manager.calls.isEmpty());
+            QVERIFY(opened.isEmpty());
+        }
+        // With no pictures to select, the folder itself is shown.
+        if (fileManager && folderExists) {
+            QVERIFY(opener.showItems(folder, {}));
+            QCOMPARE(manager.calls.last(), u"ShowFolders"_qs);
+            QCOMPARE(manager.uris, QStringList{QUrl::fromLocalFile(folder).toString()});
+        }
     }
 
     void mailUrl()

@@ -64,7 +64,7 @@ FullScreenCover {
                 color: Style.label
                 linkColor: Style.accent
                 font.pixelSize: Style.body
-                onLinkActivated: link => Links.openUrl(link)
+                onLinkActivated: link => Links.openLink(link)
             }
         }
     }
