@@ -24,7 +24,7 @@ Alert {
     details: Label {
         objectName: "linkFailedAddress"
         Layout.fillWidth: true
-        text: root.url.toString()
+        text: String(root.url)
         wrapMode: Text.WrapAnywhere
         font.pixelSize: Style.caption
         horizontalAlignment: Text.AlignHCenter
