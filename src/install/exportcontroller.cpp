@@ -150,49 +150,73 @@ void ExportController::exportPictures()
     // Render and encode on the pool; saving stays here, on the main thread, in list order.
     // The layers every picture shares are drawn and encoded once, by the batch on its own
     // pool, starting now.
-    const RenderContext context = m_s.renderContext ? m_s.renderContext() : RenderContext();
-    auto batch = std::make_shared<const ExportBatch>(m_theme, context);
-    batch->start();
-    m_batch = batch;
-    QThreadPool *pool = &m_pool;
-    for (const CustomApp &app : std::as_const(m_apps)) {
-        auto *job = new QFutureWatcher<Rendered>(this);
-        connect(job, &QFutureWatcherBase::finished, this, &ExportController::scheduleSave);
-        auto promise = std::make_shared<QPromise<Rendered>>();
-        promise->start();
-        job->setFuture(promise->future());
-        m_jobs.push_back(job);
-        const auto finish = [promise, handOver = m_handOver, position = int(m_jobs.size())](Rendered r) {
-            auto handOn = [promise, r = std::move(r)]() mutable {
-                promise->addResult(std::move(r));
-                promise->finish();
-            };
-            if (handOver)
-                handOver(position, std::move(handOn));
-            else
-                handOn();
+    m_context = m_s.renderContext ? m_s.renderContext() : RenderContext();
+    m_runningBatch = std::make_shared<const ExportBatch>(m_theme, m_context);
+    m_runningBatch->start();
+    m_batch = m_runningBatch;
+    m_jobs.assign(size_t(m_total), nullptr);
+    m_nextToStart = 0;
+    m_mostInFlight = picturesInFlight(m_context, m_pool.maxThreadCount());
+    startPictures();
+}
+
+int ExportController::picturesInFlight(const RenderContext &context, int threads)
+{
+    // A picture between being started and being saved holds its glyph's planes, then its
+    // PNG: about two bytes for each of its pixels. Pictures drawn faster than they are saved
+    // would otherwise pile up, the more the more cores and apps (a gigabyte for 500 apps on
+    // 15 cores); a few more than the cores keep every core busy.
+    constexpr qint64 budget = 96ll * 1024 * 1024;
+    const double side = IconPainter::exportBackSize * (context.scale > 0 ? context.scale : 1.0);
+    const qint64 perPicture = std::max<qint64>(1, qint64(side * side * 2.0));
+    return int(std::max<qint64>(budget / perPicture, qint64(threads) + 2));
+}
+
+void ExportController::startPictures()
+{
+    while (m_nextToStart < m_total && m_nextToStart - m_nextToSave < m_mostInFlight)
+        startPicture(m_nextToStart++);
+}
+
+void ExportController::startPicture(int i)
+{
+    auto *job = new QFutureWatcher<Rendered>(this);
+    connect(job, &QFutureWatcherBase::finished, this, &ExportController::scheduleSave);
+    auto promise = std::make_shared<QPromise<Rendered>>();
+    promise->start();
+    job->setFuture(promise->future());
+    m_jobs[size_t(i)] = job;
+    const auto finish = [promise, handOver = m_handOver, position = i + 1](Rendered r) {
+        auto handOn = [promise, r = std::move(r)]() mutable {
+            promise->addResult(std::move(r));
+            promise->finish();
         };
-        // Two steps. The glyph needs nothing shared, so the cores draw glyphs ahead while
-        // the shared layers are drawn; once they are, each picture is finished ahead of the
-        // glyphs still to draw, so saving starts early and few glyphs wait in memory.
-        pool->start([batch, app, context, stop = m_stop, finish, pool] {
-            if (stop->load())
-                return finish(Rendered{{}, {}, QStringLiteral("cancelled")});
-            if (!IconPainter::glyphDrawable(app.iconName, app.isSystemIcon, context))
-                return finish(Rendered{{}, {}, QStringLiteral("its icon's picture is missing or cannot be read")});
-            auto glyph = std::make_shared<const IconPainter::ExportGlyph>(batch->glyph(app.iconName, app.isSystemIcon));
-            batch->whenReady([batch, glyph, stop, finish, pool] {
-                pool->start(
-                    [batch, glyph, stop, finish] {
-                        if (stop->load())
-                            return finish(Rendered{{}, {}, QStringLiteral("cancelled")});
-                        ExportBatch::Encoded picture = batch->png(*glyph);
-                        finish(Rendered{std::move(picture.png), picture.size, {}});
-                    },
-                    1);
-            });
+        if (handOver)
+            handOver(position, std::move(handOn));
+        else
+            handOn();
+    };
+    // Two steps. The glyph needs nothing shared, so the cores draw glyphs ahead while the
+    // shared layers are drawn; once they are, each picture is finished ahead of the glyphs
+    // still to draw, so saving starts early and few glyphs wait in memory.
+    QThreadPool *pool = &m_pool;
+    pool->start([batch = m_runningBatch, app = m_apps.at(i), context = m_context, stop = m_stop, finish, pool] {
+        if (stop->load())
+            return finish(Rendered{{}, {}, QStringLiteral("cancelled")});
+        if (!IconPainter::glyphDrawable(app.iconName, app.isSystemIcon, context))
+            return finish(Rendered{{}, {}, QStringLiteral("its icon's picture is missing or cannot be read")});
+        auto glyph = std::make_shared<const IconPainter::ExportGlyph>(batch->glyph(app.iconName, app.isSystemIcon));
+        batch->whenReady([batch, glyph, stop, finish, pool] {
+            pool->start(
+                [batch, glyph, stop, finish] {
+                    if (stop->load())
+                        return finish(Rendered{{}, {}, QStringLiteral("cancelled")});
+                    ExportBatch::Encoded picture = batch->png(*glyph);
+                    finish(Rendered{std::move(picture.png), picture.size, {}});
+                },
+                1);
         });
-    }
+    });
 }
 
 void ExportController::scheduleSave()
@@ -205,7 +229,7 @@ void ExportController::saveNextInOrder()
 {
     // One picture a turn: saving every ready picture in one go kept the window from
     // drawing ("0 of 2000" with hundreds saved) and from hearing Cancel meanwhile.
-    if (m_state == Exporting && m_nextToSave < m_total && m_jobs[size_t(m_nextToSave)]->isFinished()) {
+    if (m_state == Exporting && m_nextToSave < m_total && nextIsReady()) {
         const int i = m_nextToSave++;
         const Rendered r = m_jobs[size_t(i)]->result();
         // Its picture's bytes go with it once saved, rather than all of them at the end.
@@ -224,11 +248,19 @@ void ExportController::saveNextInOrder()
         }
         ++m_done;
         emit progressChanged();
-        if (m_state == Exporting && m_nextToSave < m_total && m_jobs[size_t(m_nextToSave)]->isFinished())
+        if (m_state == Exporting)
+            startPictures();
+        if (m_state == Exporting && m_nextToSave < m_total && nextIsReady())
             scheduleSave();
     }
     if (m_state == Exporting && m_nextToSave == m_total)
         complete();
+}
+
+bool ExportController::nextIsReady() const
+{
+    const auto *job = m_jobs[size_t(m_nextToSave)];
+    return job && job->isFinished();
 }
 
 void ExportController::cancel()
@@ -263,6 +295,7 @@ void ExportController::dropJobs()
             job->deleteLater();
     }
     m_jobs.clear();
+    m_runningBatch.reset();
 }
 
 void ExportController::complete()

@@ -83,6 +83,10 @@ public:
     using HandOver = std::function<void(int position, std::function<void()> handOn)>;
     void setHandOver(HandOver h) { m_handOver = std::move(h); }
 
+    // How many pictures may be on their way (drawn, encoded or waiting to be saved) at once
+    // with `threads` workers: within one memory budget, and never fewer than keep them busy.
+    [[nodiscard]] static int picturesInFlight(const RenderContext &context, int threads);
+
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] bool busy() const { return m_state == AwaitingPermission || m_state == Exporting; }
     [[nodiscard]] int done() const { return m_done; }
@@ -131,6 +135,10 @@ private:
     void setState(State s);
     void authorizationAnswered(PhotoLibrary::AuthorizationStatus status);
     void exportPictures();
+    // Starts pictures in list order while fewer than m_mostInFlight are unsaved.
+    void startPictures();
+    void startPicture(int index);
+    [[nodiscard]] bool nextIsReady() const;
     // Saves the next picture when it is ready, one per turn of the event loop, so that the
     // progress on screen and a Cancel keep up with the saves.
     void scheduleSave();
@@ -145,8 +153,12 @@ private:
     HandOver m_handOver;
     Theme m_theme;
     QList<CustomApp> m_apps;
-    std::vector<QFutureWatcher<Rendered> *> m_jobs;
-    std::weak_ptr<const ExportBatch> m_batch; // the running save's, while it draws
+    std::vector<QFutureWatcher<Rendered> *> m_jobs; // one per app; null until started
+    std::shared_ptr<const ExportBatch> m_runningBatch; // the running save's
+    std::weak_ptr<const ExportBatch> m_batch; // the same, while its jobs hold it
+    RenderContext m_context;
+    int m_nextToStart = 0;
+    int m_mostInFlight = 1;
     // Read by the jobs of the running save: set, they draw nothing more.
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
     int m_nextToSave = 0;

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 
 using S = PhotoLibrary::AuthorizationStatus;
 using State = ExportController::State;
@@ -513,6 +514,51 @@ private slots:
         QCOMPARE(f.exporter->done(), int(f.photos.added().size()));
         for (int i = 0; i < counted.size(); ++i)
             QCOMPARE(counted.at(i), i);
+    }
+
+    // A picture is started only once the one `bound` places before it is saved: pictures
+    // drawn faster than they are saved no longer pile up in memory. Every picture is held
+    // on its way until the test lets it go, so nothing is saved meanwhile but what the test
+    // allows, however fast the machine.
+    void picturesOnTheirWayAreBounded()
+    {
+        Fixture f(0);
+        RenderContext context;
+        context.scale = f.scale;
+        f.exporter->setMaxThreads(2);
+        const int bound = ExportController::picturesInFlight(context, 2);
+        const int apps = 2 * bound + 3;
+        for (int i = 0; i < apps; ++i)
+            f.lists.addApp(CustomApp{QUuid::createUuid(), u"phone.fill"_qs, true, u"Phone"_qs, std::nullopt, std::nullopt});
+        QMutex mutex;
+        std::map<int, std::function<void()>> held;
+        int mostAhead = 0; // the furthest a picture arrived past the pictures saved
+        // Counted as each save is announced, before any picture after it can start.
+        std::atomic_int savedSoFar = 0;
+        connect(f.exporter.get(), &ExportController::progressChanged, this, [&] { savedSoFar = f.exporter->done(); });
+        f.exporter->setHandOver([&](int position, std::function<void()> handOn) {
+            const QMutexLocker lock(&mutex);
+            mostAhead = std::max(mostAhead, position - savedSoFar.load());
+            held.emplace(position, std::move(handOn));
+        });
+        const auto heldCount = [&] { const QMutexLocker lock(&mutex); return held.size(); };
+        QSignalSpy finished(f.exporter.get(), &ExportController::finished);
+        f.exporter->start(sunset());
+        for (int saved = 0; saved < apps; ++saved) {
+            // The pictures up to `bound` places ahead arrive; then the next in order goes on.
+            QTRY_COMPARE_WITH_TIMEOUT(heldCount(), size_t(std::min(apps, saved + bound)), 20000);
+            std::function<void()> next;
+            {
+                const QMutexLocker lock(&mutex);
+                next = std::exchange(held.at(saved + 1), nullptr);
+            }
+            next();
+            QTRY_COMPARE_WITH_TIMEOUT(f.exporter->done(), saved + 1, 20000);
+            const QMutexLocker lock(&mutex);
+            QVERIFY2(mostAhead <= bound, qPrintable(u"a picture arrived %1 places ahead"_qs.arg(mostAhead)));
+        }
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(int(f.photos.added().size()), apps);
     }
 
     // Pictures are drawn in two steps across two pools; letting go of the controller at any
