@@ -18,7 +18,7 @@ ExportController::ExportController(Services services, QObject *parent) : QObject
         if (m_state == AwaitingPermission)
             emit permissionNeeded();
     });
-    connect(m_s.photos, &PhotoLibrary::authorizationAnswered, this, &ExportController::authorizationAnswered);
+    connect(m_s.photos, &PhotoLibrary::authorizationAnswered, this, &ExportController::onAuthorizationAnswered);
     m_saveTurn.setSingleShot(true);
     m_saveTurn.setInterval(0);
     connect(&m_saveTurn, &QTimer::timeout, this, &ExportController::saveNextInOrder);
@@ -80,7 +80,7 @@ void ExportController::answerPermission(bool allow)
     m_s.photos->answerPrompt(allow);
 }
 
-void ExportController::authorizationAnswered(PhotoLibrary::AuthorizationStatus status)
+void ExportController::onAuthorizationAnswered(PhotoLibrary::AuthorizationStatus status)
 {
     if (m_state != AwaitingPermission)
         return;

@@ -133,7 +133,8 @@ private:
     };
 
     void setState(State s);
-    void authorizationAnswered(PhotoLibrary::AuthorizationStatus status);
+    // The library's answer to our request for access: the save goes on or is denied.
+    void onAuthorizationAnswered(PhotoLibrary::AuthorizationStatus status);
     void exportPictures();
     // Starts pictures in list order while fewer than m_mostInFlight are unsaved.
     void startPictures();

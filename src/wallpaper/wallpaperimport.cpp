@@ -63,7 +63,7 @@ WallpaperImport::WallpaperImport(const Services &services, QObject *parent)
                 QFile::remove(staged.path);
                 qCWarning(lcWallpaperImport).noquote() << QStringLiteral("Error: Unable to load image at ") + staged.path;
             }
-            end();
+            finishedWork();
         });
         watcher->setFuture(QtConcurrent::run([path] {
             const auto palette = ImageToThemeModel::paletteOfFile(path);
@@ -72,7 +72,7 @@ WallpaperImport::WallpaperImport(const Services &services, QObject *parent)
     });
     m_saver.errorHandler = [this](const QString &error) {
         emit writeFailed(error);
-        end();
+        finishedWork();
     };
 }
 
@@ -233,7 +233,7 @@ QString WallpaperImport::wallpaperPath() const
 void WallpaperImport::start(const QString &path)
 {
     const quint64 id = ++m_latest;
-    begin();
+    startedWork();
     auto *watcher = new QFutureWatcher<Prepared>(this);
     connect(watcher, &QFutureWatcher<Prepared>::finished, this, [this, watcher, id] {
         watcher->deleteLater();
@@ -245,14 +245,14 @@ void WallpaperImport::start(const QString &path)
                 accept(prepared.square);
             // A redraw or crop that gave nothing stops without a word.
         }
-        end();
+        finishedWork();
     });
     watcher->setFuture(QtConcurrent::run(&WallpaperImport::prepare, path));
 }
 
 void WallpaperImport::accept(const QImage &square)
 {
-    begin();
+    startedWork();
     m_saver.writeJPEG(square, stagedName());
     // Neither waits for the write or the themes.
     if (m_usageSignals)
@@ -295,13 +295,13 @@ void WallpaperImport::commit(const QString &stagedPath, const QList<Theme> &them
     emit themesGenerated(int(themes.size()));
 }
 
-void WallpaperImport::begin()
+void WallpaperImport::startedWork()
 {
     if (m_pending++ == 0)
         emit busyChanged();
 }
 
-void WallpaperImport::end()
+void WallpaperImport::finishedWork()
 {
     if (--m_pending > 0)
         return;

@@ -76,8 +76,10 @@ signals:
     void themesGenerated(int themeCount);
 
 private:
-    void begin();
-    void end();
+    // Count the decodes and writes under way: busy while any is, and a deletion asked for
+    // meanwhile waits for the last.
+    void startedWork();
+    void finishedWork();
     void accept(const QImage &square);
     void commit(const QString &stagedPath, const QList<Theme> &themes);
     // The pending picture and its themes in place; false (and `error`) when the themes
