@@ -28,6 +28,24 @@ constexpr double kGrayShadowRadius = 20.0;
 constexpr double kTileShadowRadius = 7.0;
 constexpr double kTileShadowOpacity = 0.3;
 const QColor kGrayShadow(0x8E, 0x8E, 0x93);
+// The glyph shadows' blur radii: a symbol's (and an asset image used as a mask), and the
+// widest, an image's or the fallback's.
+constexpr double kSymbolShadowRadius = 6.0;
+constexpr double kWidestGlyphShadowRadius = 7.0;
+// The iconSize preference at its largest: the glyph at 115 % of its nominal side.
+constexpr double kLargestIconSizeFactor = 1.15;
+// How far a blur's tail reaches: 1.5 × its radius (3 sigma, sigma = radius / 2).
+constexpr double kBlurReachPerRadius = 1.5;
+
+// The room a Gaussian of `sigma` pixels spreads beyond what it blurs: 3 sigma, rounded
+// up, and one more pixel.
+int blurPad(double sigma) { return int(std::ceil(3.0 * sigma)) + 1; }
+
+// Only a colour written exactly "FFFFFF" lifts the tile off a white page.
+bool liftsOffWhitePage(const Theme &theme)
+{
+    return !theme.usesBackgroundImage() && !theme.hasStripes() && theme.backgroundColor == QStringLiteral("FFFFFF");
+}
 
 enum class GlyphKind { None, System, Image, Fallback };
 
@@ -35,11 +53,11 @@ double shadowRadius(GlyphKind kind, bool masked)
 {
     switch (kind) {
     case GlyphKind::System:
-        return 6.0;
+        return kSymbolShadowRadius;
     case GlyphKind::Image:
-        return masked ? 6.0 : 7.0;
+        return masked ? kSymbolShadowRadius : kWidestGlyphShadowRadius;
     case GlyphKind::Fallback:
-        return 7.0;
+        return kWidestGlyphShadowRadius;
     case GlyphKind::None:
         break;
     }
@@ -185,11 +203,27 @@ void drawPicture(QPainter &p, const QImage &img, const QRect &rect, bool fill)
                 scaled);
 }
 
+// Where a background picture comes from: our artwork, else an imported layer (its file
+// and version, which go into the cache key).
+struct BackgroundSource {
+    bool artwork = false;
+    QString path{}; // an imported layer's file; empty for artwork
+    PictureFiles::Stamp file{};
+};
+
+BackgroundSource resolveBackground(const QString &name, const RenderContext &ctx)
+{
+    if (hasArtwork(name))
+        return {true};
+    const QString path = PictureFiles::resolve(ctx.customLayersDir, name);
+    return {false, path, PictureFiles::stamp(path)};
+}
+
 // An unknown name (or one that left its folder) shows "missingTexture", which the
 // artwork always has.
 QImage backgroundPicture(const QString &name, const QSize &size, const RenderContext &ctx)
 {
-    if (hasArtwork(name))
+    if (resolveBackground(name, ctx).artwork)
         return artwork(name, size);
     // No screen draws a background this large; an export draws it once for all its pictures.
     constexpr qsizetype largestOnScreen = 1024 * 1024;
@@ -251,6 +285,9 @@ struct GlyphSource {
     GlyphKind kind = GlyphKind::None;
     bool assetMark = false;
     PictureFiles::Stamp file{}; // an imported icon's version
+    // Looked for among the imported icons: its file's version decides the pixels.
+    bool imported = false;
+    QString path{}; // the imported icon's file; empty for a name that is no plain file name
 };
 
 GlyphSource resolveGlyph(const QString &name, bool isSystemIcon, const RenderContext &ctx)
@@ -261,10 +298,9 @@ GlyphSource resolveGlyph(const QString &name, bool isSystemIcon, const RenderCon
         return {GlyphKind::Image, true};
     if (hasArtwork(name))
         return {GlyphKind::Image};
-    const PictureFiles::Stamp st = PictureFiles::stamp(PictureFiles::resolve(ctx.customSymbolsDir, name));
-    if (st.exists())
-        return {GlyphKind::Image, false, st};
-    return {GlyphKind::Fallback};
+    const QString path = PictureFiles::resolve(ctx.customSymbolsDir, name);
+    const PictureFiles::Stamp st = PictureFiles::stamp(path);
+    return {st.exists() ? GlyphKind::Image : GlyphKind::Fallback, false, st, true, path};
 }
 
 // The glyph's alpha fitted into `box`; an imported file that does not decode falls back.
@@ -411,7 +447,7 @@ GlyphPlanes glyphPlanes(const Theme &theme, const QString &iconName, bool isSyst
     const bool shadow = theme.castsShadow();
     const double sigma = shadowRadius(src.kind, g.masked) / 2.0 * s;
     const int offset = shadow ? px(kGlyphShadowOffset * s) : 0;
-    const int pad = shadow ? int(std::ceil(3.0 * sigma)) + 1 : 0;
+    const int pad = shadow ? blurPad(sigma) : 0;
 
     const QPoint maskPos(px(centre.x() - mask.width() / 2.0), px(centre.y() - mask.height() / 2.0));
     g.rect = QRect(maskPos, mask.size()).adjusted(-pad, -pad, pad, pad + offset);
@@ -445,7 +481,7 @@ Layer glyphLayer(const Theme &theme, const QString &iconName, bool isSystemIcon,
 // The room the exported picture's extra gray shadow needs around the styled glyph.
 QMargins grayShadowRoom(double s)
 {
-    const int pad = int(std::ceil(3.0 * (kGrayShadowRadius / 2.0 * s))) + 1;
+    const int pad = blurPad(kGrayShadowRadius / 2.0 * s);
     return {pad, pad, pad, pad + px(kGrayShadowOffset * s)};
 }
 
@@ -519,6 +555,12 @@ void drawLayer(QPainter &p, const Layer &l)
 
 QString numberText(double v) { return QString::number(v, 'g', 10); }
 
+// An imported file's part of a cache key: where it is and which version.
+QByteArray fileKey(char tag, const QString &path, const PictureFiles::Stamp &st)
+{
+    return '|' + QByteArray(1, tag) + path.toUtf8() + ':' + QByteArray::number(st.size) + ':' + QByteArray::number(st.modified);
+}
+
 } // namespace
 
 QImage IconPainter::background(const Theme &theme, const QSize &size, const RenderContext &context)
@@ -563,12 +605,12 @@ double IconPainter::shadowMargin(const Request &request)
     if (request.kind == Kind::Export)
         return 0.0; // the picture is square and cut at its edges
     const Theme &theme = request.theme;
-    if (request.kind == Kind::Tile && !theme.usesBackgroundImage() && !theme.hasStripes()
-        && theme.backgroundColor == QStringLiteral("FFFFFF"))
-        margin = 1.5 * kTileShadowRadius;
+    if (request.kind == Kind::Tile && liftsOffWhitePage(theme))
+        margin = kBlurReachPerRadius * kTileShadowRadius;
     if (request.kind != Kind::NeutralTile && theme.castsShadow()) {
-        // Glyph at most the tile's side (iconSize up to 115 %) plus its shadow below.
-        const double spill = request.iconSize * 1.15 / 2.0 + kGlyphShadowOffset + 1.5 * 7.0 - request.side / 2.0;
+        // The glyph at its largest plus its shadow below, at the widest blur.
+        const double spill = request.iconSize * kLargestIconSizeFactor / 2.0 + kGlyphShadowOffset
+                             + kBlurReachPerRadius * kWidestGlyphShadowRadius - request.side / 2.0;
         margin = std::max(margin, spill);
     }
     return std::ceil(std::max(0.0, margin));
@@ -602,12 +644,9 @@ QImage IconPainter::compose(const Request &req, const RenderContext &ctx)
         const QImage mask = tileMask(tile.size(), req.radius * s);
         QImage bg = IconPainter::background(theme, tile.size(), ctx);
         multiplyAlpha(bg, mask);
-        // Only a colour written exactly "FFFFFF" lifts the tile off a white page.
-        const bool whiteShadow = !theme.usesBackgroundImage() && !theme.hasStripes()
-                                 && theme.backgroundColor == QStringLiteral("FFFFFF");
-        if (whiteShadow) {
+        if (liftsOffWhitePage(theme)) {
             const double sigma = kTileShadowRadius / 2.0 * s;
-            const int pad = int(std::ceil(3.0 * sigma)) + 1;
+            const int pad = blurPad(sigma);
             QImage a = alphaLayer(tile.size() + QSize(2 * pad, 2 * pad));
             blitAlpha(a, mask, QPoint(pad, pad));
             a = Blur::shadowAlpha(a, sigma);
@@ -736,19 +775,16 @@ QByteArray IconPainter::cacheKey(const Request &req, const RenderContext &ctx)
         content.remove(QStringLiteral("id"));
         content.remove(QStringLiteral("title"));
         key += '|' + QJsonDocument(content).toJson(QJsonDocument::Compact);
-        if (req.theme.usesBackgroundImage() && req.kind != Kind::Glyph && !hasArtwork(req.theme.imageName)) {
-            const QString path = PictureFiles::resolve(ctx.customLayersDir, req.theme.imageName);
-            const auto st = PictureFiles::stamp(path);
-            key += "|L" + path.toUtf8() + ':' + QByteArray::number(st.size) + ':' + QByteArray::number(st.modified);
+        if (req.theme.usesBackgroundImage() && req.kind != Kind::Glyph) {
+            if (const BackgroundSource bg = resolveBackground(req.theme.imageName, ctx); !bg.artwork)
+                key += fileKey('L', bg.path, bg.file);
         }
     }
     if (req.kind == Kind::Export)
         key += ctx.applyAntiMaskingFrame ? "|frame" : "|noframe";
-    if (!req.isSystemIcon && !Glyphs::hasAssetMark(req.iconName) && !hasArtwork(req.iconName)) {
-        const QString path = PictureFiles::resolve(ctx.customSymbolsDir, req.iconName);
-        const auto st = PictureFiles::stamp(path);
-        key += "|G" + path.toUtf8() + ':' + QByteArray::number(st.size) + ':' + QByteArray::number(st.modified);
-    }
+    // The same resolution as the drawing's: a glyph source the key forgot would be drawn stale.
+    if (const GlyphSource glyph = resolveGlyph(req.iconName, req.isSystemIcon, ctx); glyph.imported)
+        key += fileKey('G', glyph.path, glyph.file);
     return key;
 }
 
