@@ -38,6 +38,9 @@ FullScreenCover {
                 anchors.centerIn: parent
                 width: parent.width - 2 * 80
                 horizontalAlignment: Text.AlignHCenter
+                // A narrow window shrinks the title before it cuts it.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Style.footnote
                 elide: Text.ElideRight
                 text: qsTr("Keyboard Shortcuts")
                 color: Style.label
