@@ -41,7 +41,9 @@ ListView {
             objectName: "mockupSection"
             visible: root.showsMock
             width: parent.width
-            height: visible ? Style.margin + 260 : 0
+            // From the rule, not from `visible`: a page under another screen is hidden, and
+            // a header that shrank then left the list scrolled when the page came back.
+            height: root.showsMock ? Style.margin + 260 : 0
 
             FlatLinkStyle {
                 objectName: "mockupLink"

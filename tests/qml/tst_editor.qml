@@ -357,6 +357,10 @@ Item {
             Fixture.setDevice("phone", 17.4)
             const preview = open("DetailedThemeView", { theme: data.theme })
             waitForScreenAtRest("DetailedThemeView")
+            // Where the list and its mock home screen were, to find them there again.
+            const mock = findChild(preview, "topHalfMockup")
+            verify(mock && onScreen(mock))
+            const mockY = mock.mapToItem(null, 0, 0).y
             click(findChild(preview, "remixLink"))
             const page = waitForScreenAtRest("CustomThemeView")
             compare(findChild(page, "themeNameField").text, data.theme.title + " Remix")
@@ -367,6 +371,9 @@ Item {
             click(findChild(page, "backControl"))
             waitForScreenAtRest("DetailedThemeView")
             compare(preview.theme.title, data.theme.title)
+            // The list is where it was: the mock in its place, not scrolled under the bar.
+            waitForRendering(preview)
+            compare(mock.mapToItem(null, 0, 0).y, mockY)
         }
 
         function test_openingSignal_data() {
