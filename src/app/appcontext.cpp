@@ -42,7 +42,7 @@ void AppContext::setAnalyticsClient(std::unique_ptr<AnalyticsClient> client)
     analytics = std::move(client);
 }
 
-void AppContext::createStore()
+void AppContext::createStore(std::optional<XdgEnvironment> xdg)
 {
     if (!lists)
         lists = std::make_unique<jsonLists>(location.documentsDir());
@@ -83,6 +83,15 @@ void AppContext::createStore()
             lists->reload();
             defaults->reload();
         });
+    }
+    if (!desktopIcons) {
+        DesktopApplyController::Services s;
+        s.lists = lists.get();
+        s.usageSignals = usageSignals.get();
+        s.renderContext = [this] { return renderContext(); };
+        s.env = xdg ? *xdg : XdgEnvironment::fromProcess();
+        s.stateFile = DesktopApplyController::stateFileIn(location.dataDir());
+        desktopIcons = std::make_unique<DesktopApplyController>(std::move(s));
     }
     if (!lifecycle)
         lifecycle = std::make_unique<AppLifecycle>(prefs.get(), usageSignals.get(), device.get());

@@ -8,6 +8,7 @@
 #include "datalocation.h"
 #include "datalocationobject.h"
 #include "colorschemesource.h"
+#include "desktopapplycontroller.h"
 #include "deviceprofile.h"
 #include "documentlibrary.h"
 #include "exportcontroller.h"
@@ -29,6 +30,7 @@
 #include "usagesignals.h"
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 struct AppContext {
     DataLocation location;
@@ -50,6 +52,7 @@ struct AppContext {
     std::unique_ptr<DocumentLibrary> documents;
     std::unique_ptr<AppInfo> appInfo;
     std::unique_ptr<ExportController> exporter;
+    std::unique_ptr<DesktopApplyController> desktopIcons;
     std::unique_ptr<DataLocationObject> locationObject;
     std::unique_ptr<ListOfThemes> themeCatalog;
     std::unique_ptr<IconCatalog> iconCatalog;
@@ -65,9 +68,10 @@ struct AppContext {
     // the signal gate over it, which follows the shareAnalytics preference.
     void setAnalyticsClient(std::unique_ptr<AnalyticsClient> client);
     // Creates the saved-lists store (loading the three files), the navigation path, the
-    // built-in catalogues, the export controller that works on them, the theme-file and
-    // backup controllers and the root view's lifecycle.
-    void createStore();
+    // built-in catalogues, the export controller and this desktop's icon theme that work on
+    // them, the theme-file and backup controllers and the root view's lifecycle.
+    // `xdg`: the desktop's folders and names (the process's own unless a test gives some).
+    void createStore(std::optional<XdgEnvironment> xdg = std::nullopt);
     // At quit: lets the analytics client deliver what it still holds (bounded wait).
     void shutDown();
     // What the icon painter needs from the preferences, the device and the data folder.

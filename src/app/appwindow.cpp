@@ -96,6 +96,8 @@ int AppWindow::run(QGuiApplication &app, AppContext &context, const QCommandLine
     context.defaults->watchFiles();
     // A wallpaper change a killed run left half done is finished now, whichever screen opens.
     WallpaperImport::recoverInBackground(context.location.documentsDir(), context.lists.get(), &app);
+    // So is an apply or restore of this desktop's icons, so the desktop is on a complete theme.
+    context.desktopIcons->recover();
     // A watch can miss a change (a folder on a network file system, no watches left): coming
     // back to the window looks again.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [&context](Qt::ApplicationState state) {

@@ -63,17 +63,9 @@ int desktopApps(const QCommandLineParser &args, AppContext &context)
     context.createStore();
     int added = 0;
     for (const DesktopEntry &e : chosen) {
-        const bool linked = std::any_of(context.lists->appList().begin(), context.lists->appList().end(),
-                                        [&](const CustomApp &a) { return a.desktopEntry == e.id; });
-        if (linked)
+        if (IconChoices::linked(context.lists->appList(), e.id))
             continue; // added before: adding it again would only make a twin
-        const IconChoice c = IconChoices::choose(e, icons);
-        CustomApp app;
-        app.appName = e.name;
-        app.iconName = c.iconName;
-        app.isSystemIcon = c.isSystemIcon;
-        app.desktopEntry = e.id;
-        context.lists->addApp(app);
+        context.lists->addApp(IconChoices::appFor(e, icons));
         ++added;
     }
     if (const QStringList unsaved = cli::unsavedChanges(context); !unsaved.isEmpty())

@@ -15,6 +15,7 @@ void exposeToQml(AppContext &context)
     CatalogSingleton::instance = context.themeCatalog.get();
     IconLibrarySingleton::instance = context.iconCatalog.get();
     ExporterSingleton::instance = context.exporter.get();
+    DesktopIconsSingleton::instance = context.desktopIcons.get();
     HapticsSingleton::instance = context.haptics.get();
     LinksSingleton::instance = context.opener.get();
     AddressesSingleton::instance = context.addresses.get();

@@ -8,6 +8,9 @@ import Lumora.Common
 RowLayout {
     id: root
 
+    // The link's words.
+    property string text: qsTr("Add App to Theme...")
+
     spacing: Style.spacing
 
     Rectangle {
@@ -26,7 +29,7 @@ RowLayout {
     }
     Text {
         objectName: "addAppLabel"
-        text: qsTr("Add App to Theme...")
+        text: root.text
         color: Style.accent
         font.pixelSize: Style.body
         leftPadding: Style.margin

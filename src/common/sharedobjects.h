@@ -5,6 +5,7 @@
 #include "backupcontroller.h"
 #include "applifecycle.h"
 #include "datalocationobject.h"
+#include "desktopapplycontroller.h"
 #include "deviceprofile.h"
 #include "documentlibrary.h"
 #include "exportcontroller.h"
@@ -74,6 +75,13 @@ struct ExporterSingleton : SharedInstance<ExportController> {
     Q_GADGET
     QML_FOREIGN(ExportController)
     QML_NAMED_ELEMENT(Exporter)
+    QML_SINGLETON
+};
+
+struct DesktopIconsSingleton : SharedInstance<DesktopApplyController> {
+    Q_GADGET
+    QML_FOREIGN(DesktopApplyController)
+    QML_NAMED_ELEMENT(DesktopIcons)
     QML_SINGLETON
 };
 

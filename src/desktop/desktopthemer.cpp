@@ -109,6 +109,33 @@ QString DesktopThemer::writeState(const QJsonObject &state) const
     return {};
 }
 
+std::unique_ptr<QLockFile> DesktopThemer::takeLock(QString *error) const
+{
+    const QString folder = QFileInfo(m_stateFile).absolutePath();
+    if (const QString e = AtomicFile::makeFolder(folder); !e.isEmpty()) {
+        *error = e;
+        return nullptr;
+    }
+    auto lock = std::make_unique<QLockFile>(m_stateFile + u".lock"_s);
+    // An apply of many apps takes seconds: a live holder is waited for, never overtaken.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(m_lockWait)) {
+        *error = lock->error() == QLockFile::LockFailedError
+                     ? u"Another apply or restore of this desktop's icons is still running; try again when it is done"_s
+                     : u"cannot take the lock "_s + m_stateFile + u".lock"_s;
+        return nullptr;
+    }
+    return lock;
+}
+
+void DesktopThemer::removeMadeFolders(const QJsonObject &state) const
+{
+    for (const QString &dir : strings(state.value(u"madeFolders"))) {
+        if (dir == m_env.iconsHome() || dir == m_env.applicationsHome())
+            QDir().rmdir(dir); // only when empty: anything else there is not ours
+    }
+}
+
 bool DesktopThemer::applied() const
 {
     return isOurThemeName(readState().value(u"theme").toString());
@@ -176,7 +203,10 @@ DesktopThemer::Outcome DesktopThemer::apply(const QString &title, const QList<Cu
 {
     Outcome o;
     o.displayName = u"Lumora – "_s + title;
-    if (const QString e = recover(); !e.isEmpty()) {
+    const auto lock = takeLock(&o.error);
+    if (!lock)
+        return o;
+    if (const QString e = recoverLocked(); !e.isEmpty()) {
         o.error = e;
         return o;
     }
@@ -272,8 +302,10 @@ DesktopThemer::Outcome DesktopThemer::apply(const QString &title, const QList<Cu
     if (!error.isEmpty()) {
         writer.discard();
         state.remove(u"pending"_s);
-        if (first)
+        if (first) {
+            removeMadeFolders(state);
             state = {};
+        }
         (void)writeState(state);
         o.error = u"The icon theme could not be written: "_s + error;
         return o;
@@ -381,7 +413,10 @@ QString DesktopThemer::finishApply(QJsonObject state)
 DesktopThemer::Outcome DesktopThemer::restore()
 {
     Outcome o;
-    if (const QString e = recover(); !e.isEmpty()) {
+    const auto lock = takeLock(&o.error);
+    if (!lock)
+        return o;
+    if (const QString e = recoverLocked(); !e.isEmpty()) {
         o.error = e;
         return o;
     }
@@ -429,14 +464,18 @@ QString DesktopThemer::finishRestore(QJsonObject state)
     removeTheme(state.value(u"theme").toString());
     for (const QString &copy : strings(state.value(u"copies")))
         removeCopy(copy);
-    for (const QString &dir : strings(state.value(u"madeFolders"))) {
-        if (dir == m_env.iconsHome() || dir == m_env.applicationsHome())
-            QDir().rmdir(dir); // only when empty: anything else there is not ours
-    }
+    removeMadeFolders(state);
     return writeState({});
 }
 
 QString DesktopThemer::recover()
+{
+    QString error;
+    const auto lock = takeLock(&error);
+    return lock ? recoverLocked() : error;
+}
+
+QString DesktopThemer::recoverLocked()
 {
     QJsonObject state = readState();
     const QJsonObject pending = state.value(u"pending").toObject();
@@ -452,10 +491,7 @@ QString DesktopThemer::recover()
     removeTheme(name);
     state.remove(u"pending"_s);
     if (!isOurThemeName(state.value(u"theme").toString())) {
-        for (const QString &dir : strings(state.value(u"madeFolders"))) {
-            if (dir == m_env.iconsHome() || dir == m_env.applicationsHome())
-                QDir().rmdir(dir);
-        }
+        removeMadeFolders(state);
         state = {};
     }
     return writeState(state);

@@ -13,7 +13,9 @@
 #include "xdgenvironment.h"
 #include <QJsonObject>
 #include <QList>
+#include <QLockFile>
 #include <functional>
+#include <memory>
 
 class DesktopThemer
 {
@@ -46,6 +48,9 @@ public:
 
     void setGate(std::function<void(Step)> gate) { m_gate = std::move(gate); }
     void setMaxThreads(int n) { m_maxThreads = n; }
+    // How long an apply, restore or recovery waits for another one (this process's window
+    // or a command) to end before it gives up.
+    void setLockWait(int ms) { m_lockWait = ms; }
 
     [[nodiscard]] Outcome apply(const QString &title, const QList<CustomApp> &apps, const Renderer &render);
     [[nodiscard]] Outcome restore();
@@ -68,6 +73,12 @@ private:
         QString copyFrom; // the entry to copy with our icon name, when its icon is a file
         QString copyTo;
     };
+    // Held through an apply, restore or recovery so that two never interleave; only a
+    // holder that has died loses it. nullptr with `error` set when it cannot be had.
+    [[nodiscard]] std::unique_ptr<QLockFile> takeLock(QString *error) const;
+    [[nodiscard]] QString recoverLocked();
+    // Takes away folders the first apply made, when nothing of ours is left in them.
+    void removeMadeFolders(const QJsonObject &state) const;
     [[nodiscard]] QList<Planned> plan(const QList<CustomApp> &apps, QList<Skipped> *skipped) const;
     [[nodiscard]] QJsonObject readState() const;
     [[nodiscard]] QString writeState(const QJsonObject &state) const;
@@ -84,4 +95,5 @@ private:
     QString m_stateFile;
     std::function<void(Step)> m_gate;
     int m_maxThreads = 0;
+    int m_lockWait = 30'000;
 };

@@ -1,5 +1,6 @@
 #include "iconchoice.h"
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -106,4 +107,20 @@ IconChoice IconChoices::choose(const DesktopEntry &entry, const QList<Icon> &lib
             return {rule.symbol, true};
     }
     return {fallbackSymbol, true};
+}
+
+CustomApp IconChoices::appFor(const DesktopEntry &entry, const QList<Icon> &library)
+{
+    const IconChoice c = choose(entry, library);
+    CustomApp app;
+    app.appName = entry.name;
+    app.iconName = c.iconName;
+    app.isSystemIcon = c.isSystemIcon;
+    app.desktopEntry = entry.id;
+    return app;
+}
+
+bool IconChoices::linked(const QList<CustomApp> &apps, const QString &entryId)
+{
+    return std::any_of(apps.begin(), apps.end(), [&](const CustomApp &a) { return a.desktopEntry == entryId; });
 }

@@ -57,6 +57,12 @@ ScreenPage {
             font.pixelSize: Style.subheadline
         }
         Item { Layout.fillHeight: true }
+        RestoreDesktopIconsButton {
+            objectName: "restoreDesktopIcons"
+            Layout.fillWidth: true
+            Layout.leftMargin: Style.margin
+            Layout.rightMargin: Style.margin
+        }
         ProminentBarButton {
             objectName: "reapplyButton"
             Layout.alignment: Qt.AlignHCenter

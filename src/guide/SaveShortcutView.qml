@@ -77,7 +77,7 @@ ScreenPage {
             Item {
                 objectName: "guideEndSpacer"
                 Layout.fillWidth: true
-                implicitHeight: 90
+                implicitHeight: 90 + applyButton.height + Style.spacing
             }
         }
     }
@@ -85,6 +85,15 @@ ScreenPage {
     // Our stand-in for the system's photo access prompt and settings page.
     PhotoAccessPrompt {
         objectName: "photoAccessPrompt"
+    }
+
+    ApplyToDesktopButton {
+        id: applyButton
+        anchors.bottom: saveButton.top
+        anchors.bottomMargin: Style.spacing
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 2 * Style.margin
+        theme: root.theme
     }
 
     SaveImagesButton {

@@ -43,6 +43,10 @@ public:
     // Where the record of what is applied is kept, in the data folder.
     [[nodiscard]] static QString stateFileIn(const QString &dataDir);
 
+    // The desktop's folders and names this controller works on.
+    [[nodiscard]] const XdgEnvironment &environment() const { return m_s.env; }
+    [[nodiscard]] jsonLists *lists() const { return m_s.lists; }
+
     [[nodiscard]] bool busy() const { return m_watcher.isRunning(); }
     [[nodiscard]] bool applied() const { return m_applied; }
     [[nodiscard]] QString appliedName() const { return m_appliedName; }

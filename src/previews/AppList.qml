@@ -34,7 +34,7 @@ ListView {
     header: Column {
         width: ListView.view ? ListView.view.width : 0
         // Known at once (a Column measures later), so the list starts at its top.
-        height: mockSection.height + addRow.height
+        height: mockSection.height + addRow.height + desktopRow.height
 
         Item {
             id: mockSection
@@ -82,6 +82,15 @@ ListView {
             enabled: Router.has("NewAppView")
             onClicked: Router.push("NewAppView", {})
             label: Component { AddAppButton {} }
+        }
+        ListRow {
+            id: desktopRow
+            objectName: "addDesktopAppsRow"
+            text: qsTr("Add Apps from This Desktop")
+            width: parent.width
+            enabled: Router.has("DesktopAppsView")
+            onClicked: Router.push("DesktopAppsView", {})
+            label: Component { AddAppButton { text: qsTr("Add Apps from This Desktop") } }
         }
     }
 

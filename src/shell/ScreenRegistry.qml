@@ -24,6 +24,7 @@ QtObject {
     property Component iconListView: Component { IconListView {} }
     property Component newAppView: Component { NewAppView {} }
     property Component editAppView: Component { EditAppView {} }
+    property Component desktopAppsView: Component { DesktopAppsView {} }
     property Component wallpaperSettingsView: Component { WallpaperSettingsView {} }
     property Component introductionSlidesView: Component { IntroductionSlidesView {} }
     property Component newUserAppsView: Component { NewUserAppsView {} }
@@ -50,6 +51,7 @@ QtObject {
         "IconListView": root.iconListView,
         "NewAppView": root.newAppView,
         "EditAppView": root.editAppView,
+        "DesktopAppsView": root.desktopAppsView,
         "WallpaperSettingsView": root.wallpaperSettingsView,
         "IntroductionSlidesView": root.introductionSlidesView,
         "NewUserAppsView": root.newUserAppsView,

@@ -50,6 +50,25 @@ FormPage {
     BackupSection {}
 
     FormSection {
+        objectName: "desktopSection"
+        visible: DesktopIcons.applied || DesktopIcons.summary !== ""
+        TileRow {
+            objectName: "restoreDesktopRow"
+            visible: DesktopIcons.applied
+            title: DesktopIcons.busy ? qsTr("Restoring Original Icons…") : qsTr("Restore Original Icons")
+            symbol: "arrow.uturn.backward"
+            tileColor: Style.orange
+            enabled: !DesktopIcons.busy
+            onClicked: DesktopIcons.restore()
+        }
+        footerItem: DesktopIconsOutcome {
+            objectName: "settingsDesktopOutcome"
+            x: Style.margin
+            width: root.width - 2 * Style.margin
+        }
+    }
+
+    FormSection {
         objectName: "moreSection"
         TileRow {
             objectName: "aboutRow"

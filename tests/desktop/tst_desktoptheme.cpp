@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QSemaphore>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
 namespace {
@@ -223,12 +225,67 @@ private slots:
         });
         QVERIFY(!o.ok);
         QVERIFY(o.error.contains(u"Spotify"));
-        auto after = tree(f.dir.path());
-        // The icons folder is made on the way; it is empty.
-        QVERIFY(QDir(env.iconsHome()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-        after.remove(env.iconsHome().mid(f.dir.path().size()));
-        QCOMPARE(differences(after, before), QStringList());
+        // Not even the icons folder made on the way.
+        QVERIFY(!QFileInfo::exists(env.iconsHome()));
+        QCOMPARE(differences(tree(f.dir.path()), before), QStringList());
         QVERIFY(!themer.applied());
+    }
+
+    // The window's apply and a command's restore at once: the second waits for the first
+    // and never runs inside it; a holder that died loses the lock to the next one.
+    void oneAtATime()
+    {
+        XdgFixture f;
+        const XdgEnvironment env = f.env(u"Unknown"_qs);
+        QSemaphore held, release;
+        DesktopThemer first(env, stateFile(f));
+        first.setGate([&](DesktopThemer::Step s) {
+            if (s == DesktopThemer::Step::Written) {
+                held.release();
+                release.acquire();
+            }
+        });
+        QFuture<DesktopThemer::Outcome> applying =
+            QtConcurrent::run([&] { return first.apply(u"Ocean"_qs, apps, renderer(realRender())); });
+        held.acquire();
+
+        // Written but not switched: a restore now would find a journal it must not finish.
+        DesktopThemer second(env, stateFile(f));
+        second.setLockWait(0);
+        const DesktopThemer::Outcome refused = second.restore();
+        QVERIFY(!refused.ok);
+        QVERIFY2(refused.error.contains(u"still running"), qPrintable(refused.error));
+        QVERIFY(second.recover().contains(u"still running"));
+        QVERIFY(!second.applied()); // the journal is untouched: the apply is not done yet
+
+        release.release();
+        QVERIFY(applying.result().ok);
+        QVERIFY(second.applied());
+        QVERIFY(second.restore().ok);
+        QVERIFY(!second.applied());
+    }
+
+    void deadHolderLosesTheLock()
+    {
+        XdgFixture f;
+        const XdgEnvironment env = f.env(u"Unknown"_qs);
+        QDir().mkpath(QFileInfo(stateFile(f)).absolutePath());
+        // A lock file as a killed process leaves it: its holder's ID names no process (no
+        // process ID reaches the system's limit).
+        QFile max(u"/proc/sys/kernel/pid_max"_qs);
+        QVERIFY(max.open(QIODevice::ReadOnly));
+        const qint64 deadPid = max.readAll().trimmed().toLongLong();
+        QVERIFY(deadPid > 0);
+        QFile lock(stateFile(f) + u".lock"_qs);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(deadPid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n"
+                   + QSysInfo::machineHostName().toUtf8() + "\n");
+        lock.close();
+        DesktopThemer themer(env, stateFile(f));
+        themer.setLockWait(0);
+        const DesktopThemer::Outcome o = themer.apply(u"Ocean"_qs, apps, renderer(realRender()));
+        QVERIFY2(o.ok, qPrintable(o.error));
+        QVERIFY(!QFileInfo::exists(stateFile(f) + u".lock"_qs));
     }
 
     // A crash at each step of an apply (here an exception out of the hold), then a start:

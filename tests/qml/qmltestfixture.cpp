@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlContext>
@@ -51,7 +52,15 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
     auto opener = std::make_unique<RecordingUrlOpener>(QStringList{QStringLiteral("https"), QStringLiteral("mailto")});
     m_opener = opener.get();
     context->opener = std::move(opener);
-    context->createStore();
+    // A desktop of its own under the data folder, of a kind no switch is known for, so that
+    // nothing here reads or changes the desktop the tests run on.
+    XdgEnvironment xdg;
+    xdg.dataHome = dir->path() + QStringLiteral("/xdg/data");
+    xdg.dataDirs = {dir->path() + QStringLiteral("/xdg/system")};
+    xdg.configHome = dir->path() + QStringLiteral("/xdg/config");
+    xdg.currentDesktops = {QStringLiteral("X-Lumora-Test")};
+    xdg.process = QProcessEnvironment::systemEnvironment();
+    context->createStore(xdg);
     context->exporter->setHandOver(m_photos->handOver());
     exposeToQml(*context);
 
@@ -281,4 +290,41 @@ QStringList QmlTestFixture::accessibleActions(QQuickItem *item) const
 bool QmlTestFixture::accessibleAct(QQuickItem *item, const QString &action) const
 {
     return item && accessibletree::act(item, action);
+}
+
+void QmlTestFixture::addDesktopEntry(const QString &fileName, const QString &lines)
+{
+    const QString folder = dataDir() + QStringLiteral("/xdg/system/applications");
+    QDir().mkpath(folder);
+    QFile f(folder + u'/' + fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(f.fileName()));
+    f.write("[Desktop Entry]\nType=Application\n" + lines.toUtf8() + '\n');
+}
+
+void QmlTestFixture::addDesktopIcon(const QString &name, const QString &color)
+{
+    QImage icon(48, 48, QImage::Format_ARGB32);
+    icon.fill(QColor(color));
+    if (name.startsWith(u'/')) {
+        QDir().mkpath(QFileInfo(name).absolutePath());
+        icon.save(name);
+        return;
+    }
+    const QString theme = dataDir() + QStringLiteral("/xdg/system/icons/hicolor");
+    QDir().mkpath(theme + QStringLiteral("/48x48/apps"));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    if (!index.exists() && index.open(QIODevice::WriteOnly))
+        index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Threshold\n");
+    icon.save(theme + QStringLiteral("/48x48/apps/") + name + QStringLiteral(".png"));
+}
+
+QStringList QmlTestFixture::desktopIconThemes() const
+{
+    return QDir(dataDir() + QStringLiteral("/xdg/data/icons")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+QStringList QmlTestFixture::desktopEntryCopies() const
+{
+    return QDir(dataDir() + QStringLiteral("/xdg/data/applications")).entryList(QDir::Files | QDir::Hidden);
 }

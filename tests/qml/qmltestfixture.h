@@ -89,6 +89,15 @@ public:
     Q_INVOKABLE QStringList accessibleActions(QQuickItem *item) const;
     Q_INVOKABLE bool accessibleAct(QQuickItem *item, const QString &action) const;
 
+    // This test desktop (an XDG tree under the data folder): an application entry by its
+    // file name, with the [Desktop Entry] group's lines after Type=Application; a square
+    // icon of one colour in its hicolor theme (or at an absolute path); the folders directly under the user's icons
+    // folder; the files of the user's applications folder.
+    Q_INVOKABLE void addDesktopEntry(const QString &fileName, const QString &lines);
+    Q_INVOKABLE void addDesktopIcon(const QString &name, const QString &color);
+    Q_INVOKABLE QStringList desktopIconThemes() const;
+    Q_INVOKABLE QStringList desktopEntryCopies() const;
+
 private:
     QPointer<QQmlEngine> m_engine;
     std::unique_ptr<QTemporaryDir> m_dir;
