@@ -30,8 +30,13 @@ QImage brickwork(QSize size, quint64 seed)
         }
     }
     // Fired-clay texture over everything.
+    // Blotches a brick across, then sand and pits a few pixels wide, faded out where
+    // they would be finer than the picture's pixels.
+    const float side = float(std::max(size.width(), size.height()));
+    const float sand = float(smoothstep(1.5, 4.0, side / 300.0f)), pits = float(smoothstep(1.5, 4.0, side / 480.0f));
     const QImage grain = field(size, fullDetail, [&](float u, float v) {
-        const float t = n.fbm(u * 40, v * 40, 2);
+        const float t = n.fbm(u * 40, v * 40, 2) + 0.45f * sand * n.value(u * 300 + 7, v * 300)
+            - 1.2f * pits * std::max(0.0f, n.value(u * 480 + 3, v * 480 + 5) - 0.55f);
         return t > 0 ? qPremultiply(qRgba(255, 235, 210, int(t * 45))) : qPremultiply(qRgba(40, 10, 0, int(-t * 60)));
     });
     QPainter p(&img);
