@@ -1,9 +1,8 @@
 #include "artworkkit.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QSemaphore>
 #include <QThreadPool>
-#include <QtConcurrent>
-#include <numeric>
 
 namespace art {
 
@@ -138,27 +137,33 @@ void inBands(int rows, const std::function<void(int firstRow, int endRow)> &draw
     // Below this the threads would cost more than they save. The bands do not depend on
     // the machine's cores, so that a picture is the same everywhere.
     constexpr int minRowsToShare = 512;
-    constexpr int bands = 2;
     if (rows < minRowsToShare || inBand) {
         draw(0, rows);
         return;
     }
-    std::vector<int> part(size_t(bands), 0);
-    std::iota(part.begin(), part.end(), 0);
-    // On threads kept for the bands, one each. On Qt's global pool they could find the
-    // threads taken (Qt scales and converts large images there) and would then be painted
-    // one after the other.
+    // The lower band on a thread kept for it, the upper one here. On Qt's global pool the
+    // lower band could find the threads taken (Qt scales and converts large images there)
+    // and would then be painted after the upper one; handed over with start() rather than
+    // tryStart() it never falls back to running after this one either.
     static QThreadPool *const bandPool = [] {
         auto *pool = new QThreadPool;
-        pool->setMaxThreadCount(bands);
+        pool->setMaxThreadCount(2);
         return pool;
     }();
-    QtConcurrent::blockingMap(bandPool, part, [&](int k) {
+    const int split = rows / 2;
+    QSemaphore lowerDone;
+    bandPool->start([&] {
         cleanVectorState();
         inBand = true;
-        draw(k * rows / bands, (k + 1) * rows / bands);
+        draw(split, rows);
         inBand = false;
+        lowerDone.release();
     });
+    cleanVectorState();
+    inBand = true;
+    draw(0, split);
+    inBand = false;
+    lowerDone.acquire();
 }
 
 void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint)
