@@ -16,6 +16,8 @@ Item {
     default property alias row: content.data
     // Edit mode: a delete control leads each row, and the row gives it room.
     property bool editing: false
+    // What the row shows, for the names screen readers give its controls.
+    property string title
     readonly property real editInset: root.editing ? 44 : 0
     // The width left to the row's own content.
     readonly property real contentWidth: root.width - root.editInset
@@ -62,21 +64,27 @@ Item {
     // Lifted above its neighbours while dragged.
     z: root.moving ? 10 : 0
 
-    Rectangle {
+    AbstractButton {
+        id: deleteAction
         objectName: "deleteAction"
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: Math.max(root.deleteWidth, -slider.x)
         visible: slider.x < 0
-        color: Style.destructive
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("Delete")
+        padding: 0
+        focusPolicy: Qt.TabFocus
+        text: qsTr("Delete")
+        Accessible.name: root.title ? qsTr("Delete %1").arg(root.title) : text
+        background: Rectangle {
+            color: Style.destructive
+        }
+        contentItem: Text {
+            text: deleteAction.text
             color: Style.onTint
             font.pixelSize: Style.body
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
-        TapHandler {
-            onTapped: root.deleteRequested(root.index)
-        }
+        onClicked: root.deleteRequested(root.index)
     }
 
     // The dragged row's shadow, under the row and over its neighbours.
@@ -121,6 +129,10 @@ Item {
         AbstractButton {
             objectName: "editDelete"
             visible: root.editing
+            focusPolicy: Qt.TabFocus
+            // Shows the Delete button; named for the row it deletes.
+            text: root.title ? qsTr("Remove %1").arg(root.title) : qsTr("Remove")
+            Accessible.name: text
             x: 12
             width: 24
             height: content.height

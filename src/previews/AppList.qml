@@ -102,6 +102,7 @@ ListView {
         required property var customApp
         width: ListView.view.width
         count: root.count
+        title: editable.appName
         editing: root.editing
         draggedIndex: root.draggedIndex
         dropIndex: root.dropIndex

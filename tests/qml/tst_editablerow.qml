@@ -24,6 +24,7 @@ Item {
                     height: 60
                     color: "white"
                 }
+                title: "Row " + modelData
                 onDeleteRequested: index => recorder.deleted.push(index)
                 onMoveRequested: (offsets, destination) => recorder.moves.push([offsets[0], destination])
             }
@@ -85,6 +86,28 @@ Item {
                 compare(recorder.deleted, [1])
             }
             // Back to rest for the next case.
+            const slider = findChild(row, "rowSlider")
+            slider.x = 0
+            tryCompare(slider, "x", 0)
+        }
+
+        // In editing, the keyboard alone deletes: Space on the row's minus shows Delete,
+        // Tab reaches it and Space presses it; both are named for the row.
+        function test_keyboardDeletes() {
+            const row = repeater.itemAt(2)
+            row.editing = true
+            const minus = findChild(row, "editDelete")
+            const action = findChild(row, "deleteAction")
+            compare(minus.Accessible.name, "Remove Row 2")
+            compare(action.Accessible.name, "Delete Row 2")
+            minus.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryCompare(action, "visible", true)
+            keyClick(Qt.Key_Tab)
+            verify(action.activeFocus, "Tab did not reach Delete")
+            keyClick(Qt.Key_Space)
+            compare(recorder.deleted, [2])
+            row.editing = false
             const slider = findChild(row, "rowSlider")
             slider.x = 0
             tryCompare(slider, "x", 0)
