@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -170,6 +171,29 @@ QStringList QmlTestFixture::hapticsPlayed() const
     for (const HapticsBackend::Feedback f : static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->played())
         out << HapticsBackend::name(f);
     return out;
+}
+
+bool QmlTestFixture::dropFiles(QQuickWindow *window, QPointF at, const QStringList &paths)
+{
+    if (!window)
+        return false;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
 }
 
 void QmlTestFixture::blockWrites(const QString &path, bool on)

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 class RecordingPhotoLibrary;
 class RecordingUrlOpener;
 class RecordingAnalyticsClient;
@@ -76,6 +77,9 @@ public:
     // A folder in place of the file at `path`, so that every write of it fails, for root
     // too (the system says "Is a directory"); off takes the folder away again.
     Q_INVOKABLE void blockWrites(const QString &path, bool on);
+    // Files dragged from a file manager onto `window` at `at` and let go there, as the
+    // window's drag events; whether something over that point took the drop.
+    Q_INVOKABLE bool dropFiles(QQuickWindow *window, QPointF at, const QStringList &paths);
     // Replaces the wallpaper-inspired themes (records as JSON objects).
     Q_INVOKABLE void setWallpaperThemes(const QVariantList &themes);
     // The app's own source files whose names match `nameFilters` ("*.qml", …), for tests

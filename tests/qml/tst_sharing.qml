@@ -86,6 +86,21 @@ Item {
             verify(findChild(content, "NoThemesView"))
         }
 
+        function test_themeFileDroppedOnTheWindow() {
+            shareOcean("Dropped")
+            Router.back()
+            waitForScreenAtRest("MyThemesGalleryView")
+            JsonLists.removeTheme(ocean.id)
+            JsonLists.recordInstalledTheme(Object.assign({}, ocean, { id: "00000000-0000-4000-8000-0000000000dd", title: "Sand" }))
+            const gallery = waitForScreenAtRest("MyThemesGalleryView")
+            // A picture is left to the screens below; nothing opens.
+            verify(!Fixture.dropFiles(window.Window.window, Qt.point(200, 400), [outDir + "/holiday.png"]))
+            compare(currentScreen(), gallery)
+            verify(Fixture.dropFiles(window.Window.window, Qt.point(200, 400), [outDir + "/Dropped.lumoratheme"]))
+            const preview = waitForScreenAtRest("DetailedThemeView")
+            compare(preview.theme.title, "Ocean")
+        }
+
         function test_importFromThePlusMenu() {
             shareOcean("Ocean-import.lumoratheme")
             Router.back()
