@@ -107,6 +107,142 @@
     </message>
 </context>
 <context>
+    <name>BackupController</name>
+    <message>
+        <source>Backups can only be saved to a folder on this computer.</source>
+        <translation>Backups können nur in einem Ordner auf diesem Computer gesichert werden.</translation>
+    </message>
+    <message>
+        <source>A backup is being written. Try again when it is done.</source>
+        <translation>Ein Backup wird gerade geschrieben. Versuche es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened.</source>
+        <translation>Nur Dateien auf diesem Computer können geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Es ist kein Backup gewählt.</translation>
+    </message>
+    <message>
+        <source>The wallpaper is being changed by another window. Try again when it is done.</source>
+        <translation>Das Hintergrundbild wird gerade in einem anderen Fenster geändert. Versuche es erneut, wenn es fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSection</name>
+    <message>
+        <source>A backup holds your themes, apps, custom icons and pictures, the wallpaper and the settings.</source>
+        <translation>Ein Backup enthält deine Themes, Apps, eigenen Symbole und Bilder, das Hintergrundbild und die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>%1 installed theme</source>
+        <translation>%1 installiertes Theme</translation>
+    </message>
+    <message>
+        <source>%1 installed themes</source>
+        <translation>%1 installierte Themes</translation>
+    </message>
+    <message>
+        <source>%1 app</source>
+        <translation>%1 App</translation>
+    </message>
+    <message>
+        <source>%1 apps</source>
+        <translation>%1 Apps</translation>
+    </message>
+    <message>
+        <source>%1 custom picture</source>
+        <translation>%1 eigenes Bild</translation>
+    </message>
+    <message>
+        <source>%1 custom pictures</source>
+        <translation>%1 eigene Bilder</translation>
+    </message>
+    <message>
+        <source>A wallpaper</source>
+        <translation>Ein Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>No wallpaper</source>
+        <translation>Kein Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Backup erstellen …</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Backup erstellen</translation>
+    </message>
+    <message>
+        <source>Lumora backups (*%1)</source>
+        <translation>Lumora-Backups (*%1)</translation>
+    </message>
+    <message>
+        <source>Restore from Backup…</source>
+        <translation>Aus Backup wiederherstellen …</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Backup wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Backed Up</source>
+        <translation>Backup erstellt</translation>
+    </message>
+    <message>
+        <source>Saved as %1: %2.</source>
+        <translation>Gesichert als %1: %2.</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Your data was replaced by the backup&apos;s. To undo, restore the backup made of it just before:
+%1</source>
+        <translation>Deine Daten wurden durch die des Backups ersetzt. Zum Rückgängigmachen stelle das Backup wieder her, das kurz davor von ihnen erstellt wurde:
+%1</translation>
+    </message>
+    <message>
+        <source>Not Backed Up</source>
+        <translation>Kein Backup erstellt</translation>
+    </message>
+    <message>
+        <source>%1 Cannot Be Restored</source>
+        <translation>%1 kann nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Not Restored</source>
+        <translation>Nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restore %1?</source>
+        <translation>%1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>This replaces your themes, apps, pictures and settings. They are kept as a backup first, so you can undo.</source>
+        <translation>Dies ersetzt deine Themes, Apps, Bilder und Einstellungen. Sie werden zuerst als Backup aufbewahrt, sodass du es rückgängig machen kannst.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ChooseImageButton</name>
     <message>
         <source>Choose Image</source>
@@ -432,6 +568,13 @@
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>ForegroundImageListView</name>
     <message>
         <source>Remove Foreground</source>
@@ -709,6 +852,18 @@
     <message>
         <source>theme</source>
         <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Import Theme…</source>
+        <translation>Theme importieren …</translation>
+    </message>
+    <message>
+        <source>Import Theme</source>
+        <translation>Theme importieren</translation>
+    </message>
+    <message>
+        <source>Theme files (*%1)</source>
+        <translation>Theme-Dateien (*%1)</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1203,37 @@
     </message>
 </context>
 <context>
+    <name>ShareThemeButton</name>
+    <message>
+        <source>Share Theme…</source>
+        <translation>Theme teilen …</translation>
+    </message>
+    <message>
+        <source>Share Theme</source>
+        <translation>Theme teilen</translation>
+    </message>
+    <message>
+        <source>Theme files (*%1)</source>
+        <translation>Theme-Dateien (*%1)</translation>
+    </message>
+    <message>
+        <source>“%1” was saved as %2. Send that file to a friend: opening it in Lumora shows the theme.</source>
+        <translation>„%1“ wurde als %2 gesichert. Schicke diese Datei einem Freund: In Lumora geöffnet, zeigt sie das Theme.</translation>
+    </message>
+    <message>
+        <source>Theme Saved</source>
+        <translation>Theme gesichert</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The Theme Was Not Saved</source>
+        <translation>Das Theme wurde nicht gesichert</translation>
+    </message>
+</context>
+<context>
     <name>SimplifyHomeScreenView</name>
     <message>
         <source>Simplify Your Home Screen</source>
@@ -1109,6 +1295,36 @@
     <message>
         <source>Remove Image</source>
         <translation>Bild entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFileController</name>
+    <message>
+        <source>This theme could not be read.</source>
+        <translation>Dieses Theme konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Themes can only be saved to a folder on this computer.</source>
+        <translation>Themes können nur in einem Ordner auf diesem Computer gesichert werden.</translation>
+    </message>
+    <message>
+        <source>Another theme is being saved. Try again when it is done.</source>
+        <translation>Ein anderes Theme wird gerade gesichert. Versuche es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened.</source>
+        <translation>Nur Dateien auf diesem Computer können geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFileEvents</name>
+    <message>
+        <source>%1 Cannot Be Opened</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
