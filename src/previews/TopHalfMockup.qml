@@ -51,6 +51,11 @@ Item {
         target: JsonLists.wallpaperThemes
         function onModelReset() { wallpaper.reload() }
     }
+    // A restore may put another picture under the same name.
+    Connections {
+        target: Backups
+        function onRestored() { wallpaper.reload() }
+    }
     Component.onCompleted: wallpaper.reload()
 
     Grid {
