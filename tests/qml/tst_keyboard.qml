@@ -114,6 +114,56 @@ AppTestCase {
         tryVerify(() => findChild(root, "NoThemesView") && currentScreen() && currentScreen().objectName !== "IntroductionSlidesView")
     }
 
+    Component {
+        id: grid
+        AdaptiveGrid {
+            width: 300
+            minimumColumnWidth: 80
+            model: 8
+            delegate: Item {
+                required property int index
+                width: 80
+                height: 40
+                Button {
+                    objectName: "cell" + parent.index
+                    text: "Cell " + parent.index
+                    anchors.fill: parent
+                    focusPolicy: Qt.TabFocus
+                }
+            }
+        }
+    }
+
+    // Arrows move the focus across an eagerly built grid (the icon library's and the
+    // pickers'): along a row, down and up a column, and not past either end; mirrored,
+    // Left goes to the next cell.
+    function test_arrowsMoveInGrids_data() {
+        return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+    }
+    function test_arrowsMoveInGrids(data) {
+        const g = createTemporaryObject(grid, testCase, { "LayoutMirroring.enabled": data.mirrored })
+        waitForRendering(g)
+        const columns = g.columns
+        verify(columns >= 2 && columns < 8, "the grid has " + columns + " columns")
+        tabTo("Cell 0")
+        const next = data.mirrored ? Qt.Key_Left : Qt.Key_Right
+        const previous = data.mirrored ? Qt.Key_Right : Qt.Key_Left
+        keyClick(next)
+        compare(nameOf(focused()), "Cell 1")
+        verify(focused().visualFocus, "the ring would not show")
+        keyClick(Qt.Key_Down)
+        compare(nameOf(focused()), "Cell " + (1 + columns))
+        keyClick(Qt.Key_Down)
+        compare(nameOf(focused()), "Cell " + (1 + 2 * columns < 8 ? 1 + 2 * columns : 1 + columns))
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Up)
+        compare(nameOf(focused()), "Cell 1")
+        keyClick(previous)
+        keyClick(previous)
+        compare(nameOf(focused()), "Cell 0")
+    }
+
     // Return answers an alert with its default button, Escape with its cancel button.
     function test_alertKeys_data() {
         return [{ tag: "Return", key: Qt.Key_Return, tapped: "Delete All" },
