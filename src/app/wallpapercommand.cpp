@@ -5,9 +5,9 @@
 #include "commandregistry.h"
 #include "wallpaperimport.h"
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QImageReader>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -41,12 +41,17 @@ int run(const QCommandLineParser &args, AppContext &context)
             (void)std::fgets(line, sizeof line, stdin);
         });
     }
-    import.start(files.constFirst());
-    // A picture that gives no JPEG data ends nothing; the deadline stops the wait.
-    const QDeadlineTimer deadline(60'000);
+    // Sleeps until the import's last stage ends; a picture that gives no JPEG data ends
+    // nothing, and the deadline stops the wait.
     QEventLoop loop;
-    while (import.busy() && !deadline.hasExpired())
-        loop.processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QObject::connect(&import, &WallpaperImport::busyChanged, &loop, [&] {
+        if (!import.busy())
+            loop.quit();
+    });
+    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    import.start(files.constFirst());
+    if (import.busy())
+        loop.exec();
 
     if (!refusal.isEmpty())
         return cli::fail(QStringLiteral("wallpaper: %1: %2 Nothing was changed.").arg(files.constFirst(), refusal));

@@ -157,7 +157,28 @@ qint64 decodeBytes(const QSize &size, QImage::Format format)
     return bytesPerLine * size.height();
 }
 
-Refusal checkHeader(QIODevice *device, QImageReader &reader, const Limits &limits)
+QRect squareOf(const QSize &size)
+{
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0)
+        return {};
+    return {(size.width() - side) / 2, (size.height() - side) / 2, side, side};
+}
+
+// The size a decode of a stored picture of `size` allocates: the crop, then the fit. A
+// decoder that cannot crop or scale as it decodes (PNG's) decodes the whole picture and
+// Qt crops or scales afterwards.
+QSize decodeSize(const QImageReader &reader, QSize size, const QSize &fitInto, PictureReader::Crop crop)
+{
+    if (crop == PictureReader::Crop::CentredSquare && reader.supportsOption(QImageIOHandler::ClipRect))
+        size = squareOf(size).size();
+    if (fitInto.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize) && (size.width() > fitInto.width() || size.height() > fitInto.height()))
+        size = size.scaled(fitInto, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return size;
+}
+
+Refusal checkHeader(QIODevice *device, QImageReader &reader, const Limits &limits, const QSize &fitInto = {},
+                    PictureReader::Crop crop = PictureReader::Crop::Whole)
 {
     const QByteArray format = formatOf(device);
     if (format.isEmpty())
@@ -179,7 +200,8 @@ Refusal checkHeader(QIODevice *device, QImageReader &reader, const Limits &limit
     // Within the pixel limits a picture of 16 bits a channel can still need more than the
     // allocation limit; Qt would only report that its data could not be read.
     if (limits.allocationLimitMB > 0
-        && decodeBytes(declared, reader.imageFormat()) > qint64(limits.allocationLimitMB) * 1024 * 1024)
+        && decodeBytes(decodeSize(reader, declared, fitInto, crop), reader.imageFormat())
+               > qint64(limits.allocationLimitMB) * 1024 * 1024)
         return Refusal::TooMuchMemory;
     return Refusal::None;
 }
@@ -271,7 +293,7 @@ PictureReader::Refusal PictureReader::inspect(const QString &path, const Limits 
     return checkHeader(&file, reader, limits);
 }
 
-PictureReader::Result PictureReader::read(const QString &path, const Limits &limits, const QSize &fitInto)
+PictureReader::Result PictureReader::read(const QString &path, const Limits &limits, const QSize &fitInto, Crop crop)
 {
     Result result;
     if (decodesAbandoned) {
@@ -284,7 +306,7 @@ PictureReader::Result PictureReader::read(const QString &path, const Limits &lim
         return result;
     AbandonableReader device(data);
     QImageReader reader;
-    result.refusal = checkHeader(&device, reader, limits);
+    result.refusal = checkHeader(&device, reader, limits, fitInto, crop);
     if (!result.ok()) {
         if (decodesAbandoned) // its header could no longer be read
             result.refusal = Refusal::Abandoned;
@@ -298,8 +320,15 @@ PictureReader::Result PictureReader::read(const QString &path, const Limits &lim
     QImageReader::setAllocationLimit(limits.allocationLimitMB);
     reader.setAutoTransform(true);
     const QSize declared = reader.size();
-    if (fitInto.isValid() && (declared.width() > fitInto.width() || declared.height() > fitInto.height()))
-        reader.setScaledSize(declared.scaled(fitInto, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    // The clip is taken from the stored picture before its orientation is applied; a
+    // centred square stays centred (to within a pixel) whichever way the picture is turned.
+    QSize region = declared;
+    if (crop == Crop::CentredSquare) {
+        reader.setClipRect(squareOf(declared));
+        region = reader.clipRect().size();
+    }
+    if (fitInto.isValid() && (region.width() > fitInto.width() || region.height() > fitInto.height()))
+        reader.setScaledSize(region.scaled(fitInto, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     listenToDecoders();
     bool damage = false;
     jpegDamage = &damage;
@@ -313,6 +342,11 @@ PictureReader::Result PictureReader::read(const QString &path, const Limits &lim
         result.refusal = Refusal::Damaged;
     }
     return result;
+}
+
+QRect PictureReader::centredSquare(const QSize &size)
+{
+    return squareOf(size);
 }
 
 void PictureReader::setDecodesAbandoned(bool abandoned)

@@ -5,6 +5,7 @@
 // wallpapers all come in through here, and every imported file is read through it again
 // to be drawn.
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace PictureReader {
@@ -52,7 +53,15 @@ struct Result {
 // limit; a JPEG decoder's warning about its data counts as damage, and a JPEG of more
 // scans than the limit is refused before it is decoded. With `fitInto` the picture is
 // decoded at most that large, keeping its proportions (a JPEG decodes much faster that way).
-[[nodiscard]] Result read(const QString &path, const Limits &limits = {}, const QSize &fitInto = {});
+// With `centredSquare` only the centred square of the stored picture is decoded (side the
+// shorter edge), so nothing larger than it is ever allocated; the allocation limit counts
+// what is decoded, not the whole picture.
+enum class Crop { Whole, CentredSquare };
+[[nodiscard]] Result read(const QString &path, const Limits &limits = {}, const QSize &fitInto = {},
+                          Crop crop = Crop::Whole);
+
+// The centred square of a picture of `size`: side the shorter edge; empty for an empty size.
+[[nodiscard]] QRect centredSquare(const QSize &size);
 
 // Once set, every decode running or started stops at its next read of the file and is
 // refused as Abandoned: the app is closing and nobody waits for the picture. Process-wide.

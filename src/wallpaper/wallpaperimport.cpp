@@ -200,28 +200,18 @@ void WallpaperImport::finishPending(const QString &documentsDir, jsonLists *list
         qCWarning(lcWallpaperImport).noquote() << "Could not finish the interrupted wallpaper change:" << error;
 }
 
-QRect WallpaperImport::centredSquare(const QSize &size)
-{
-    const int side = std::min(size.width(), size.height());
-    if (side <= 0)
-        return {};
-    return {(size.width() - side) / 2, (size.height() - side) / 2, side, side};
-}
-
-WallpaperImport::Prepared WallpaperImport::prepare(const QString &path)
+WallpaperImport::Prepared WallpaperImport::prepare(const QString &path, const PictureReader::Limits &limits)
 {
     Prepared out;
-    const PictureReader::Result read = PictureReader::read(path);
+    // Only the square is decoded: a 48-megapixel photo is never held whole, and the square
+    // is kept at its full resolution so that the themes made from it stay as they were.
+    PictureReader::Result read = PictureReader::read(path, limits, {}, PictureReader::Crop::CentredSquare);
     out.refusal = read.refusal;
-    if (!read.ok())
+    if (!read.ok() || read.image.isNull())
         return out;
-    // The reader has applied the picture's orientation; drawing it into a bitmap with an
-    // alpha channel gives plain upright pixels. Cropped first: the whole picture redrawn
-    // would be a second one as large (183 MB for a 48-megapixel photo).
-    const QRect square = centredSquare(read.image.size());
-    if (read.image.isNull() || square.isEmpty())
-        return out;
-    out.square = read.image.copy(square).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The reader has applied the picture's orientation; with an alpha channel the pixels are
+    // plain upright ones. Converted in place: a decoded JPEG has as many bytes a pixel.
+    out.square = std::move(read.image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return out;
 }
 
@@ -247,7 +237,7 @@ void WallpaperImport::start(const QString &path)
         }
         finishedWork();
     });
-    watcher->setFuture(QtConcurrent::run(&WallpaperImport::prepare, path));
+    watcher->setFuture(QtConcurrent::run([path] { return prepare(path); }));
 }
 
 void WallpaperImport::accept(const QImage &square)

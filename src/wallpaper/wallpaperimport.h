@@ -31,14 +31,12 @@ public:
 
     explicit WallpaperImport(const Services &services, QObject *parent = nullptr);
 
-    // The centred square of a picture of `size`: side the shorter edge.
-    [[nodiscard]] static QRect centredSquare(const QSize &size);
     struct Prepared {
         QImage square; // null when the redraw or the crop gave nothing
         PictureReader::Refusal refusal = PictureReader::Refusal::None;
     };
-    // Read (orientation applied), redrawn with an alpha channel, cropped. Any thread.
-    [[nodiscard]] static Prepared prepare(const QString &path);
+    // Read (orientation applied) and cropped in one decode, with an alpha channel. Any thread.
+    [[nodiscard]] static Prepared prepare(const QString &path, const PictureReader::Limits &limits = {});
 
     // Starts an import; the outcome arrives through the signals on this object's thread.
     void start(const QString &path);

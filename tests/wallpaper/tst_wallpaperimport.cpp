@@ -35,7 +35,7 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(QRect, square);
-        QCOMPARE(WallpaperImport::centredSquare(size), square);
+        QCOMPARE(PictureReader::centredSquare(size), square);
     }
 
     // The crop of real pictures: the red and blue bands outside the centred square are
@@ -63,6 +63,43 @@ private slots:
             for (const QPoint p : {QPoint(0, i), QPoint(side - 1, i), QPoint(i, 0), QPoint(i, side - 1)})
                 QCOMPARE(prepared.square.pixelColor(p), QColor(0, 200, 0));
         }
+    }
+
+    // Only the square is ever decoded: a JPEG whose whole decode is beyond the allocation
+    // limit and whose square is within it imports, with the same pixels as the whole picture
+    // decoded and cropped (so its themes stay as they were). A PNG, whose decoder cannot
+    // decode part of a picture, stays refused.
+    void onlyTheSquareIsDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("imports");
+        QTest::newRow("JPEG decodes the square alone") << QByteArray("JPEG") << true;
+        QTest::newRow("PNG decodes whole: refused") << QByteArray("PNG") << false;
+    }
+    void onlyTheSquareIsDecoded()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(bool, imports);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"wide"_qs);
+        // 2400 × 1200: 11 MB decoded whole, 5.5 MB its square.
+        QImage picture = wallpaperFixtures::bands(QSize(2400, 1200));
+        for (int y = 0; y < picture.height(); y += 7) // detail at the square's edges too
+            for (int x = 0; x < picture.width(); x += 5)
+                picture.setPixelColor(x, y, QColor::fromHsv((x + y) % 360, 200, 200));
+        QVERIFY(fixtures::write(path, fixtures::encode(picture, format.constData(), 90)));
+        const QImage whole = readBack(path); // before the limit, which is process-wide
+        PictureReader::Limits limits;
+        limits.allocationLimitMB = 8;
+        const WallpaperImport::Prepared prepared = WallpaperImport::prepare(path, limits);
+        QImageReader::setAllocationLimit(PictureReader::Limits().allocationLimitMB);
+        if (!imports) {
+            QCOMPARE(prepared.refusal, PictureReader::Refusal::TooMuchMemory);
+            return;
+        }
+        QCOMPARE(prepared.refusal, PictureReader::Refusal::None);
+        QCOMPARE(prepared.square.size(), QSize(1200, 1200));
+        QCOMPARE(prepared.square, whole.copy(600, 0, 1200, 1200).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     // Stored sideways with "rotate to show" in its metadata: the crop is upright.
