@@ -1,19 +1,26 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Dialogs
 import Lumora.Common
 
-// The photo picker. On the desktop it is a file chooser that opens in the Pictures
-// folder; `image` becomes the picked file, and stays as it was when the user cancels.
-// The picture is only named here: whoever takes it reads it through the checked reader.
+// The photo picker: a sheet of the Pictures folder's thumbnails, newest first, and Browse…
+// for a picture elsewhere, through the desktop's file chooser where there is one and the
+// toolkit's own dialog where not. `image` becomes the picked file, and stays as it was
+// when the user cancels. The picture is only named here: whoever takes it reads it
+// through the checked reader.
 Item {
     id: root
 
     property url image: ""
     property url folder: DataLocation.picturesFolder
-    // Why the chooser cannot be shown, empty while it can (known after the first open()).
+    // Why the toolkit's dialog cannot be shown, empty while it can (known after the first Browse…).
     readonly property string errorString: root.loadError
-    // The chooser, or the message standing in for it, is up.
-    readonly property bool showing: dialog.visible || unavailable.visible
+    // The chooser, or the message standing in for it, is up (or still sliding away, when
+    // it still takes the clicks).
+    readonly property bool showing: sheet.open || sheet.shown !== null || dialog.visible || unavailable.visible || root.browsing
+    // The desktop's file chooser is up.
+    property bool browsing: false
+    readonly property alias sheet: sheet
 
     // The chooser went away, with a pick or without.
     signal closed()
@@ -22,6 +29,26 @@ Item {
     property bool checked: false
 
     function open() {
+        sheet.open = true
+    }
+    // A picture was chosen, from the grid or by browsing: the sheet goes and says so.
+    function pick(file) {
+        root.image = file
+        root.finish()
+    }
+    function finish() {
+        root.browsing = false
+        if (sheet.open)
+            sheet.open = false
+        else
+            root.closed()
+    }
+    function browse() {
+        if (PictureBrowser.available) {
+            root.browsing = true
+            PictureBrowser.open(qsTr("Choose a Picture"), root.folder)
+            return
+        }
         if (!root.checked)
             root.check()
         if (root.loadError !== "")
@@ -51,17 +78,44 @@ Item {
         component.destroy()
     }
 
+    FullScreenCover {
+        id: sheet
+        objectName: "pictureChooser"
+        sheet: true
+        content: Component {
+            PictureChooserSheet {
+                folder: root.folder
+                onPicked: (file) => root.pick(file)
+                onCancelled: root.finish()
+                onBrowseRequested: root.browse()
+            }
+        }
+        onClosed: {
+            sheet.open = false
+            root.closed()
+        }
+    }
+
+    Connections {
+        target: PictureBrowser
+        enabled: root.browsing
+        function onChosen(file) { root.pick(file) }
+        // Back to the sheet; a chooser that failed says nothing more than a dismissal
+        // would, as the sheet is still there to pick from.
+        function onCancelled(error) {
+            root.browsing = false
+            if (error !== "")
+                console.warn("The desktop's file chooser failed: " + error)
+        }
+    }
+
     FileDialog {
         id: dialog
         title: qsTr("Choose a Picture")
         currentFolder: root.folder
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"), qsTr("All files (*)")]
-        onAccepted: {
-            root.image = dialog.selectedFile
-            root.closed()
-        }
-        onRejected: root.closed()
+        onAccepted: root.pick(dialog.selectedFile)
     }
 
     Alert {
@@ -70,6 +124,5 @@ Item {
         title: qsTr("Can't Choose Pictures")
         message: qsTr("The picture chooser could not be loaded because part of Lumora is missing. Reinstall Lumora, then try again.")
         buttons: [{ text: qsTr("OK"), role: "cancel", action: null }]
-        onClosed: root.closed()
     }
 }

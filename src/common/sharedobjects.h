@@ -12,6 +12,7 @@
 #include "hapticmanager.h"
 #include "photolibrary.h"
 #include "urlopener.h"
+#include "picturebrowser.h"
 #include "iconcatalog.h"
 #include "jsonlists.h"
 #include "linkaddresses.h"
@@ -96,6 +97,13 @@ struct LinksSingleton : SharedInstance<UrlOpener> {
     Q_GADGET
     QML_FOREIGN(UrlOpener)
     QML_NAMED_ELEMENT(Links)
+    QML_SINGLETON
+};
+
+struct PictureBrowserSingleton : SharedInstance<PictureBrowser> {
+    Q_GADGET
+    QML_FOREIGN(PictureBrowser)
+    QML_NAMED_ELEMENT(PictureBrowser)
     QML_SINGLETON
 };
 

@@ -8,6 +8,7 @@
 #include "sharedobjects.h"
 #include "urlopener.h"
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -53,6 +54,9 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
     auto opener = std::make_unique<RecordingUrlOpener>(QStringList{QStringLiteral("https"), QStringLiteral("mailto")});
     m_opener = opener.get();
     context->opener = std::move(opener);
+    auto browser = std::make_unique<RecordingPictureBrowser>();
+    m_browser = browser.get();
+    context->pictureBrowser = std::move(browser);
     // A desktop of its own under the data folder, of a kind no switch is known for, so that
     // nothing here reads or changes the desktop the tests run on.
     XdgEnvironment xdg;
@@ -161,6 +165,8 @@ void QmlTestFixture::clearRecords()
 {
     m_analytics->clear();
     m_opener->clearOpened();
+    m_browser->clear();
+    m_browser->setAvailable(true);
     m_photos->clearAdded();
     static_cast<RecordingHapticsBackend *>(m_context->hapticsBackend.get())->clear();
 }
@@ -240,6 +246,42 @@ void QmlTestFixture::setMailAvailable(bool on)
 void QmlTestFixture::setOpenableSchemes(const QStringList &schemes)
 {
     m_opener->setOpenableSchemes(schemes);
+}
+
+void QmlTestFixture::setPictureBrowserAvailable(bool on)
+{
+    m_browser->setAvailable(on);
+}
+
+QStringList QmlTestFixture::pictureBrowserOpenings() const
+{
+    return m_browser->titles();
+}
+
+void QmlTestFixture::answerPictureBrowser(const QUrl &file)
+{
+    emit m_browser->chosen(file);
+}
+
+void QmlTestFixture::cancelPictureBrowser()
+{
+    emit m_browser->cancelled({});
+}
+
+QUrl QmlTestFixture::makePictureFolder(const QList<QUrl> &files)
+{
+    static int made = 0;
+    const QString dir = QDir(dataDir()).filePath(QStringLiteral("pictures-%1").arg(++made));
+    QDir().mkpath(dir);
+    const QDateTime newest = QDateTime::currentDateTimeUtc();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString to = QDir(dir).filePath(QFileInfo(files[i].toLocalFile()).fileName());
+        QFile::copy(files[i].toLocalFile(), to);
+        QFile file(to);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(newest.addSecs(-60 * i), QFileDevice::FileModificationTime);
+    }
+    return QUrl::fromLocalFile(dir);
 }
 
 void QmlTestFixture::setApps(int n)

@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 class RecordingPhotoLibrary;
 class RecordingUrlOpener;
+class RecordingPictureBrowser;
 class RecordingAnalyticsClient;
 
 class QmlTestFixture : public QObject
@@ -67,6 +68,13 @@ public:
     Q_INVOKABLE void setMailAvailable(bool on);
     // What the link opener can open, by scheme ("shortcuts", "https", "file" for folders).
     Q_INVOKABLE void setOpenableSchemes(const QStringList &schemes);
+    // The desktop's file chooser: whether there is one, what opened it, and its answer.
+    Q_INVOKABLE void setPictureBrowserAvailable(bool on);
+    Q_INVOKABLE QStringList pictureBrowserOpenings() const;
+    Q_INVOKABLE void answerPictureBrowser(const QUrl &file);
+    Q_INVOKABLE void cancelPictureBrowser();
+    // A fresh folder holding copies of `files`, the first the newest; its URL.
+    Q_INVOKABLE QUrl makePictureFolder(const QList<QUrl> &files);
     // Saved lists: the first n sample apps; no installed theme.
     Q_INVOKABLE void setApps(int n);
     Q_INVOKABLE void clearFavorites();
@@ -108,6 +116,7 @@ private:
     std::unique_ptr<AppContext> m_context;
     RecordingPhotoLibrary *m_photos = nullptr;
     RecordingUrlOpener *m_opener = nullptr;
+    RecordingPictureBrowser *m_browser = nullptr;
     RecordingAnalyticsClient *m_analytics = nullptr;
 };
 
