@@ -1,10 +1,12 @@
 // `lumora contact-sheet --out FILE.png [--icon SYMBOL]`: every built-in theme as its
 // preview tile, titled, grouped by list, in one picture drawn by the app's own painter.
 #include "appcontext.h"
+#include "atomicfile.h"
 #include "commandregistry.h"
 #include "glyphs.h"
 #include "iconpainter.h"
 #include "listofthemes.h"
+#include "pngencoder.h"
 #include <QCommandLineParser>
 #include <QPainter>
 #include <QtConcurrent>
@@ -105,7 +107,14 @@ int run(const QCommandLineParser &args, AppContext &context)
     }
     p.end();
 
-    if (const QString error = cli::savePng(sheet, out); !error.isEmpty())
+    // Our encoder: Qt's PNG writer, one thread of zlib at its default level, took most of
+    // the command's time for a sheet of every theme.
+    const QByteArray png = PngEncoder::encode(sheet);
+    if (png.isEmpty())
+        return cli::fail(QStringLiteral("contact-sheet: cannot encode the sheet of %1 x %2 pixels")
+                             .arg(sheet.width())
+                             .arg(sheet.height()));
+    if (const QString error = AtomicFile::write(out, png); !error.isEmpty())
         return cli::fail(QStringLiteral("contact-sheet: cannot write %1: %2").arg(out, error));
     return 0;
 }

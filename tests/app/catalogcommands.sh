@@ -27,6 +27,9 @@ done
 if "$app" icons --search 2>/dev/null; then fail "icons accepted --search without text"; fi
 "$app" contact-sheet --data-dir "$d" --scale 1 --out "$d/sheet.png" 2>/dev/null
 [ "$(head -c 8 "$d/sheet.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "contact-sheet wrote no PNG"
+# Read back through the checked reader, which walks the stream to its end and refuses a
+# damaged one: the sheet is a whole PNG of the catalogue's size.
+"$app" palette "$d/sheet.png" --data-dir "$d" > /dev/null || fail "contact-sheet's PNG does not decode"
 if "$app" contact-sheet --data-dir "$d" 2>/dev/null; then fail "contact-sheet ran without --out"; fi
 if "$app" contact-sheet --data-dir "$d" --out "$d/no/such/dir/x.png" 2>/dev/null; then fail "contact-sheet hid a write error"; fi
 echo "catalogue commands passed"
