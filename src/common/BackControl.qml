@@ -16,8 +16,10 @@ AbstractButton {
         spacing: 4
         height: 44
         SymbolImage {
+            objectName: "backChevron"
             anchors.verticalCenter: parent.verticalCenter
-            name: "chevron.left"
+            // Points the way back, which is to the right when the screen is mirrored.
+            name: root.LayoutMirroring.enabled ? "chevron.right" : "chevron.left"
             size: 20
             color: Device.usesGlass ? Style.label : Style.accent
         }

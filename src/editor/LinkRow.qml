@@ -44,7 +44,7 @@ AbstractButton {
         SymbolImage {
             objectName: "chevron"
             visible: !root.showsPreview
-            name: "chevron.right"
+            name: root.LayoutMirroring.enabled ? "chevron.left" : "chevron.right"
             size: 16
             color: Style.textColor
         }

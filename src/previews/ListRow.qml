@@ -33,7 +33,8 @@ AbstractButton {
             anchors.right: parent.right
             anchors.rightMargin: Style.margin
             anchors.verticalCenter: parent.verticalCenter
-            text: "\u203A"
+            objectName: "disclosureChevron"
+            text: root.LayoutMirroring.enabled ? "\u2039" : "\u203A"
             font.pixelSize: Style.disclosureIndicator
             font.weight: Font.Medium
             color: Style.tertiaryLabel

@@ -125,7 +125,7 @@ ScreenPage {
             visible: root.currentPage >= 1
             Layout.alignment: Qt.AlignVCenter
             text: qsTr("Previous")
-            symbol: "chevron.left"
+            symbol: root.LayoutMirroring.enabled ? "chevron.right" : "chevron.left"
             symbolFirst: true
             prominent: false
             onClicked: root.step(-1)
@@ -137,7 +137,7 @@ ScreenPage {
             enabled: root.nextEnabled
             Layout.alignment: Qt.AlignVCenter
             text: qsTr("Next")
-            symbol: "chevron.right"
+            symbol: root.LayoutMirroring.enabled ? "chevron.left" : "chevron.right"
             onClicked: root.step(1)
         }
         IntroductionBarButton {

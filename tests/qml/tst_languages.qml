@@ -7,7 +7,8 @@ import Lumora.Shell
 import "support"
 
 // The screens in German, and laid out right to left in Arabic, as start-up sets the
-// language: the back control, the large title and a row's chevron change sides.
+// language: the back control, the large title and a row's chevron change sides and
+// the chevrons point the other way.
 AppTestCase {
     id: testCase
     name: "Languages"
@@ -75,6 +76,8 @@ AppTestCase {
             const back = findChild(page, "backControl")
             verify(onScreen(back), name)
             compare(centreX(back) > testCase.width / 2, data.mirrored, name + ": back control at " + centreX(back))
+            // The chevron points the way back: away from the screen's middle.
+            compare(findChild(back, "backChevron").name, data.mirrored ? "chevron.right" : "chevron.left", name)
             const title = shownTitle(page)
             if (title) {
                 // Where its text starts, not the item (as wide as the screen).
@@ -83,5 +86,12 @@ AppTestCase {
                 compare(textX + title.contentWidth / 2 > testCase.width / 2, data.mirrored, name + ": title at " + textX)
             }
         }
+        // A row's disclosure chevron sits at the trailing edge and points on, away from the label.
+        const settings = open("SettingsView")
+        waitForScreenAtRest("SettingsView")
+        const chevron = findChild(settings, "disclosureChevron")
+        verify(chevron, "a settings row with a chevron")
+        compare(centreX(chevron) > testCase.width / 2, !data.mirrored, "chevron at " + centreX(chevron))
+        compare(chevron.text, data.mirrored ? "\u2039" : "\u203A")
     }
 }

@@ -32,7 +32,8 @@ AbstractButton {
         Text {
             visible: root.accessory === "chevron"
             anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
-            text: "\u203A"
+            objectName: "disclosureChevron"
+            text: root.LayoutMirroring.enabled ? "\u2039" : "\u203A"
             font.pixelSize: Style.disclosureIndicator
             font.weight: Font.Medium
             color: Style.tertiaryLabel
