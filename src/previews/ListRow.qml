@@ -10,8 +10,9 @@ AbstractButton {
 
     property Component label
 
-    leftPadding: Style.margin
-    rightPadding: Style.margin + 20
+    // Room for the chevron at the trailing edge, the left one when mirrored.
+    leftPadding: Style.margin + (root.mirrored ? 20 : 0)
+    rightPadding: Style.margin + (root.mirrored ? 0 : 20)
     topPadding: 6
     bottomPadding: 6
     implicitHeight: Math.max(44, labelLoader.implicitHeight + topPadding + bottomPadding)

@@ -93,5 +93,9 @@ AppTestCase {
         verify(chevron, "a settings row with a chevron")
         compare(centreX(chevron) > testCase.width / 2, !data.mirrored, "chevron at " + centreX(chevron))
         compare(chevron.text, data.mirrored ? "\u2039" : "\u203A")
+        // Its room is kept on its side, so a row's label lines up with one that has no chevron.
+        const row = chevron.parent.parent
+        compare(data.mirrored ? row.leftPadding > row.rightPadding : row.rightPadding > row.leftPadding, true,
+                "padding " + row.leftPadding + " / " + row.rightPadding)
     }
 }

@@ -19,8 +19,10 @@ AbstractButton {
 
     width: parent ? parent.width : 0
     implicitHeight: Math.max(52, implicitContentHeight + topPadding + bottomPadding)
-    leftPadding: Style.margin
-    rightPadding: Style.margin + (root.accessory === "" ? 0 : 28)
+    // The accessory's room is at the trailing edge, the left one when mirrored.
+    readonly property real accessoryRoom: root.accessory === "" ? 0 : 28
+    leftPadding: Style.margin + (root.mirrored ? root.accessoryRoom : 0)
+    rightPadding: Style.margin + (root.mirrored ? 0 : root.accessoryRoom)
     topPadding: 8
     bottomPadding: 8
     focusPolicy: Qt.TabFocus
