@@ -69,6 +69,10 @@
         <source>Add App</source>
         <translation>App hinzufügen</translation>
     </message>
+    <message>
+        <source>Add Apps from This Desktop</source>
+        <translation>Apps von diesem Desktop hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>AppSettingsView</name>
@@ -90,6 +94,17 @@
     <message>
         <source>Clear text</source>
         <translation>Text löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyToDesktopButton</name>
+    <message>
+        <source>Applying to This Desktop…</source>
+        <translation>Wird auf diesen Desktop angewendet …</translation>
+    </message>
+    <message>
+        <source>Apply to This Desktop</source>
+        <translation>Auf diesen Desktop anwenden</translation>
     </message>
 </context>
 <context>
@@ -258,6 +273,10 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>More Colours</source>
+        <translation>Weitere Farben</translation>
     </message>
 </context>
 <context>
@@ -450,6 +469,43 @@
     </message>
 </context>
 <context>
+    <name>DesktopAppRow</name>
+    <message>
+        <source>%1, in the list</source>
+        <translation>%1, in der Liste</translation>
+    </message>
+    <message>
+        <source>In the list</source>
+        <translation>In der Liste</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopAppsView</name>
+    <message>
+        <source>This Desktop&apos;s Apps</source>
+        <translation>Apps dieses Desktops</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>No installed apps were found on this desktop.</source>
+        <translation>Auf diesem Desktop wurden keine installierten Apps gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIconsOutcome</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DetailedMyThemeView</name>
     <message>
         <source>Reapply Theme</source>
@@ -458,6 +514,10 @@
     <message>
         <source>Remove Theme</source>
         <translation>Theme entfernen</translation>
+    </message>
+    <message>
+        <source>In My Themes</source>
+        <translation>In „Meine Themes“</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1006,45 @@
     </message>
 </context>
 <context>
+    <name>PictureChooserSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Choose a picture from another folder</source>
+        <translation>Ein Bild aus einem anderen Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>%1, can&apos;t be used</source>
+        <translation>%1, nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Be Used</source>
+        <translation>Nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>No Pictures</source>
+        <translation>Keine Bilder</translation>
+    </message>
+    <message>
+        <source>Your Pictures folder has no PNG or JPEG pictures. Tap Browse… to choose one from another folder.</source>
+        <translation>Dein Bilder-Ordner enthält keine PNG- oder JPEG-Bilder. Tippe auf „Durchsuchen …“, um eines aus einem anderen Ordner auszuwählen.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>The picture could not be opened.</source>
@@ -989,10 +1088,32 @@
     </message>
 </context>
 <context>
+    <name>PortalPictureBrowser</name>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>The file chooser closed unexpectedly.</source>
+        <translation>Die Dateiauswahl wurde unerwartet geschlossen.</translation>
+    </message>
+</context>
+<context>
     <name>RemixLink</name>
     <message>
         <source>Remix</source>
         <translation>Remixen</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDesktopIconsButton</name>
+    <message>
+        <source>Restoring Original Icons…</source>
+        <translation>Originalsymbole werden wiederhergestellt …</translation>
+    </message>
+    <message>
+        <source>Restore Original Icons</source>
+        <translation>Originalsymbole wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1321,14 @@
     <message>
         <source>Rate Lumora</source>
         <translation>Lumora bewerten</translation>
+    </message>
+    <message>
+        <source>Restoring Original Icons…</source>
+        <translation>Originalsymbole werden wiederhergestellt …</translation>
+    </message>
+    <message>
+        <source>Restore Original Icons</source>
+        <translation>Originalsymbole wiederherstellen</translation>
     </message>
 </context>
 <context>
