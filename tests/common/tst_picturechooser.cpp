@@ -12,12 +12,16 @@
 #include <QtTest>
 
 namespace {
+// One "now" for every picture of a test: pictures meant to share a time must share it to
+// the millisecond, however long the writes between them take.
+const QDateTime testStart = QDateTime::currentDateTime();
+
 void writePicture(const QString &path, const QImage &image, const char *format, qint64 secondsAgo)
 {
     QVERIFY(image.save(path, format));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(testStart.addSecs(-secondsAgo), QFileDevice::FileModificationTime));
 }
 
 QImage solid(QSize size, QColor colour)
