@@ -140,34 +140,43 @@ ColumnLayout {
             required property var modelData
             objectName: "layer:" + tile.modelData.name
             visible: !tile.modelData.isDeleted
-            width: 65
+            // The whole column, so the tiles sit centred in their columns as the
+            // pickers' above them do.
+            width: tiles.columnWidth
             height: 65 + Style.spacing
 
-            SingleBackground {
+            Item {
+                objectName: "layerFace"
+                anchors.horizontalCenter: parent.horizontalCenter
                 y: Style.spacing
-                name: tile.modelData.name
-                opacity: tap.pressed ? 0.6 : 1
-            }
-            SelectionBadge {
-                visible: tile.modelData.name === root.selectedLayer
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.rightMargin: -6
-                anchors.bottomMargin: -6
-            }
-            TapHandler {
-                id: tap
-                // The press became a hold: its release must not also choose the picture
-                // (the handler can report a tap once the alert took the press away).
-                property bool held: false
-                longPressThreshold: 0.5
-                dragThreshold: 10
-                onPressedChanged: if (tap.pressed) tap.held = false
-                onTapped: if (!tap.held) root.layerChosen(tile.modelData.name)
-                onLongPressed: {
-                    tap.held = true
-                    root.layerToDelete = tile.modelData
-                    root.showAlert("delete")
+                width: 65
+                height: 65
+
+                SingleBackground {
+                    name: tile.modelData.name
+                    opacity: tap.pressed ? 0.6 : 1
+                }
+                SelectionBadge {
+                    visible: tile.modelData.name === root.selectedLayer
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.rightMargin: -6
+                    anchors.bottomMargin: -6
+                }
+                TapHandler {
+                    id: tap
+                    // The press became a hold: its release must not also choose the picture
+                    // (the handler can report a tap once the alert took the press away).
+                    property bool held: false
+                    longPressThreshold: 0.5
+                    dragThreshold: 10
+                    onPressedChanged: if (tap.pressed) tap.held = false
+                    onTapped: if (!tap.held) root.layerChosen(tile.modelData.name)
+                    onLongPressed: {
+                        tap.held = true
+                        root.layerToDelete = tile.modelData
+                        root.showAlert("delete")
+                    }
                 }
             }
         }

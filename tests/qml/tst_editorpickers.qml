@@ -157,6 +157,10 @@ Item {
             const doomed = importOne(page, "logo.png")
             const tile = findChild(section(page), "layer:" + doomed)
             reveal(page, tile)
+            // The first custom picture stands on the same inset as the first built-in one.
+            const left = Math.min(...findAll(section(page), c => c.objectName === "layerFace")
+                                      .map(f => f.mapToItem(page, 0, 0).x))
+            fuzzyCompare(left, findChild(page, "tileFace").mapToItem(page, 0, 0).x, 0.5)
             mouseClick(tile)
             tryVerify(() => currentScreen() !== page && !Router.currentStack.busy)
             tryCompare(draft, "imageName", doomed)
