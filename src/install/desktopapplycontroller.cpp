@@ -6,6 +6,7 @@
 
 DesktopApplyController::DesktopApplyController(Services services, QObject *parent) : QObject(parent), m_s(std::move(services))
 {
+    m_thread.setMaxThreadCount(1);
     connect(&m_watcher, &QFutureWatcher<DesktopThemer::Outcome>::finished, this, [this] {
         const DesktopThemer::Outcome o = m_watcher.result();
         if (m_then)
@@ -81,7 +82,7 @@ void DesktopApplyController::run(std::function<DesktopThemer::Outcome()> work,
     if (busy())
         return;
     m_then = std::move(then);
-    m_watcher.setFuture(QtConcurrent::run(std::move(work)));
+    m_watcher.setFuture(QtConcurrent::run(&m_thread, std::move(work)));
     emit busyChanged();
 }
 

@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
 #include <QVariantMap>
 #include <functional>
 
@@ -72,6 +73,9 @@ private:
     void setSummary(const DesktopThemer::Outcome &o, bool restore);
 
     Services m_s;
+    // The apply's own thread: it waits for the drawing it hands to the shared pool, so it
+    // must not take one of that pool's threads (on one core the pool has only one).
+    QThreadPool m_thread;
     QFutureWatcher<DesktopThemer::Outcome> m_watcher;
     std::function<void(const DesktopThemer::Outcome &)> m_then;
     bool m_applied = false;
