@@ -3,13 +3,13 @@
 #include "appcontext.h"
 #include "atomicfile.h"
 #include "commandregistry.h"
+#include "drawingpool.h"
 #include "glyphs.h"
 #include "iconpainter.h"
 #include "listofthemes.h"
 #include "pngencoder.h"
 #include <QCommandLineParser>
 #include <QPainter>
-#include <QtConcurrent>
 
 namespace {
 
@@ -77,8 +77,8 @@ int run(const QCommandLineParser &args, AppContext &context)
         req.margin = IconPainter::shadowMargin(req);
         return req;
     };
-    const QList<QImage> tiles = QtConcurrent::blockingMapped(
-        cells, [&ctx, &request](const Cell &cell) { return IconPainter::render(request(cell), ctx); });
+    QList<QImage> tiles(cells.size());
+    DrawingPool::forEach(int(cells.size()), [&](int i) { tiles[i] = IconPainter::render(request(cells.at(i)), ctx); });
 
     QImage sheet(pixels, QImage::Format_ARGB32_Premultiplied);
     sheet.setDevicePixelRatio(ctx.scale);

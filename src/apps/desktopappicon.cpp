@@ -1,5 +1,5 @@
 #include "desktopappicon.h"
-#include <QCache>
+#include "budgetedcache.h"
 #include <QDir>
 #include <QIcon>
 #include <QImageReader>
@@ -12,9 +12,9 @@ namespace {
 // Qt's icon lookup is one state for the process and not safe to share between threads.
 QMutex lookupMutex;
 
-QCache<QByteArray, QImage> &keptIcons()
+BudgetedCache<QByteArray, QImage> &keptIcons()
 {
-    static QCache<QByteArray, QImage> cache(256);
+    static BudgetedCache<QByteArray, QImage> cache;
     return cache;
 }
 
@@ -108,12 +108,10 @@ PictureItem::Picture DesktopAppIcon::picture() const
 
 std::optional<QImage> DesktopAppIcon::kept(const QByteArray &key) const
 {
-    if (const QImage *image = keptIcons().object(key))
-        return *image;
-    return std::nullopt;
+    return keptIcons().find(key);
 }
 
 void DesktopAppIcon::keep(const QByteArray &key, const QImage &image)
 {
-    keptIcons().insert(key, new QImage(image));
+    keptIcons().insert(key, image, image.sizeInBytes());
 }

@@ -1,4 +1,5 @@
 #include "pictureitem.h"
+#include "drawingpool.h"
 #include "rendersettings.h"
 #include "rendersettingslookup.h"
 #include <QCoreApplication>
@@ -12,16 +13,12 @@ namespace {
 
 bool asyncByDefault = true;
 
-// Pictures are drawn on a pool of their own so that a long grid never starves the pool
-// that other work uses.
 QThreadPool *pool()
 {
     static QThreadPool *p = [] {
-        auto *made = new QThreadPool;
-        made->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
         if (QCoreApplication::instance())
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &PictureItem::stopDrawing);
-        return made;
+        return DrawingPool::shared();
     }();
     return p;
 }
@@ -58,12 +55,15 @@ PictureItem::~PictureItem() = default;
 
 void PictureItem::setAsynchronousByDefault(bool on) { asyncByDefault = on; }
 
-QThreadPool *PictureItem::drawingPool() { return pool(); }
-
 void PictureItem::stopDrawing()
 {
-    pool()->clear();
-    pool()->waitForDone();
+    // The pool is shared with other work, which its owners wait for: only the pictures'
+    // drawings are called off here. One not yet begun ends as it is taken up.
+    const QList<QFuture<QImage>> drawings = inFlight().values();
+    for (QFuture<QImage> f : drawings)
+        f.cancel();
+    for (QFuture<QImage> f : drawings)
+        f.waitForFinished();
 }
 
 void PictureItem::setAsynchronous(bool on)
@@ -164,7 +164,14 @@ void PictureItem::updatePolish()
     const QFuture<QImage> future = submit(pic.key, pic.draw);
     m_watcher = new QFutureWatcher<QImage>(this);
     connect(m_watcher, &QFutureWatcher<QImage>::finished, this, [this, key = pic.key, side = pic.side, margin = pic.margin] {
-        const QImage image = m_watcher->result();
+        // Called off as the application quits: no picture came.
+        const QImage image = m_watcher->future().resultCount() > 0 ? m_watcher->result() : QImage();
+        if (m_watcher->isCanceled()) {
+            inFlight().remove(key);
+            m_watcher->deleteLater();
+            m_watcher = nullptr;
+            return;
+        }
         if (inFlight().remove(key) > 0)
             keep(key, image);
         m_watcher->deleteLater();

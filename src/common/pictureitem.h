@@ -13,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-class QThreadPool;
 class RenderSettings;
 
 class PictureItem : public QQuickItem
@@ -36,9 +35,7 @@ public:
     // Default for new items; the headless screenshot command turns it off so that a
     // single frame shows every picture.
     static void setAsynchronousByDefault(bool on);
-    // The pool every picture on screen is drawn on.
-    [[nodiscard]] static QThreadPool *drawingPool();
-    // Drops the drawings not yet started and waits for those under way. A drawing must
+    // Calls off the drawings not yet started and waits for those under way. A drawing must
     // not outlive the application object it paints with (fonts, the painter's state);
     // done by itself when the event loop ends, and by hosts that never run one.
     static void stopDrawing();

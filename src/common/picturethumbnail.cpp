@@ -1,8 +1,7 @@
 #include "picturethumbnail.h"
 #include "picturefiles.h"
 #include "picturereader.h"
-#include <QCache>
-#include <QMutex>
+#include "budgetedcache.h"
 #include <cmath>
 
 namespace {
@@ -10,9 +9,11 @@ bool isRefusal(const QImage &image)
 {
     return image.format() == QImage::Format_Alpha8 && image.size() == QSize(1, 1);
 }
-QMutex keptMutex;
-// A grid of a few hundred thumbnails at a 3x display.
-QCache<QByteArray, QImage> keptThumbnails(64 * 1024 * 1024);
+BudgetedCache<QByteArray, QImage> &keptThumbnails()
+{
+    static BudgetedCache<QByteArray, QImage> cache;
+    return cache;
+}
 } // namespace
 
 PictureThumbnail::PictureThumbnail(QQuickItem *parent) : PictureItem(parent) {}
@@ -59,15 +60,14 @@ PictureItem::Picture PictureThumbnail::picture() const
 
 std::optional<QImage> PictureThumbnail::kept(const QByteArray &key) const
 {
-    const QMutexLocker lock(&keptMutex);
-    const QImage *image = keptThumbnails.object(key);
+    const std::optional<QImage> image = keptThumbnails().find(key);
     if (!image)
         return std::nullopt;
     const bool refused = isRefusal(*image);
     QMetaObject::invokeMethod(const_cast<PictureThumbnail *>(this), [this, refused] {
         const_cast<PictureThumbnail *>(this)->setRefused(refused);
     }, Qt::QueuedConnection);
-    return *image;
+    return image;
 }
 
 void PictureThumbnail::setRefused(bool refused)
@@ -81,6 +81,5 @@ void PictureThumbnail::setRefused(bool refused)
 void PictureThumbnail::keep(const QByteArray &key, const QImage &image)
 {
     setRefused(isRefusal(image));
-    const QMutexLocker lock(&keptMutex);
-    keptThumbnails.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+    keptThumbnails().insert(key, image, image.sizeInBytes());
 }

@@ -1,6 +1,7 @@
 #include "desktopthemer.h"
 #include "atomicfile.h"
 #include "desktopapps.h"
+#include "drawingpool.h"
 #include "iconthemewriter.h"
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -278,9 +277,8 @@ DesktopThemer::Outcome DesktopThemer::apply(const QString &title, const QList<Cu
                 jobs.push_back({&p, s});
         }
         std::mutex m;
-        QThreadPool pool;
-        pool.setMaxThreadCount(m_maxThreads > 0 ? m_maxThreads : QThread::idealThreadCount());
-        QtConcurrent::blockingMap(&pool, jobs, [&](const Job &j) {
+        DrawingPool::forEach(int(jobs.size()), [&](int i) {
+            const Job &j = jobs[size_t(i)];
             {
                 std::lock_guard lock(m);
                 if (!error.isEmpty())

@@ -47,7 +47,6 @@ public:
     DesktopThemer(XdgEnvironment env, QString stateFile);
 
     void setGate(std::function<void(Step)> gate) { m_gate = std::move(gate); }
-    void setMaxThreads(int n) { m_maxThreads = n; }
     // How long an apply, restore or recovery waits for another one (this process's window
     // or a command) to end before it gives up.
     void setLockWait(int ms) { m_lockWait = ms; }
@@ -94,6 +93,5 @@ private:
     DesktopIconSetting m_setting;
     QString m_stateFile;
     std::function<void(Step)> m_gate;
-    int m_maxThreads = 0;
     int m_lockWait = 30'000;
 };

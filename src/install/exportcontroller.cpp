@@ -1,4 +1,5 @@
 #include "exportcontroller.h"
+#include "drawingpool.h"
 #include "exportbatch.h"
 #include "iconpainter.h"
 #include "jsonlists.h"
@@ -8,11 +9,44 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QPromise>
+#include <QThreadPool>
 #include <QtConcurrent>
+#include <condition_variable>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcExport, "lumora.export")
 
-ExportController::ExportController(Services services, QObject *parent) : QObject(parent), m_s(std::move(services))
+// Counts the pictures on the shared pool: each holds a token until its last step is over.
+class ExportController::PoolWork : public std::enable_shared_from_this<PoolWork>
+{
+public:
+    [[nodiscard]] std::shared_ptr<void> token()
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_running;
+        return {this, [self = shared_from_this()](void *) { self->finished(); }};
+    }
+    // Never on a thread of the pool: the main thread, as the controller goes.
+    void waitForNone()
+    {
+        std::unique_lock lock(m_mutex);
+        m_none.wait(lock, [this] { return m_running == 0; });
+    }
+
+private:
+    void finished()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (--m_running == 0)
+            m_none.notify_all();
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_none;
+    int m_running = 0;
+};
+
+ExportController::ExportController(Services services, QObject *parent)
+    : QObject(parent), m_s(std::move(services)), m_work(std::make_shared<PoolWork>())
 {
     connect(m_s.photos, &PhotoLibrary::promptRequested, this, [this] {
         if (m_state == AwaitingPermission)
@@ -28,11 +62,10 @@ ExportController::~ExportController()
 {
     // Workers hold no pointer to us, but their results must not arrive at a dead object.
     m_stop->store(true);
-    // The shared layers' drawing hands finished glyphs to our pool: it must be over first.
+    // The shared layers' drawing hands finished glyphs on to the pool: it must be over first.
     if (const auto batch = m_batch.lock())
         batch->prepare();
-    m_pool.clear();
-    m_pool.waitForDone();
+    m_work->waitForNone();
 }
 
 void ExportController::setState(State s)
@@ -156,20 +189,26 @@ void ExportController::exportPictures()
     m_batch = m_runningBatch;
     m_jobs.assign(size_t(m_total), nullptr);
     m_nextToStart = 0;
-    m_mostInFlight = picturesInFlight(m_context, m_pool.maxThreadCount());
+    m_mostInFlight = picturesInFlight(m_context, DrawingPool::shared()->maxThreadCount());
+    m_inFlight = MemoryBudget::shared().reserve(m_mostInFlight * pictureInFlightBytes(m_context));
     startPictures();
 }
 
 int ExportController::picturesInFlight(const RenderContext &context, int threads)
 {
+    // Pictures drawn faster than they are saved would otherwise pile up, the more the more
+    // cores and apps (a gigabyte for 500 apps on 15 cores); a few more than the cores keep
+    // every core busy. The caches keep the rest of the budget.
+    const qint64 share = MemoryBudget::shared().limit() / 4 * 3;
+    return int(std::max<qint64>(share / pictureInFlightBytes(context), qint64(threads) + 2));
+}
+
+qint64 ExportController::pictureInFlightBytes(const RenderContext &context)
+{
     // A picture between being started and being saved holds its glyph's planes, then its
-    // PNG: about two bytes for each of its pixels. Pictures drawn faster than they are saved
-    // would otherwise pile up, the more the more cores and apps (a gigabyte for 500 apps on
-    // 15 cores); a few more than the cores keep every core busy.
-    constexpr qint64 budget = 96ll * 1024 * 1024;
+    // PNG: about two bytes for each of its pixels.
     const double side = IconPainter::exportBackSize * (context.scale > 0 ? context.scale : 1.0);
-    const qint64 perPicture = std::max<qint64>(1, qint64(side * side * 2.0));
-    return int(std::max<qint64>(budget / perPicture, qint64(threads) + 2));
+    return std::max<qint64>(1, qint64(side * side * 2.0));
 }
 
 void ExportController::startPictures()
@@ -199,16 +238,17 @@ void ExportController::startPicture(int i)
     // Two steps. The glyph needs nothing shared, so the cores draw glyphs ahead while the
     // shared layers are drawn; once they are, each picture is finished ahead of the glyphs
     // still to draw, so saving starts early and few glyphs wait in memory.
-    QThreadPool *pool = &m_pool;
-    pool->start([batch = m_runningBatch, app = m_apps.at(i), context = m_context, stop = m_stop, finish, pool] {
+    QThreadPool *pool = DrawingPool::shared();
+    pool->start([batch = m_runningBatch, app = m_apps.at(i), context = m_context, stop = m_stop, finish, pool,
+                 token = m_work->token()] {
         if (stop->load())
             return finish(Rendered{{}, {}, QStringLiteral("cancelled")});
         if (!IconPainter::glyphDrawable(app.iconName, app.isSystemIcon, context))
             return finish(Rendered{{}, {}, QStringLiteral("its icon's picture is missing or cannot be read")});
         auto glyph = std::make_shared<const IconPainter::ExportGlyph>(batch->glyph(app.iconName, app.isSystemIcon));
-        batch->whenReady([batch, glyph, stop, finish, pool] {
+        batch->whenReady([batch, glyph, stop, finish, pool, token] {
             pool->start(
-                [batch, glyph, stop, finish] {
+                [batch, glyph, stop, finish, token] {
                     if (stop->load())
                         return finish(Rendered{{}, {}, QStringLiteral("cancelled")});
                     ExportBatch::Encoded picture = batch->png(*glyph);
@@ -269,7 +309,6 @@ void ExportController::cancel()
         return;
     // Jobs already drawing finish their picture, which is thrown away; the rest never start.
     m_stop->store(true);
-    m_pool.clear();
     dropJobs();
     qCInfo(lcExport).noquote() << "Export cancelled:" << m_done << "of" << m_total << "pictures saved";
     // The icons already saved stay; the user is told how many and where.
@@ -296,6 +335,7 @@ void ExportController::dropJobs()
     }
     m_jobs.clear();
     m_runningBatch.reset();
+    m_inFlight.release();
 }
 
 void ExportController::complete()

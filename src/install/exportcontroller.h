@@ -1,6 +1,6 @@
 #pragma once
 // Saving a theme to the photo library: photo access check and request, one exported
-// picture per app of the app list rendered on a worker pool and saved in list order,
+// picture per app of the app list rendered on the drawing pool and saved in list order,
 // then the theme recorded among the installed themes, "ThemeInstalled", the optional
 // return to the root screen and the shortcut-building app (or its store page). Where
 // neither opens, a summary of what was saved and where stays up until it is closed.
@@ -8,13 +8,13 @@
 // are reported. A save can be cancelled: it stops after the pictures being drawn, and
 // records nothing; the pictures already saved stay in the library.
 #include "customapp.h"
+#include "memorybudget.h"
 #include "photolibrary.h"
 #include "rendercontext.h"
 #include "theme.h"
 #include <QFutureWatcher>
 #include <QObject>
 #include <QStringList>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVariantMap>
 #include <atomic>
@@ -74,8 +74,6 @@ public:
 
     // Off: save the pictures only; no favourites entry and no signal (the CLI's --no-record).
     void setRecordTheme(bool on) { m_recordTheme = on; }
-    // Worker threads for rendering and encoding (the pool's default: one per core).
-    void setMaxThreads(int n) { m_pool.setMaxThreadCount(n); }
     // Each picture's outcome passes through here on a worker thread, with its place in the
     // save (from 1) and the call that hands it on to be saved, which may be made later, on
     // any thread. Tests keep one back to know where a running save stands whatever the
@@ -84,8 +82,11 @@ public:
     void setHandOver(HandOver h) { m_handOver = std::move(h); }
 
     // How many pictures may be on their way (drawn, encoded or waiting to be saved) at once
-    // with `threads` workers: within one memory budget, and never fewer than keep them busy.
+    // with `threads` workers: within their share of the memory budget, and never fewer than
+    // keep the workers busy.
     [[nodiscard]] static int picturesInFlight(const RenderContext &context, int threads);
+    // The bytes one picture on its way holds at most.
+    [[nodiscard]] static qint64 pictureInFlightBytes(const RenderContext &context);
 
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] bool busy() const { return m_state == AwaitingPermission || m_state == Exporting; }
@@ -174,5 +175,9 @@ private:
     // The pictures this save wrote, shown selected in the file manager.
     QStringList m_savedFiles;
     QTimer m_saveTurn;
-    QThreadPool m_pool;
+    // The pictures on their way, held against the memory budget while a save runs.
+    MemoryBudget::Reservation m_inFlight;
+    // This controller's pictures still on the drawing pool, waited for when it goes.
+    class PoolWork;
+    std::shared_ptr<PoolWork> m_work;
 };

@@ -1,13 +1,13 @@
 #include "themecardface.h"
 #include "iconitems.h"
-#include <QCache>
+#include "budgetedcache.h"
 
 namespace {
 
 // Drawn faces, on the main thread: a gallery's worth at scale 3 is about 60 MB.
-QCache<QByteArray, QImage> &drawnFaces()
+BudgetedCache<QByteArray, QImage> &drawnFaces()
 {
-    static QCache<QByteArray, QImage> cache(64 * 1024 * 1024);
+    static BudgetedCache<QByteArray, QImage> cache;
     return cache;
 }
 
@@ -83,12 +83,10 @@ PictureItem::Picture ThemeCardFace::picture() const
 
 std::optional<QImage> ThemeCardFace::kept(const QByteArray &key) const
 {
-    if (const QImage *hit = drawnFaces().object(key))
-        return *hit;
-    return std::nullopt;
+    return drawnFaces().find(key);
 }
 
 void ThemeCardFace::keep(const QByteArray &key, const QImage &image)
 {
-    drawnFaces().insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+    drawnFaces().insert(key, image, image.sizeInBytes());
 }

@@ -4,6 +4,7 @@
 #include "desktopapps.h"
 #include "desktopiconrender.h"
 #include "desktopthemer.h"
+#include "drawingpool.h"
 #include "iconthemewriter.h"
 #include "xdgfixture.h"
 #include <QCryptographicHash>
@@ -11,10 +12,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSemaphore>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
+#include <thread>
 
 namespace {
 
@@ -89,6 +92,46 @@ class TstDesktopTheme : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // On one core the drawing pool has one thread. An apply that runs on that thread itself
+    // (as work handed to the pool would) and draws on the same pool must still finish.
+    void appliesOnOneDrawingThread_data()
+    {
+        QTest::addColumn<bool>("onThePool");
+        QTest::newRow("from its own thread") << false;
+        QTest::newRow("from the pool's only thread") << true;
+    }
+
+    void appliesOnOneDrawingThread()
+    {
+        QFETCH(bool, onThePool);
+        QThreadPool *pool = DrawingPool::shared();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        const auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
+        XdgFixture f;
+        const XdgEnvironment env = f.env(u"Unknown"_qs);
+        DesktopThemer themer(env, stateFile(f));
+        std::atomic_bool done = false;
+        DesktopThemer::Outcome o;
+        const auto apply = [&] {
+            o = themer.apply(u"Ocean"_qs, apps, renderer(realRender()));
+            done = true;
+        };
+        std::thread own;
+        if (onThePool)
+            pool->start(apply);
+        else
+            own = std::thread(apply);
+        // Polled: waiting for the pool's work through a future would take the work over.
+        const bool finished = QTest::qWaitFor([&] { return done.load(); }, 60000);
+        if (own.joinable())
+            finished ? own.join() : own.detach();
+        QVERIFY(finished);
+        QVERIFY2(o.ok, qPrintable(o.error));
+        QCOMPARE(o.themed, 4);
+        pool->waitForDone();
+    }
 
     void themeFollowsTheRulesAndIsFound()
     {

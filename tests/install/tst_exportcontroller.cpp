@@ -1,3 +1,4 @@
+#include "drawingpool.h"
 #include "exportcontroller.h"
 #include "jsonlists.h"
 #include "pngencoder.h"
@@ -10,7 +11,9 @@
 #include <QDir>
 #include <QMutex>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
@@ -525,8 +528,7 @@ private slots:
         Fixture f(0);
         RenderContext context;
         context.scale = f.scale;
-        f.exporter->setMaxThreads(2);
-        const int bound = ExportController::picturesInFlight(context, 2);
+        const int bound = ExportController::picturesInFlight(context, DrawingPool::shared()->maxThreadCount());
         const int apps = 2 * bound + 3;
         for (int i = 0; i < apps; ++i)
             f.lists.addApp(CustomApp{QUuid::createUuid(), u"phone.fill"_qs, true, u"Phone"_qs, std::nullopt, std::nullopt});
@@ -561,7 +563,23 @@ private slots:
         QCOMPARE(int(f.photos.added().size()), apps);
     }
 
-    // Pictures are drawn in two steps across two pools; letting go of the controller at any
+    // On one core the drawing pool has one thread, which every step of every picture and
+    // the shared layers take turns on: a step that waited there for another would wait
+    // forever.
+    void exportsOnOneDrawingThread()
+    {
+        QThreadPool *pool = DrawingPool::shared();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        const auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
+        const int apps = 9;
+        Fixture f(apps);
+        QVERIFY(f.run(sunset()));
+        QCOMPARE(f.exporter->state(), State::Finished);
+        QCOMPARE(int(f.photos.added().size()), apps);
+    }
+
+    // Pictures are drawn in two steps on the drawing pool; letting go of the controller at any
     // point of a save must neither hang nor save anything afterwards. The picture after
     // those saved is held back on its way and arrives once the controller is gone.
     void destroyedWhileSaving_data()

@@ -1,10 +1,8 @@
 #include "artwork.h"
 #include "artworkkit.h"
 #include "artworkregistry.h"
-#include <QCache>
+#include "budgetedcache.h"
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 
 namespace {
 
@@ -32,44 +30,15 @@ const Registry &registry()
 
 // Pictures by name and exact pixel size. Only exact hits are served: scaling a bigger
 // cached picture down would make the pixels depend on what was drawn before.
-class Cache
+BudgetedCache<QString, QImage> &cache()
 {
-public:
-    QImage find(const QString &name, QSize size)
-    {
-        QMutexLocker lock(&m_mutex);
-        const QImage *hit = m_images.object(key(name, size));
-        return hit ? *hit : QImage();
-    }
+    static BudgetedCache<QString, QImage> kept;
+    return kept;
+}
 
-    void insert(const QString &name, const QImage &img)
-    {
-        QMutexLocker lock(&m_mutex);
-        const QString k = key(name, img.size());
-        const qsizetype kb = std::max<qsizetype>(1, img.sizeInBytes() / 1024);
-        m_images.insert(k, new QImage(img), kb);
-    }
-
-    void clear()
-    {
-        QMutexLocker lock(&m_mutex);
-        m_images.clear();
-    }
-
-private:
-    static QString key(const QString &name, QSize s)
-    {
-        return name + u'@' + QString::number(s.width()) + u'x' + QString::number(s.height());
-    }
-
-    QMutex m_mutex;
-    QCache<QString, QImage> m_images{256 * 1024}; // kilobytes
-};
-
-Cache &cache()
+QString cacheKey(const QString &name, QSize s)
 {
-    static Cache c;
-    return c;
+    return name + u'@' + QString::number(s.width()) + u'x' + QString::number(s.height());
 }
 
 } // namespace
@@ -84,13 +53,13 @@ QImage Artwork::image(const QString &name, const QSize &pixelSize)
     const auto it = registry().entries.constFind(name);
     if (it == registry().entries.cend() || pixelSize.isEmpty())
         return {};
-    if (QImage hit = cache().find(name, pixelSize); !hit.isNull())
-        return hit;
+    if (std::optional<QImage> hit = cache().find(cacheKey(name, pixelSize)))
+        return *hit;
     art::cleanVectorState();
     QImage img = it->make(pixelSize, art::seedOf(name));
     if (img.size() != pixelSize)
         img = img.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    cache().insert(name, img);
+    cache().insert(cacheKey(name, img.size()), img, img.sizeInBytes());
     return img;
 }
 

@@ -1,8 +1,8 @@
 #include "artworkkit.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <QSemaphore>
-#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include "drawingpool.h"
 
 namespace art {
 
@@ -141,29 +141,21 @@ void inBands(int rows, const std::function<void(int firstRow, int endRow)> &draw
         draw(0, rows);
         return;
     }
-    // The lower band on a thread kept for it, the upper one here. On Qt's global pool the
-    // lower band could find the threads taken (Qt scales and converts large images there)
-    // and would then be painted after the upper one; handed over with start() rather than
-    // tryStart() it never falls back to running after this one either.
-    static QThreadPool *const bandPool = [] {
-        auto *pool = new QThreadPool;
-        pool->setMaxThreadCount(2);
-        return pool;
-    }();
+    // The lower band on the drawing pool, the upper one here. When every thread of the pool
+    // is busy the wait below draws the lower band here too, after the upper one: this may
+    // be a pool thread itself, and nothing else would take it up.
     const int split = rows / 2;
-    QSemaphore lowerDone;
-    bandPool->start([&] {
+    QFuture<void> lower = QtConcurrent::run(DrawingPool::shared(), [&] {
         cleanVectorState();
         inBand = true;
         draw(split, rows);
         inBand = false;
-        lowerDone.release();
     });
     cleanVectorState();
     inBand = true;
     draw(0, split);
     inBand = false;
-    lowerDone.acquire();
+    lower.waitForFinished();
 }
 
 void paintUnit(QImage &img, const std::function<void(QPainter &)> &paint)

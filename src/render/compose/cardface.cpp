@@ -2,8 +2,7 @@
 #include "blur.h"
 #include "continuouscorners.h"
 #include "iconpainter.h"
-#include <QCache>
-#include <QMutex>
+#include "budgetedcache.h"
 #include <QPainter>
 #include <cmath>
 
@@ -38,16 +37,14 @@ IconPainter::Request tileRequest(const Theme &theme, int row, int column)
 // Every tile of every card casts the same shadow: one per scale.
 QImage tileShadow(double scale)
 {
-    static QMutex mutex;
-    static QCache<int, QImage> byScale(8);
+    static BudgetedCache<int, QImage> byScale;
     const int key = int(std::lround(scale * 100));
-    QMutexLocker lock(&mutex);
-    if (const QImage *hit = byScale.object(key))
+    if (std::optional<QImage> hit = byScale.find(key))
         return *hit;
     const int side = int(std::lround(tileSide * scale));
     QImage shadow = Blur::roundedRectShadow(QSize(side, side), tileRadius * scale, shadowRadius * scale / 2.0,
                                             shadowSpread * scale, shadowColour);
-    byScale.insert(key, new QImage(shadow));
+    byScale.insert(key, shadow, shadow.sizeInBytes());
     return shadow;
 }
 

@@ -1,27 +1,9 @@
 #include "exportbatch.h"
+#include "drawingpool.h"
 #include <QPainter>
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <cstring>
-#include <numeric>
-
-namespace {
-
-// The shared layers are drawn on a pool of their own. Qt's smooth scaling and format
-// conversions share their work out on the global pool and wait for it; had the long
-// artwork drawing occupied that pool, every glyph drawn meanwhile would have waited too.
-QThreadPool &drawingPool()
-{
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        // The drawing itself and the foreground at once.
-        p->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
-        return p;
-    }();
-    return *pool;
-}
-
-} // namespace
 
 ExportBatch::ExportBatch(const Theme &theme, const RenderContext &context, double backSize, double iconSize)
     : m_theme(theme), m_context(context), m_backSize(backSize), m_iconSize(iconSize)
@@ -41,7 +23,7 @@ void ExportBatch::start() const
     std::call_once(m_started, [this] {
         // Owned by a shared pointer, the batch lives while it draws, so that whoever lets
         // go of it last never waits for the drawing.
-        m_ready = QtConcurrent::run(&drawingPool(), [this, self = weak_from_this().lock()] { drawShared(); });
+        m_ready = QtConcurrent::run(DrawingPool::shared(), [this, self = weak_from_this().lock()] { drawShared(); });
     });
 }
 
@@ -62,7 +44,7 @@ void ExportBatch::drawShared() const
 {
     // Generated artwork at full size is the slow part of a first export: the background and
     // the foreground are drawn side by side.
-    QThreadPool *pool = &drawingPool();
+    QThreadPool *pool = DrawingPool::shared();
     QFuture<QImage> foreground =
         QtConcurrent::run(pool, [this] { return IconPainter::exportForeground(m_theme, m_context, m_backSize); });
     Shared &s = m_shared;
@@ -79,11 +61,9 @@ void ExportBatch::drawShared() const
     // rows at a time, whose background is kept aside (in the cache) until compared with
     // what the overlays made of it.
     const int runs = std::clamp(QThread::idealThreadCount(), 1, std::max(1, h));
-    std::vector<int> runIndex(size_t(runs), 0);
-    std::iota(runIndex.begin(), runIndex.end(), 0);
-    QtConcurrent::blockingMap(pool, runIndex, [this, &s, h, w, runs](int r) {
+    DrawingPool::forEach(runs, [this, &s, h, w, runs](int r) {
         const int y0 = r * h / runs, y1 = (r + 1) * h / runs;
-        constexpr int bandRows = 16;
+        constexpr int bandRows = PngEncoder::bandRows;
         std::vector<QRgb> before(size_t(w) * bandRows);
         for (int b0 = y0; b0 < y1; b0 += bandRows) {
             const int n = std::min(bandRows, y1 - b0);
@@ -106,7 +86,6 @@ void ExportBatch::drawShared() const
         m_isReady = true;
         waiting.swap(m_waiting);
     }
-    m_readyChanged.notify_all();
     for (const auto &then : waiting)
         then();
     m_drawn = true;
@@ -115,8 +94,10 @@ void ExportBatch::drawShared() const
 void ExportBatch::whenReady(std::function<void()> then) const
 {
     start();
+    bool ready = false;
     {
-        std::unique_lock lock(m_readyMutex);
+        const std::lock_guard lock(m_readyMutex);
+        ready = m_isReady;
         // A few glyphs wait in memory, one per core; beyond that the caller waits too, and
         // the cores go to the shared layers. Every glyph kept is fresh memory to touch (two
         // per core were no faster).
@@ -125,8 +106,11 @@ void ExportBatch::whenReady(std::function<void()> then) const
             m_waiting.push_back(std::move(then));
             return;
         }
-        m_readyChanged.wait(lock, [this] { return m_isReady; });
     }
+    // Not on a condition: this may be a thread of the pool the drawing is queued on, and
+    // the future's wait draws the layers here if no thread has begun them.
+    if (!ready)
+        m_ready.waitForFinished();
     then();
 }
 

@@ -3,14 +3,13 @@
 // (background, foreground overlay, anti-masking frame) are drawn once, on several cores,
 // and their PNG rows encoded once; each app's picture then draws only its glyph and
 // shadows and encodes only the rows they touch. The pixels are exactly those of
-// IconPainter::appImageToSave. Thread-safe: the shared layers are drawn on a pool of
-// their own from start() (or the first picture asked for), and the pictures wait for them.
+// IconPainter::appImageToSave. Thread-safe: the shared layers are drawn on the drawing
+// pool from start() (or the first picture asked for), and the pictures wait for them.
 #include "iconpainter.h"
 #include "pngencoder.h"
 #include <QFuture>
 #include <QRect>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,7 +38,7 @@ public:
     ~ExportBatch();
     ExportBatch(const ExportBatch &) = delete;
     ExportBatch &operator=(const ExportBatch &) = delete;
-    // Starts drawing the shared layers on a pool of their own and returns; the pictures wait
+    // Starts drawing the shared layers on the drawing pool and returns; the pictures wait
     // for them only once their own glyphs are drawn.
     void start() const;
     // Draws the shared layers now (otherwise the first picture does).
@@ -76,7 +75,6 @@ private:
     double m_iconSize;
     mutable std::once_flag m_started;
     mutable std::mutex m_readyMutex;
-    mutable std::condition_variable m_readyChanged;
     mutable bool m_isReady = false;
     mutable std::atomic_bool m_drawn = false; // drawShared() is over
     mutable std::vector<std::function<void()>> m_waiting;

@@ -1,6 +1,6 @@
 #include "glyphs.h"
 #include "continuouscorners.h"
-#include <QCache>
+#include "budgetedcache.h"
 #include <QFile>
 #include <QFont>
 #include <QHash>
@@ -250,25 +250,20 @@ QImage cachedMask(const QHash<QString, Source> &map, const QString &name, const 
     const auto it = map.constFind(name);
     if (it == map.cend() || box.isEmpty())
         return {};
-    static QMutex mutex;
     // Masks for the screens are small and come back often. Picture-sized ones (an export,
     // the editor's large preview) get a few places of their own: an export asks for each
     // only once, and a kept mask is memory the next one could have reused.
     constexpr qsizetype largeMask = 256 * 1024;
-    static QCache<QString, QImage> cache(64 * 1024 * 1024);
-    static QCache<QString, QImage> largeCache(2 * 1024 * 1024);
-    QCache<QString, QImage> &kept = qsizetype(box.width()) * box.height() > largeMask ? largeCache : cache;
+    static BudgetedCache<QString, QImage> cache;
+    static BudgetedCache<QString, QImage> largeCache(2 * 1024 * 1024);
+    BudgetedCache<QString, QImage> &kept = qsizetype(box.width()) * box.height() > largeMask ? largeCache : cache;
     const QString key = QStringLiteral("%1|%2|%3x%4").arg(QChar(tag)).arg(name).arg(box.width()).arg(box.height());
-    {
-        QMutexLocker lock(&mutex);
-        if (const QImage *hit = kept.object(key))
-            return *hit;
-    }
+    if (std::optional<QImage> hit = kept.find(key))
+        return *hit;
     QImage img = it->kind == Source::Svg       ? renderSvg(it->value, box)
                  : it->kind == Source::Circled ? renderCircled(it->value, box)
                                                : renderMonogram(*it, box);
-    QMutexLocker lock(&mutex);
-    kept.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
+    kept.insert(key, img, img.sizeInBytes());
     return img;
 }
 

@@ -5,11 +5,10 @@
 #include "continuouscorners.h"
 #include "glyphs.h"
 #include "picturefiles.h"
-#include <QCache>
+#include "budgetedcache.h"
 #include <array>
 #include <cstring>
 #include <QJsonDocument>
-#include <QMutex>
 #include <QPainter>
 #include <cmath>
 
@@ -254,14 +253,10 @@ void paintBackground(QPainter &p, const QRect &rect, const Theme &theme, const R
 
 QImage tileMask(const QSize &size, double radiusPx)
 {
-    static QMutex mutex;
-    static QCache<QString, QImage> cache(8 * 1024 * 1024);
+    static BudgetedCache<QString, QImage> cache(8 * 1024 * 1024);
     const QString key = QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(radiusPx);
-    {
-        QMutexLocker lock(&mutex);
-        if (const QImage *hit = cache.object(key))
-            return *hit;
-    }
+    if (std::optional<QImage> hit = cache.find(key))
+        return *hit;
     QImage img = argbLayer(size);
     {
         QPainter p(&img);
@@ -269,8 +264,7 @@ QImage tileMask(const QSize &size, double radiusPx)
         p.fillPath(ContinuousCorners::path(QRectF(QPointF(0, 0), QSizeF(size)), radiusPx), Qt::black);
     }
     img = img.convertToFormat(QImage::Format_Alpha8);
-    QMutexLocker lock(&mutex);
-    cache.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
+    cache.insert(key, img, img.sizeInBytes());
     return img;
 }
 
@@ -789,40 +783,34 @@ QByteArray IconPainter::cacheKey(const Request &req, const RenderContext &ctx)
 }
 
 namespace {
-QMutex renderCacheMutex;
-QCache<QByteArray, QImage> renderCache(256 * 1024 * 1024);
+// Full-size exported pictures are drawn once each; keeping them would push out hundreds
+// of small tiles that the screens redraw all the time.
+constexpr qint64 largestKeptRender = 4ll * 1024 * 1024;
+BudgetedCache<QByteArray, QImage> &renderCache()
+{
+    static BudgetedCache<QByteArray, QImage> kept(0, largestKeptRender);
+    return kept;
+}
 } // namespace
 
 QImage IconPainter::render(const Request &req, const RenderContext &ctx)
 {
     const QByteArray key = cacheKey(req, ctx);
-    {
-        QMutexLocker lock(&renderCacheMutex);
-        if (const QImage *hit = renderCache.object(key))
-            return *hit;
-    }
+    if (std::optional<QImage> hit = renderCache().find(key))
+        return *hit;
     QImage img = compose(req, ctx);
-    // Full-size exported pictures are drawn once each; caching them would push out
-    // hundreds of small tiles that the screens redraw all the time.
-    if (img.sizeInBytes() > renderCache.maxCost() / 64)
-        return img;
-    QMutexLocker lock(&renderCacheMutex);
-    renderCache.insert(key, new QImage(img), std::max<qsizetype>(1, img.sizeInBytes()));
+    renderCache().insert(key, img, img.sizeInBytes());
     return img;
 }
 
 std::optional<QImage> IconPainter::cachedImage(const QByteArray &key)
 {
-    QMutexLocker lock(&renderCacheMutex);
-    if (const QImage *hit = renderCache.object(key))
-        return *hit;
-    return std::nullopt;
+    return renderCache().find(key);
 }
 
 void IconPainter::clearCache()
 {
-    QMutexLocker lock(&renderCacheMutex);
-    renderCache.clear();
+    renderCache().clear();
 }
 
 void IconPainter::paint(QPainter &painter, const QRectF &target, const Request &request, const RenderContext &context)

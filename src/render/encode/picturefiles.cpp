@@ -1,11 +1,10 @@
 #include "picturefiles.h"
 #include "picturereader.h"
 #include "plainfilename.h"
-#include <QCache>
+#include "budgetedcache.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <algorithm>
 
 QString PictureFiles::resolve(const QString &dir, const QString &name)
@@ -32,8 +31,11 @@ struct Entry {
     QImage image;
 };
 
-QMutex mutex;
-QCache<QString, Entry> cache(96 * 1024 * 1024);
+BudgetedCache<QString, Entry> &cache()
+{
+    static BudgetedCache<QString, Entry> kept;
+    return kept;
+}
 
 // No icon or layer is ever drawn larger than this, so a large import is kept at this size
 // and stays cached instead of being decoded again at every paint.
@@ -50,8 +52,7 @@ QImage PictureFiles::load(const QString &dir, const QString &name, Keep keep)
     if (!now.exists())
         return {};
     {
-        QMutexLocker lock(&mutex);
-        if (const Entry *e = cache.object(path); e && e->stamp == now)
+        if (const std::optional<Entry> e = cache().find(path); e && e->stamp == now)
             return e->image;
     }
     // The same checks and limits as at import: a file swapped in behind our back (an SVG
@@ -70,8 +71,7 @@ QImage PictureFiles::load(const QString &dir, const QString &name, Keep keep)
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (keep == Keep::ThisDrawOnly)
         return image;
-    QMutexLocker lock(&mutex);
-    cache.insert(path, new Entry{now, image}, std::max<qsizetype>(1, image.sizeInBytes()));
+    cache().insert(path, Entry{now, image}, image.sizeInBytes());
     return image;
 }
 
