@@ -4,6 +4,7 @@
 //   tests/realwindow/realwindow.sh build/bin/bench_scroll build/bin/lumora software|opengl SCALE phone|tablet
 #include "windowdriver.h"
 #include "windowrun.h"
+#include "itemtree.h"
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QProcess>
@@ -15,18 +16,10 @@
 
 namespace {
 
-QList<QQuickItem *> all(QQuickItem *item)
-{
-    QList<QQuickItem *> out{item};
-    for (QQuickItem *child : item->childItems())
-        out += all(child);
-    return out;
-}
-
 // Every picture item on screen has its picture.
 bool allReady(const WindowDriver &driver)
 {
-    for (QQuickItem *item : all(driver.window()->contentItem())) {
+    for (QQuickItem *item : itemTree(driver.window()->contentItem())) {
         if (item->isVisible() && item->metaObject()->indexOfProperty("ready") >= 0 && !item->property("ready").toBool())
             return false;
     }

@@ -1,5 +1,6 @@
 #include "iconlistmodel.h"
 #include "rowruns.h"
+#include <algorithm>
 
 IconListModel::IconListModel(QObject *parent) : QAbstractListModel(parent)
 {
@@ -33,6 +34,16 @@ QHash<int, QByteArray> IconListModel::roleNames() const
 
 void IconListModel::setIcons(const QList<Icon> &icons)
 {
+    // The library makes its icons again each time it opens, the same icons under new
+    // identifiers: views keep their delegates and only learn the new identifiers.
+    const auto sameIcon = [](const Icon &a, const Icon &b) {
+        return a.iconName == b.iconName && a.displayName == b.displayName && a.isSystemIcon == b.isSystemIcon;
+    };
+    if (!m_icons.isEmpty() && std::equal(icons.cbegin(), icons.cend(), m_icons.cbegin(), m_icons.cend(), sameIcon)) {
+        m_icons = icons;
+        emit dataChanged(index(0), index(int(m_icons.size()) - 1), {IconIdRole});
+        return;
+    }
     beginResetModel();
     m_icons = icons;
     endResetModel();

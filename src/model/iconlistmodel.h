@@ -26,7 +26,8 @@ public:
 
     [[nodiscard]] int count() const { return int(m_icons.size()); }
     [[nodiscard]] const QList<Icon> &icons() const { return m_icons; }
-    // A rebuild of the library: the whole list at once.
+    // A rebuild of the library: the whole list at once; the same icons under new
+    // identifiers change only those.
     void setIcons(const QList<Icon> &icons);
 
 signals:

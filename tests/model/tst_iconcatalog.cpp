@@ -194,6 +194,36 @@ private slots:
         QCOMPARE(results.count(), 4);
         QCOMPARE(c.allIconsModel()->count(), c.count());
     }
+
+    // The library rebuilds on every opening: the views keep their delegates (no reset)
+    // and learn only the new identifiers; a list that differs is reset as a whole.
+    void rebuildChangesOnlyIdentifiers()
+    {
+        IconCatalog c;
+        auto *icons = qobject_cast<IconListModel *>(c.sectionsModel()->index(0).data(IconSectionModel::IconsRole).value<QObject *>());
+        QVERIFY(icons);
+        QAbstractItemModelTester tester(icons, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(icons, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(icons, &QAbstractItemModel::dataChanged);
+        QSignalSpy allResets(c.allIconsModel(), &QAbstractItemModel::modelReset);
+        c.rebuild();
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(allResets.size(), 0);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(changes.at(0).at(1).toModelIndex().row(), icons->rowCount() - 1);
+        QCOMPARE(changes.at(0).at(2).value<QList<int>>(), QList<int>{IconListModel::IconIdRole});
+
+        QList<Icon> fewer = icons->icons();
+        fewer.removeLast();
+        icons->setIcons(fewer);
+        QCOMPARE(resets.size(), 1);
+        QList<Icon> renamed = fewer;
+        renamed.first().displayName = u"Something else"_s;
+        icons->setIcons(renamed);
+        QCOMPARE(resets.size(), 2);
+        QCOMPARE(icons->index(0).data(IconListModel::DisplayNameRole).toString(), u"Something else"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstIconCatalog)

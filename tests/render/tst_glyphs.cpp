@@ -38,6 +38,36 @@ class tst_glyphs : public QObject
     Q_OBJECT
 
 private slots:
+    // A glyph is cut to its drawn shape, so the shape spans its mask from edge to edge
+    // (across or down: our own marks on a pill badge are square masks): an icon fills the
+    // frame it is given the way a symbol image does, whatever padding its source drawing
+    // has around it.
+    void everyGlyphReachesItsEdges()
+    {
+        const QSize box(64, 64);
+        const auto check = [&](const QString &what, const QImage &mask) {
+            QVERIFY2(!mask.isNull(), qPrintable(what));
+            const int w = mask.width(), h = mask.height();
+            int left = w, right = -1, top = h, bottom = -1;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if (mask.constScanLine(y)[x] > 0) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+                }
+            }
+            QVERIFY2(w == 64 || h == 64, qPrintable(QStringLiteral("%1 is %2x%3").arg(what).arg(w).arg(h)));
+            QVERIFY2((left <= 1 && right >= w - 2) || (top <= 1 && bottom >= h - 2),
+                     qPrintable(QStringLiteral("%1: shape %2,%3 to %4,%5 in %6x%7")
+                                    .arg(what).arg(left).arg(top).arg(right).arg(bottom).arg(w).arg(h)));
+        };
+        for (const QString &name : Glyphs::systemSymbolNames())
+            check(name, Glyphs::systemSymbol(name, box));
+        for (const QString &name : Glyphs::assetMarkNames())
+            check(name, Glyphs::assetMark(name, box));
+    }
+
     void circledDiffersFromBare_data()
     {
         QTest::addColumn<QString>("bare");
