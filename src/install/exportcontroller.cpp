@@ -16,6 +16,16 @@
 
 Q_LOGGING_CATEGORY(lcExport, "lumora.export")
 
+namespace {
+// What the saving thread left in `slot`, now taken from it.
+template <typename T>
+std::optional<T> takeFrom(std::mutex &mutex, std::optional<T> &slot)
+{
+    const std::lock_guard lock(mutex);
+    return std::exchange(slot, std::nullopt);
+}
+} // namespace
+
 // Counts the pictures on the shared pool: each holds a token until its last step is over.
 class ExportController::PoolWork : public std::enable_shared_from_this<PoolWork>
 {
@@ -53,6 +63,7 @@ ExportController::ExportController(Services services, QObject *parent)
             emit permissionNeeded();
     });
     connect(m_s.photos, &PhotoLibrary::authorizationAnswered, this, &ExportController::onAuthorizationAnswered);
+    m_saveThread.setMaxThreadCount(1);
     m_saveTurn.setSingleShot(true);
     m_saveTurn.setInterval(0);
     connect(&m_saveTurn, &QTimer::timeout, this, &ExportController::saveNextInOrder);
@@ -66,6 +77,7 @@ ExportController::~ExportController()
     if (const auto batch = m_batch.lock())
         batch->prepare();
     m_work->waitForNone();
+    m_saveThread.waitForDone();
 }
 
 void ExportController::setState(State s)
@@ -170,6 +182,13 @@ void ExportController::exportPictures()
     m_done = 0;
     m_savedFiles.clear();
     m_nextToSave = 0;
+    m_saving = false;
+    {
+        // A cancelled save's outcomes, should they still be on their way, are not this one's.
+        const std::lock_guard lock(m_savedMutex);
+        m_saved.reset();
+        m_syncError.reset();
+    }
     dropJobs();
     m_stop = std::make_shared<std::atomic_bool>(false);
     setState(Exporting);
@@ -180,7 +199,7 @@ void ExportController::exportPictures()
         complete();
         return;
     }
-    // Render and encode on the pool; saving stays here, on the main thread, in list order.
+    // Render and encode on the pool; saved in list order on the saving thread.
     // The layers every picture shares are drawn and encoded once, by the batch on its own
     // pool, starting now.
     m_context = m_s.renderContext ? m_s.renderContext() : RenderContext();
@@ -213,7 +232,8 @@ qint64 ExportController::pictureInFlightBytes(const RenderContext &context)
 
 void ExportController::startPictures()
 {
-    while (m_nextToStart < m_total && m_nextToStart - m_nextToSave < m_mostInFlight)
+    // Counted until saved: a picture with the saving thread is still in memory.
+    while (m_nextToStart < m_total && m_nextToStart - m_done < m_mostInFlight)
         startPicture(m_nextToStart++);
 }
 
@@ -267,34 +287,94 @@ void ExportController::scheduleSave()
 
 void ExportController::saveNextInOrder()
 {
-    // One picture a turn: saving every ready picture in one go kept the window from
-    // drawing ("0 of 2000" with hundreds saved) and from hearing Cancel meanwhile.
-    if (m_state == Exporting && m_nextToSave < m_total && nextIsReady()) {
-        const int i = m_nextToSave++;
-        const Rendered r = m_jobs[size_t(i)]->result();
-        // Its picture's bytes go with it once saved, rather than all of them at the end.
-        std::exchange(m_jobs[size_t(i)], nullptr)->deleteLater();
-        const CustomApp &app = m_apps.at(i);
-        QString error = !r.error.isEmpty() ? r.error : r.png.isEmpty() ? QStringLiteral("the picture could not be drawn") : QString();
-        if (error.isEmpty())
-            error = m_s.photos->add(LibraryPicture{r.png, QStringLiteral("png"), r.size, app.appName, i + 1, m_total});
-        if (error.isEmpty() && !m_s.photos->lastSavedPath().isEmpty())
-            m_savedFiles.append(m_s.photos->lastSavedPath());
-        if (!error.isEmpty()) {
-            qCWarning(lcExport).noquote() << "Error saving image:" << app.appName << error;
-            m_failedIcons.append(app.appName);
-            if (!r.error.isEmpty())
-                m_unreadableIcons.append(app.appName);
-        }
-        ++m_done;
-        emit progressChanged();
-        if (m_state == Exporting)
-            startPictures();
-        if (m_state == Exporting && m_nextToSave < m_total && nextIsReady())
-            scheduleSave();
+    if (m_state != Exporting || m_saving || m_nextToSave >= m_total || !nextIsReady())
+        return;
+    const int i = m_nextToSave++;
+    Rendered r = m_jobs[size_t(i)]->result();
+    // Its picture's bytes go with it once saved, rather than all of them at the end.
+    std::exchange(m_jobs[size_t(i)], nullptr)->deleteLater();
+    if (!r.error.isEmpty() || r.png.isEmpty()) {
+        const bool unreadable = !r.error.isEmpty();
+        recordSaved(Saved{i, unreadable ? r.error : QStringLiteral("the picture could not be drawn"), {}, unreadable});
+        return;
     }
-    if (m_state == Exporting && m_nextToSave == m_total)
-        complete();
+    m_saving = true;
+    LibraryPicture picture{std::move(r.png), QStringLiteral("png"), r.size, m_apps.at(i).appName, i + 1, m_total};
+    // The controller waits for this thread before it goes, so the task may use it.
+    m_saveThread.start([this, picture = std::move(picture), i] {
+        Saved saved{i, m_s.photos->add(picture), {}, false};
+        if (saved.error.isEmpty())
+            saved.path = m_s.photos->lastSavedPath();
+        {
+            const std::lock_guard lock(m_savedMutex);
+            m_saved = std::move(saved);
+        }
+        QMetaObject::invokeMethod(this, &ExportController::takeSaved, Qt::QueuedConnection);
+    });
+}
+
+void ExportController::takeSaved()
+{
+    const std::optional<Saved> saved = takeFrom(m_savedMutex, m_saved);
+    if (!saved)
+        return; // taken already, by a Cancel
+    m_saving = false;
+    recordSaved(*saved);
+}
+
+void ExportController::recordSaved(const Saved &saved)
+{
+    const CustomApp &app = m_apps.at(saved.index);
+    if (saved.error.isEmpty() && !saved.path.isEmpty())
+        m_savedFiles.append(saved.path);
+    if (!saved.error.isEmpty()) {
+        qCWarning(lcExport).noquote() << "Error saving image:" << app.appName << saved.error;
+        m_failedIcons.append(app.appName);
+        if (saved.unreadable)
+            m_unreadableIcons.append(app.appName);
+    }
+    ++m_done;
+    emit progressChanged();
+    if (m_state != Exporting || m_stop->load())
+        return;
+    startPictures();
+    if (m_nextToSave < m_total) {
+        if (nextIsReady())
+            scheduleSave();
+        return;
+    }
+    syncSaved();
+}
+
+void ExportController::syncSaved()
+{
+    m_saving = true;
+    m_saveThread.start([this] {
+        QString error = m_s.photos->sync();
+        {
+            const std::lock_guard lock(m_savedMutex);
+            m_syncError = std::move(error);
+        }
+        QMetaObject::invokeMethod(this, &ExportController::onSynced, Qt::QueuedConnection);
+    });
+}
+
+void ExportController::onSynced()
+{
+    const std::optional<QString> error = takeFrom(m_savedMutex, m_syncError);
+    if (!error || m_state != Exporting)
+        return;
+    m_saving = false;
+    if (!error->isEmpty() && m_failedIcons.isEmpty()) {
+        // Every picture is in its place but may not outlast a power cut: not saved.
+        dropJobs();
+        m_error = tr("The icons could not be saved to your photos (%1). The theme was not saved; please try again.")
+                      .arg(*error);
+        setState(Failed);
+        emit failed(m_error);
+        return;
+    }
+    complete();
 }
 
 bool ExportController::nextIsReady() const
@@ -309,6 +389,12 @@ void ExportController::cancel()
         return;
     // Jobs already drawing finish their picture, which is thrown away; the rest never start.
     m_stop->store(true);
+    // A picture being saved is counted among the saved once it is in the library.
+    m_saveThread.waitForDone();
+    takeSaved();
+    m_saving = false;
+    // Those saved stay, and are put on the disk for good as well.
+    m_saveThread.start([photos = m_s.photos] { (void)photos->sync(); });
     dropJobs();
     qCInfo(lcExport).noquote() << "Export cancelled:" << m_done << "of" << m_total << "pictures saved";
     // The icons already saved stay; the user is told how many and where.

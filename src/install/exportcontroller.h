@@ -1,7 +1,7 @@
 #pragma once
 // Saving a theme to the photo library: photo access check and request, one exported
-// picture per app of the app list rendered on the drawing pool and saved in list order,
-// then the theme recorded among the installed themes, "ThemeInstalled", the optional
+// picture per app of the app list rendered on the drawing pool and saved in list order on
+// a thread of its own, the pictures synced to the disk together, then the theme recorded among the installed themes, "ThemeInstalled", the optional
 // return to the root screen and the shortcut-building app (or its store page). Where
 // neither opens, a summary of what was saved and where stays up until it is closed.
 // When any picture fails to save nothing is recorded or opened and the failed icons
@@ -15,11 +15,14 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVariantMap>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 class ExportBatch;
@@ -132,6 +135,13 @@ private:
         QSize size;
         QString error; // why nothing was drawn
     };
+    // One picture's outcome in the library.
+    struct Saved {
+        int index = 0;
+        QString error;          // empty: saved
+        QString path;           // the file written, when the library is a folder
+        bool unreadable = false; // nothing was drawn: the app's own picture is at fault
+    };
 
     void setState(State s);
     // The library's answer to our request for access: the save goes on or is denied.
@@ -141,10 +151,17 @@ private:
     void startPictures();
     void startPicture(int index);
     [[nodiscard]] bool nextIsReady() const;
-    // Saves the next picture when it is ready, one per turn of the event loop, so that the
-    // progress on screen and a Cancel keep up with the saves.
+    // Hands the next picture to the saving thread when it is ready and the last one is
+    // saved, one per turn of the event loop, so that the progress on screen and a Cancel
+    // keep up with the saves.
     void scheduleSave();
     void saveNextInOrder();
+    // The saving thread's outcome, on this thread.
+    void takeSaved();
+    void recordSaved(const Saved &saved);
+    // After the last picture: syncs them all on the saving thread, then completes.
+    void syncSaved();
+    void onSynced();
     void complete();
     void dropJobs();
     void setSaved(bool showing, int count = 0, const QString &folder = {});
@@ -175,9 +192,17 @@ private:
     // The pictures this save wrote, shown selected in the file manager.
     QStringList m_savedFiles;
     QTimer m_saveTurn;
+    // A picture or the sync is with the saving thread; its outcome is not taken yet.
+    bool m_saving = false;
+    std::mutex m_savedMutex;
+    std::optional<Saved> m_saved;      // the saving thread's last outcome, until taken
+    std::optional<QString> m_syncError; // the sync's, likewise
     // The pictures on their way, held against the memory budget while a save runs.
     MemoryBudget::Reservation m_inFlight;
     // This controller's pictures still on the drawing pool, waited for when it goes.
     class PoolWork;
     std::shared_ptr<PoolWork> m_work;
+    // Saves and the sync, one at a time in list order. It waits for the disk, never for
+    // drawing, so it is no thread of the drawing pool.
+    QThreadPool m_saveThread;
 };

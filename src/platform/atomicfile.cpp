@@ -155,7 +155,7 @@ QString makeFolder(const QString &path)
     return QFileInfo(full).isDir() ? QString() : errnoText(ENOTDIR);
 }
 
-QString write(const QString &path, const QByteArray &bytes, std::optional<QFileDevice::Permissions> permissions)
+QString write(const QString &path, const QByteArray &bytes, std::optional<QFileDevice::Permissions> permissions, Sync sync)
 {
     if (!followsLinkRule(path))
         return linkRefusal(path);
@@ -194,7 +194,7 @@ QString write(const QString &path, const QByteArray &bytes, std::optional<QFileD
         return fail(error);
     // Where the system reserves blocks late, the disk's answer comes here. A file system
     // that cannot sync at all (EINVAL) has nothing more to say.
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+    if (sync == Sync::Now && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
         return fail(errno);
     const int closed = ::close(fd);
     fd = -1;
@@ -202,6 +202,36 @@ QString write(const QString &path, const QByteArray &bytes, std::optional<QFileD
         return fail(errno);
     if (::rename(scratchBytes.constData(), targetName.constData()) != 0)
         return fail(errno);
+    return {};
+}
+
+QString syncFiles(const QStringList &files, const SyncCall &syncCall)
+{
+    const auto syncOne = [&](const QString &path, int flags) -> QString {
+        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+        if (fd < 0)
+            return errnoText(errno) + QStringLiteral(": ") + path;
+        const int r = syncCall ? syncCall(fd) : ::fsync(fd);
+        const int error = errno;
+        ::close(fd);
+        // A file system that cannot sync at all has nothing more to say.
+        if (r != 0 && error != EINVAL && error != ENOTSUP)
+            return errnoText(error) + QStringLiteral(": ") + path;
+        return {};
+    };
+    QStringList folders;
+    for (const QString &file : files) {
+        if (const QString error = syncOne(file, O_RDONLY); !error.isEmpty())
+            return error;
+        const QString folder = QFileInfo(finalTarget(file)).absolutePath();
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    // The renames are entries of the folder: they are on the disk once it is synced.
+    for (const QString &folder : folders) {
+        if (const QString error = syncOne(folder, O_RDONLY | O_DIRECTORY); !error.isEmpty())
+            return error;
+    }
     return {};
 }
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace AtomicFile {
@@ -29,8 +31,16 @@ void setDataFolder(const QString &folder);
 // elsewhere it keeps its permissions, or gets `permissions` when given (a new file
 // otherwise gets the usual ones, less the umask). Returns the reason of a failure
 // ("No space left on device"), empty on success.
+// Sync::Later leaves out the sync before the rename, for a writer of many files that
+// syncs them together afterwards (syncFiles): each is still whole before it takes its name.
+enum class Sync { Now, Later };
 [[nodiscard]] QString write(const QString &path, const QByteArray &bytes,
-                            std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+                            std::optional<QFileDevice::Permissions> permissions = std::nullopt, Sync sync = Sync::Now);
+// Puts `files`, then the folders they are in, on the disk: one sync each. Returns the first
+// failure ("Input/output error: <file>"), empty when all are there. `syncCall` stands for
+// the system's fsync (tests inject a failure through it).
+using SyncCall = std::function<int(int fd)>;
+[[nodiscard]] QString syncFiles(const QStringList &files, const SyncCall &syncCall = {});
 // Writes a copy of `from` to `to` the same way, with the source's permissions unless
 // others are given (or the data folder's). Neither may break the link rule. A copy is whole or not there: one that would come out shorter than
 // its source is removed and reported.

@@ -96,9 +96,19 @@ QString FolderPhotoLibrary::add(const LibraryPicture &picture)
         name = m_prefix + u' ' + name;
     }
     const QString path = QDir(m_folder).filePath(name);
-    if (const QString error = AtomicFile::write(path, picture.data); !error.isEmpty())
+    if (const QString error = AtomicFile::write(path, picture.data, std::nullopt, AtomicFile::Sync::Later);
+        !error.isEmpty())
         return error;
     m_lastSaved = path;
+    m_unsynced.append(path);
     qCDebug(lcPhotos) << "Saved" << path;
     return {};
+}
+
+QString FolderPhotoLibrary::sync()
+{
+    const QString error = AtomicFile::syncFiles(std::exchange(m_unsynced, {}), m_fileSync);
+    if (!error.isEmpty())
+        qCWarning(lcPhotos).noquote() << "Error syncing the saved pictures:" << error;
+    return error;
 }

@@ -2,7 +2,9 @@
 // The desktop photo library: a folder of pictures with emulated add-only access. The
 // answer to our prompt is remembered in a small file; a forced state (given at
 // start-up) overrides it for tests and demos and is never written back.
+#include "atomicfile.h"
 #include "photolibrary.h"
+#include <QStringList>
 #include <optional>
 
 class FolderPhotoLibrary : public PhotoLibrary
@@ -16,7 +18,12 @@ public:
     void requestAuthorization() override;
     void answerPrompt(bool allow) override;
     void changeAccessInSettings(bool allow) override;
+    // Each picture is written whole and renamed into place; sync() then syncs them all and
+    // the folder once, rather than one sync a picture.
     QString add(const LibraryPicture &picture) override;
+    QString sync() override;
+    // Stands in for the system's fsync in sync() (tests).
+    void setFileSync(AtomicFile::SyncCall call) { m_fileSync = std::move(call); }
     [[nodiscard]] QString location() const override { return m_folder; }
 
     [[nodiscard]] QString folder() const { return m_folder; }
@@ -36,4 +43,6 @@ private:
     QString m_prefix;
     bool m_prefixed = true;
     QString m_lastSaved;
+    QStringList m_unsynced;
+    AtomicFile::SyncCall m_fileSync;
 };

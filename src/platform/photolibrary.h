@@ -40,13 +40,18 @@ public:
     // which the user cannot lift).
     Q_INVOKABLE virtual void changeAccessInSettings(bool allow) = 0;
 
-    // Adds one picture; returns an error text, empty on success. Main thread only.
+    // Adds one picture, whole under its name; returns an error text, empty on success. Called
+    // by one thread at a time (an export saves on a thread of its own), in the export's order.
     virtual QString add(const LibraryPicture &picture) = 0;
+    // Puts the pictures added since the last call on the disk for good; returns an error
+    // text, empty on success. Called by the thread that adds, after the last picture: an
+    // export is saved only once this succeeds.
+    virtual QString sync() { return {}; }
     // The local folder the pictures go to, so the user can find them; empty when the
     // library is not a folder.
     [[nodiscard]] virtual QString location() const { return {}; }
     // The file the last add() wrote, so it can be shown selected; empty when the library
-    // is not a folder.
+    // is not a folder. Asked by the thread that adds, right after it.
     [[nodiscard]] virtual QString lastSavedPath() const { return {}; }
 
     [[nodiscard]] static bool allowsAdding(AuthorizationStatus s) { return s == Authorized || s == Limited; }

@@ -48,10 +48,21 @@ public:
     }
     QString add(const LibraryPicture &picture) override
     {
+        if (m_onAdd)
+            m_onAdd(picture.position);
+        const QMutexLocker lock(&m_addedMutex);
         if (m_failing.contains(picture.position))
             return QStringLiteral("disk full");
         m_added.append(picture);
         return {};
+    }
+    QString sync() override
+    {
+        if (m_onSync)
+            m_onSync();
+        const QMutexLocker lock(&m_addedMutex);
+        ++m_syncs;
+        return m_syncFailure;
     }
 
     [[nodiscard]] QString location() const override { return m_location; }
@@ -60,8 +71,27 @@ public:
     // "Allow" grants this (Authorized, or Limited to test the limited road).
     void setAllowAs(AuthorizationStatus s) { m_allowAs = s; }
     void failAt(int position) { m_failing.insert(position); }
-    [[nodiscard]] const QList<LibraryPicture> &added() const { return m_added; }
-    void clearAdded() { m_added.clear(); }
+    [[nodiscard]] QList<LibraryPicture> added() const
+    {
+        const QMutexLocker lock(&m_addedMutex);
+        return m_added;
+    }
+    void clearAdded()
+    {
+        const QMutexLocker lock(&m_addedMutex);
+        m_added.clear();
+    }
+    // Runs in add() and sync(), on the thread that saves, before anything is kept: a test
+    // sees where saving runs, and may hold it there.
+    void setOnAdd(std::function<void(int position)> f) { m_onAdd = std::move(f); }
+    void setOnSync(std::function<void()> f) { m_onSync = std::move(f); }
+    // sync() fails with this (empty: succeeds).
+    void failSync(const QString &error) { m_syncFailure = error; }
+    [[nodiscard]] int syncs() const
+    {
+        const QMutexLocker lock(&m_addedMutex);
+        return m_syncs;
+    }
     [[nodiscard]] int requests() const { return m_requests; }
 
     // Holds the picture at `position` (from 1) of the next export back until release():
@@ -111,7 +141,12 @@ private:
     AuthorizationStatus m_status = Authorized;
     AuthorizationStatus m_allowAs = Authorized;
     QSet<int> m_failing;
+    mutable QMutex m_addedMutex;
     QList<LibraryPicture> m_added;
+    int m_syncs = 0;
+    QString m_syncFailure;
+    std::function<void(int)> m_onAdd;
+    std::function<void()> m_onSync;
     int m_requests = 0;
     QString m_location;
     mutable QMutex m_holdMutex;

@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QTemporaryDir>
@@ -111,7 +112,7 @@ private slots:
         QCOMPARE(f.photos.added().size(), 3);
         const QStringList expected{u"Phone"_qs, u"Messages"_qs, u"Mail"_qs};
         for (int i = 0; i < 3; ++i) {
-            const LibraryPicture &p = f.photos.added().at(i);
+            const LibraryPicture p = f.photos.added().at(i);
             QCOMPARE(p.title, expected.at(i));
             QCOMPARE(p.position, i + 1);
             QCOMPARE(p.count, 3);
@@ -561,6 +562,62 @@ private slots:
         }
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(int(f.photos.added().size()), apps);
+    }
+
+    // Every picture is saved on a thread other than this one, and the export is reported
+    // saved only once the sync after the last picture is over: the test holds the sync and
+    // sees the export still running meanwhile.
+    void savesOffThisThreadAndSyncsOnceBeforeSuccess()
+    {
+        const int apps = 6;
+        Fixture f(apps);
+        QThread *const here = QThread::currentThread();
+        std::atomic_int addsHere = 0, adds = 0;
+        f.photos.setOnAdd([&](int) {
+            ++adds;
+            if (QThread::currentThread() == here)
+                ++addsHere;
+        });
+        QSemaphore syncEntered, syncMayGo;
+        std::atomic_int syncsHere = 0;
+        f.photos.setOnSync([&] {
+            if (QThread::currentThread() == here)
+                ++syncsHere;
+            syncEntered.release();
+            syncMayGo.acquire();
+        });
+        QSignalSpy finished(f.exporter.get(), &ExportController::finished);
+        f.exporter->start(sunset());
+        QVERIFY(QTest::qWaitFor([&] { return syncEntered.available() > 0; }, 20000));
+        // All pictures are in the library, the sync is held: nothing may call it saved yet.
+        QCOMPARE(adds.load(), apps);
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(f.exporter->state(), State::Exporting);
+        QVERIFY(finished.isEmpty());
+        QVERIFY(f.lists.favoritesList().isEmpty());
+        syncMayGo.release();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(f.photos.syncs(), 1);
+        QCOMPARE(addsHere.load(), 0);
+        QCOMPARE(syncsHere.load(), 0);
+        QCOMPARE(f.lists.favoritesList().size(), 1);
+    }
+
+    // A sync that fails is a failed save: reported, nothing recorded, no summary.
+    void failedSyncIsReported()
+    {
+        Fixture f(3);
+        f.photos.failSync(u"Input/output error"_qs);
+        QSignalSpy failed(f.exporter.get(), &ExportController::failed);
+        QVERIFY(f.run(sunset()));
+        QCOMPARE(f.exporter->state(), State::Failed);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(f.exporter->errorMessage().contains(u"Input/output error"), qPrintable(f.exporter->errorMessage()));
+        QCOMPARE(int(f.photos.added().size()), 3);
+        QVERIFY(f.lists.favoritesList().isEmpty());
+        QVERIFY(!f.exporter->showingSaved());
+        QCOMPARE(f.opener.opened().size(), 0);
     }
 
     // On one core the drawing pool has one thread, which every step of every picture and

@@ -115,6 +115,52 @@ private slots:
         QVERIFY(prefix(files.at(0)) != prefix(files.at(2)));
     }
 
+    // Pictures are synced together: every file written since the last sync, then the folder,
+    // once each; a failing sync is reported with the file it failed on, never as saved.
+    void syncsEveryPictureAndTheFolderOnce_data()
+    {
+        QTest::addColumn<int>("failAt"); // the sync call that fails, from 1; 0: none
+        QTest::newRow("all synced") << 0;
+        QTest::newRow("a picture's sync fails") << 2;
+        QTest::newRow("the folder's sync fails") << 4;
+    }
+
+    void syncsEveryPictureAndTheFolderOnce()
+    {
+        QFETCH(int, failAt);
+        QTemporaryDir dir;
+        FolderPhotoLibrary library(dir.filePath(QStringLiteral("Photos")), QString(), S::Authorized);
+        library.setPrefixed(false);
+        QStringList synced;
+        library.setFileSync([&](int fd) {
+            synced << QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+            if (synced.size() == failAt) {
+                errno = EIO;
+                return -1;
+            }
+            return 0;
+        });
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(library.add(picture(QStringLiteral("App%1").arg(i), i, 3)), QString());
+        // Each is whole under its name before any sync.
+        QVERIFY(synced.isEmpty());
+        QCOMPARE(QDir(library.folder()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        const QString error = library.sync();
+        const QString folder = QFileInfo(library.folder()).canonicalFilePath();
+        if (failAt == 0) {
+            QCOMPARE(error, QString());
+            QCOMPARE(synced, (QStringList{folder + u"/01-App1.png"_qs, folder + u"/02-App2.png"_qs,
+                                          folder + u"/03-App3.png"_qs, folder}));
+            // Nothing is left to sync.
+            synced.clear();
+            QCOMPARE(library.sync(), QString());
+            QVERIFY(synced.isEmpty());
+        } else {
+            QVERIFY2(error.contains(u"Input/output error"), qPrintable(error));
+            QVERIFY2(error.endsWith(failAt == 4 ? library.folder() : u"02-App2.png"_qs), qPrintable(error));
+        }
+    }
+
     void addingNeedsAccess_data()
     {
         QTest::addColumn<S>("status");
