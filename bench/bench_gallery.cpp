@@ -235,7 +235,7 @@ int main(int argc, char *argv[])
 
     QVariantList solid;
     for (const Theme &t : context.themeCatalog->list(QStringLiteral("SolidThemes")))
-        solid << t.toVariantMap();
+        solid << QVariant::fromValue(t);
     std::printf("Compact category \"Solid Colors\" (%lld themes)\n", static_cast<long long>(solid.size()));
     QQuickItem *stack = waitForItem(window, "screenStack");
     if (!stack)

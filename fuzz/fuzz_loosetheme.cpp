@@ -1,22 +1,10 @@
-// A theme as people and screens write one by hand (a --theme-json file, an object built
-// in QML): read leniently, but never into a record that would not read back.
+// A theme as people write one by hand (a --theme-json file): read leniently, but never into a record that would not read back.
 #include "fuzzsupport.h"
 #include "jsonfields.h"
 #include "theme.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariant>
-
-namespace {
-
-// The same theme whatever identifier it was given.
-bool sameButId(Theme a, const Theme &b)
-{
-    a.id = b.id;
-    return a == b;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -28,17 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<Theme> loose = Theme::fromLooseJson(obj);
     if (strict)
         fuzz::check(loose == strict, "a complete theme reads the same leniently");
-    // The same object as QML hands it over, through a variant map.
-    const std::optional<Theme> fromQml = Theme::fromLooseVariant(obj.toVariantMap());
-    fuzz::check(fromQml.has_value() == loose.has_value(), "a theme from QML reads like its JSON");
     if (!loose)
         return 0;
-    if (fromQml)
-        fuzz::check(sameButId(*fromQml, *loose), "a theme from QML has the same fields as its JSON");
 
     // Whatever was accepted is a complete record: it saves and reads back unchanged.
     fuzz::check(Theme::fromJson(loose->toJson()) == loose, "a leniently read theme reads back strictly");
-    fuzz::check(Theme::fromVariant(loose->toVariantMap()) == loose, "a leniently read theme survives QML");
+    fuzz::check(Theme::fromVariant(loose->toJson().toVariantMap()) == loose, "a leniently read theme survives a variant map");
     // Given texts are kept (a title as a name: one line, trimmed, cut to the limit); absent
     // or null ones read as empty.
     for (const auto &[key, text] : {std::pair{QStringLiteral("title"), loose->title},

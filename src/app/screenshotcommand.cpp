@@ -38,7 +38,7 @@ QVariantList toVariant(const QList<Theme> &themes)
 {
     QVariantList out;
     for (const Theme &t : themes)
-        out << t.toVariantMap();
+        out << QVariant::fromValue(t);
     return out;
 }
 
@@ -102,7 +102,7 @@ bool themeScreen(Shot &s, bool installed, bool withApp)
         return false;
     if (installed)
         s.context.lists->recordInstalledTheme(*theme);
-    s.properties = {{"theme", theme->toVariantMap()}};
+    s.properties = {{"theme", QVariant::fromValue(*theme)}};
     if (withApp) {
         CustomApp placeholder;
         placeholder.isExtraLarge = false;
@@ -129,7 +129,7 @@ bool remixScreen(Shot &s)
     std::optional<Theme> theme = cli::themeGiven(s.args) ? catalogueTheme(s) : s.context.themeCatalog->find(QStringLiteral("Vines"));
     if (!theme)
         return false;
-    s.properties = {{"startingTheme", theme->toVariantMap()}};
+    s.properties = {{"startingTheme", QVariant::fromValue(*theme)}, {"remixing", true}};
     return true;
 }
 

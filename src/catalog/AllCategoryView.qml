@@ -38,7 +38,7 @@ ScreenPage {
         id: largeCard
         Item {
             id: cell
-            required property var theme
+            required property theme theme
             width: grid.cellWidth
             height: grid.cellHeight
             ThemeLink {
@@ -57,7 +57,7 @@ ScreenPage {
         id: smallTile
         Item {
             id: cell
-            required property var theme
+            required property theme theme
             width: grid.cellWidth
             height: grid.cellHeight
             ThemeLink {

@@ -169,12 +169,12 @@ ScreenPage {
         model: root.shownThemes
         delegate: Item {
             id: cell
-            required property var theme
+            required property theme theme
             width: grid.cellWidth
             height: grid.cellHeight
             AbstractButton {
                 objectName: "myThemeCell"
-                Accessible.name: cell.theme.title ?? ""
+                Accessible.name: cell.theme.title
                 Accessible.description: qsTr("theme")
                 x: (grid.columnWidth - width) / 2
                 width: 176

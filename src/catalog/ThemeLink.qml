@@ -7,12 +7,12 @@ import Lumora.Common
 AbstractButton {
     id: root
     Accessible.name: text
-    required property var theme
+    required property theme theme
     padding: 0
     background: null
     focusPolicy: Qt.TabFocus
     // Read out by its theme's title.
-    text: root.theme ? root.theme.title ?? "" : ""
+    text: root.theme.title
     Accessible.description: qsTr("theme")
     enabled: Router.has("DetailedThemeView")
     opacity: root.pressed ? 0.7 : 1.0

@@ -9,7 +9,7 @@ import Lumora.Common
 ColumnLayout {
     id: root
 
-    required property var theme
+    required property theme theme
 
     spacing: Style.spacing
 

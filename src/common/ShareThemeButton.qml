@@ -7,7 +7,7 @@ SymbolButton {
     id: root
     objectName: "shareThemeButton"
 
-    required property var theme
+    required property theme theme
 
     text: qsTr("Share Theme…")
     symbol: "square.and.arrow.up.fill"

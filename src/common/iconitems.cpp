@@ -6,17 +6,11 @@ IconItem::IconItem(QQuickItem *parent) : PictureItem(parent) {}
 
 IconItem::~IconItem() = default;
 
-std::optional<Theme> IconItem::themeFromValue(const QVariant &value)
+void IconItem::setTheme(const Theme &theme)
 {
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        return Theme::fromLooseVariant(value.value<QJSValue>().toVariant());
-    return Theme::fromLooseVariant(value);
-}
-
-void IconItem::setTheme(const QVariant &theme)
-{
-    m_themeValue = theme;
-    m_theme = themeFromValue(theme).value_or(Theme());
+    if (m_theme == theme)
+        return;
+    m_theme = theme;
     emit themeChanged();
     invalidate();
 }

@@ -12,9 +12,8 @@ class IconItem : public PictureItem
 {
     Q_OBJECT
     QML_ANONYMOUS
-    // The theme as QML sees records: its JSON object. A partial object (no id or title)
-    // is fine; one that is not a theme draws as the plain white theme.
-    Q_PROPERTY(QVariant theme READ theme WRITE setTheme NOTIFY themeChanged)
+    // Unset, it draws as the plain white theme.
+    Q_PROPERTY(Theme theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(QString iconName READ iconName WRITE setIconName NOTIFY iconNameChanged)
     Q_PROPERTY(bool isSystemIcon READ isSystemIcon WRITE setIsSystemIcon NOTIFY isSystemIconChanged)
     // An app record (its JSON object): sets iconName and isSystemIcon from it.
@@ -29,8 +28,8 @@ public:
     explicit IconItem(QQuickItem *parent = nullptr);
     ~IconItem() override;
 
-    [[nodiscard]] QVariant theme() const { return m_themeValue; }
-    void setTheme(const QVariant &theme);
+    [[nodiscard]] Theme theme() const { return m_theme; }
+    void setTheme(const Theme &theme);
     [[nodiscard]] QString iconName() const { return m_iconName; }
     void setIconName(const QString &name);
     [[nodiscard]] bool isSystemIcon() const { return m_isSystemIcon; }
@@ -44,9 +43,6 @@ public:
 
     // The painter's picture for the current properties (drawn now if not cached).
     Q_INVOKABLE QImage grabPicture() const;
-
-    // A theme as QML holds it, read by Theme::fromLooseVariant.
-    [[nodiscard]] static std::optional<Theme> themeFromValue(const QVariant &value);
 
 signals:
     void themeChanged();
@@ -70,7 +66,6 @@ protected:
 private:
     void updateImplicitSize();
 
-    QVariant m_themeValue;
     Theme m_theme;
     QString m_iconName;
     bool m_isSystemIcon = true;

@@ -26,11 +26,10 @@ Popup {
         return out
     }
 
-    function hexOf(c) { return c.toString().replace("#", "").toUpperCase().slice(0, 6) }
     function choose(c) {
         const opaque = Qt.rgba(c.r, c.g, c.b, 1)
         root.current = opaque
-        hexField.text = root.hexOf(opaque)
+        hexField.text = ColorCatalog.hex(opaque)
         root.chosen(opaque)
     }
 
@@ -142,7 +141,7 @@ Popup {
         }
     }
 
-    onOpened: hexField.text = root.hexOf(root.current)
+    onOpened: hexField.text = ColorCatalog.hex(root.current)
 
     ColorDialog {
         id: fullPicker

@@ -8,7 +8,7 @@ import Lumora.Editor
 // The theme editor: a live preview, the name, the background (colour, picture or the
 // stripes of a striped starting theme), the foreground, the symbol, opacity, shadow and
 // the shared icon size; "Next" opens the preview with the theme built here. Opened blank
-// or with a theme to remix (`startingTheme`). Every change can be undone back to the
+// or with a theme to remix (`remixing` and `startingTheme`). Every change can be undone back to the
 // state the editor opened with.
 ScreenPage {
     id: root
@@ -16,8 +16,9 @@ ScreenPage {
     objectName: "CustomThemeView"
     largeTitle: false
 
-    // A catalogue or wallpaper theme (its JSON object) to start from; null for a blank theme.
-    property var startingTheme: null
+    // A catalogue or wallpaper theme to start from, when remixing; else a blank theme.
+    property bool remixing: false
+    property theme startingTheme
     property bool showingAlert: false
     // Subtracted from the form's width to size its rows.
     readonly property real titleInset: 40
@@ -41,7 +42,12 @@ ScreenPage {
         Router.push(name, { editor: draft })
     }
 
-    Component.onCompleted: draft.startingTheme = root.startingTheme
+    Component.onCompleted: {
+        if (root.remixing)
+            draft.startingTheme = root.startingTheme
+        else
+            draft.startBlank()
+    }
     onAppeared: {
         if (Preferences.shareAnalytics)
             Signals.sendSignal("CustomThemeEditorOpened", {})
@@ -211,7 +217,7 @@ ScreenPage {
                 // The picture alone: a tile with no glyph.
                 ThemedIconPreview {
                     objectName: "backgroundThumbnail"
-                    theme: ({ backgroundImage: true, imageName: draft.imageName, backgroundColor: "FFFFFF" })
+                    theme: Themes.made("", "white", "white").withBackgroundPicture(draft.imageName)
                     iconName: ""
                     size: 40
                     radius: 10
@@ -236,9 +242,7 @@ ScreenPage {
 
                 ThemedIconPreview {
                     objectName: "foregroundThumbnail"
-                    theme: ({ title: "Theme", iconColor: "8E8E93", backgroundColor: "00000000", backgroundImage: false,
-                              imageName: "", hasForeground: true, foregroundName: draft.foregroundName ?? "",
-                              stripeColorHexes: [], shadow: false, opacity: 1 })
+                    theme: Themes.made("Theme", "#8E8E93", "transparent").withForeground(draft.foregroundName ?? "")
                     iconName: "phone.fill"
                     size: 45
                     glyphSize: 25
@@ -274,9 +278,7 @@ ScreenPage {
 
                 UniversalIconRender {
                     objectName: "symbolThumbnail"
-                    theme: ({ title: "Theme", iconColor: "FFFFFF", backgroundColor: Style.alternative.toString().slice(1).toUpperCase(),
-                              backgroundImage: false, imageName: "", hasForeground: false, stripeColorHexes: [],
-                              maskedImage: draft.maskedImage ?? "", shadow: false, opacity: 1 })
+                    theme: Themes.made("Theme", "white", Style.alternative).withMaskedImage(draft.maskedImage ?? "")
                     customApp: ({ iconName: "phone.fill", isSystemIcon: true, appName: "Phone" })
                     backSize: 500
                     size: 30

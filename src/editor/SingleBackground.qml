@@ -6,7 +6,7 @@ import Lumora.Common
 ThemedIconPreview {
     property string name
 
-    theme: ({ title: "", backgroundImage: true, imageName: name, backgroundColor: "FFFFFF" })
+    theme: Themes.made("", "white", "white").withBackgroundPicture(name)
     iconName: ""
     size: 65
     radius: 16

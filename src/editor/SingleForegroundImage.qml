@@ -7,8 +7,7 @@ ThemedIconPreview {
     id: root
     property string name
 
-    theme: ({ title: "Theme", hasForeground: true, foregroundName: root.name, backgroundImage: false, imageName: "",
-              iconColor: "8E8E93", backgroundColor: "FFFFFF", opacity: 1.0 })
+    theme: Themes.made("Theme", "#8E8E93", "white").withForeground(root.name)
     iconName: "phone.fill"
     size: 65
     glyphSize: 30

@@ -5,8 +5,7 @@ import Lumora.Common
 ThemedIconPreview {
     property string name
 
-    theme: ({ title: "Theme", iconColor: "FFFFFF", backgroundColor: Style.secondColor.toString().slice(1).toUpperCase(),
-              backgroundImage: false, imageName: "", maskedImage: name, shadow: false, opacity: 1.0 })
+    theme: Themes.made("Theme", "white", Style.secondColor).withMaskedImage(name)
     iconName: "phone.fill"
     size: 65
     glyphSize: 43

@@ -111,13 +111,20 @@ void CustomThemeState::setIconSize(double value)
     apply(next, QStringLiteral("iconSize"));
 }
 
-void CustomThemeState::setStartingTheme(const QVariant &theme)
+void CustomThemeState::setStartingTheme(const Theme &theme)
+{
+    start(theme);
+}
+
+void CustomThemeState::startBlank()
+{
+    start(std::nullopt);
+}
+
+void CustomThemeState::start(const std::optional<Theme> &theme)
 {
     m_startingTheme = theme;
-    // Nothing (null, an empty object) opens a blank editor.
-    const bool given = theme.metaType() == QMetaType::fromType<Theme>() || !theme.toMap().isEmpty();
-    const auto start = given ? Theme::fromLooseVariant(theme) : std::nullopt;
-    CustomThemeDraft next = start ? CustomThemeDraft::remixOf(*start) : CustomThemeDraft{};
+    CustomThemeDraft next = theme ? CustomThemeDraft::remixOf(*theme) : CustomThemeDraft{};
     next.iconSize = iconSize();
     // The state the editor opens with: nothing to undo before it.
     m_undo.clear();

@@ -41,10 +41,10 @@ class CustomThemeState : public QObject
     Q_PROPERTY(double opacity READ opacity WRITE setOpacity NOTIFY changed)
     // The shared icon-size preference; writing it here writes the preference.
     Q_PROPERTY(double iconSize READ iconSize WRITE setIconSize NOTIFY changed)
-    // A theme record (its JSON object) to remix; setting it starts the editor afresh from it.
-    Q_PROPERTY(QVariant startingTheme READ startingTheme WRITE setStartingTheme NOTIFY startingThemeChanged)
+    // A theme to remix; setting it starts the editor afresh from it (startBlank() without one).
+    Q_PROPERTY(Theme startingTheme READ startingTheme WRITE setStartingTheme NOTIFY startingThemeChanged)
     // The theme built from the state now (a fresh id on every change).
-    Q_PROPERTY(QVariantMap theme READ theme NOTIFY changed)
+    Q_PROPERTY(Theme theme READ theme NOTIFY changed)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY changed)
     // Symbol against the background under it; 0 until first measured.
@@ -78,8 +78,8 @@ public:
     [[nodiscard]] bool shadow() const { return m_draft.shadow; }
     [[nodiscard]] double opacity() const { return m_draft.opacity; }
     [[nodiscard]] double iconSize() const;
-    [[nodiscard]] QVariant startingTheme() const { return m_startingTheme; }
-    [[nodiscard]] QVariantMap theme() const { return m_draft.build().toVariantMap(); }
+    [[nodiscard]] Theme startingTheme() const { return m_startingTheme.value_or(Theme()); }
+    [[nodiscard]] Theme theme() const { return m_draft.build(); }
     [[nodiscard]] bool canUndo() const { return !m_undo.isEmpty(); }
     [[nodiscard]] bool canRedo() const { return !m_redo.isEmpty(); }
     [[nodiscard]] double contrastRatio() const { return m_contrast; }
@@ -91,7 +91,9 @@ public:
     void setShadow(bool on);
     void setOpacity(double value);
     void setIconSize(double value);
-    void setStartingTheme(const QVariant &theme);
+    void setStartingTheme(const Theme &theme);
+    // Starts the editor afresh on a blank theme.
+    Q_INVOKABLE void startBlank();
 
     // Stripe `index` takes `color`; an unwritable colour becomes white. Length and order stay.
     Q_INVOKABLE void setStripeColor(int index, const QColor &color);
@@ -100,7 +102,7 @@ public:
     Q_INVOKABLE void chooseForeground(const QString &name);
     Q_INVOKABLE void chooseMask(const QString &name);
     // The theme built now, with a fresh id ("Next" hands this on).
-    Q_INVOKABLE QVariantMap buildTheme() const { return theme(); }
+    Q_INVOKABLE Theme buildTheme() const { return theme(); }
 
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
@@ -121,12 +123,13 @@ private:
     // Makes `next` current without touching the undo history.
     void show(const CustomThemeDraft &next);
     void scheduleMeasure();
+    void start(const std::optional<Theme> &theme);
 
     CustomThemeDraft m_draft;
     QList<CustomThemeDraft> m_undo;
     QList<CustomThemeDraft> m_redo;
     QString m_mergeKey;
-    QVariant m_startingTheme;
+    std::optional<Theme> m_startingTheme;
     QPointer<preferences> m_prefs;
     std::optional<RenderContext> m_context;
     double m_contrast = 0.0;

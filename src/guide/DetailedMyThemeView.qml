@@ -13,7 +13,7 @@ ScreenPage {
     title: ""
 
     property var customApp: null
-    required property var theme
+    required property theme theme
 
     // Filter, write, then close; My Themes follows the shared lists at once.
     function removeTheme() {

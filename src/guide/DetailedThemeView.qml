@@ -13,7 +13,7 @@ ScreenPage {
     title: qsTr("Preview")
 
     property var customApp: null
-    required property var theme
+    required property theme theme
     property bool showingAlert: false
     property bool showingNegativeFeedback: false
     property bool isShowingMailView: false

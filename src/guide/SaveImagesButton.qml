@@ -12,7 +12,7 @@ import Lumora.Common
 Item {
     id: root
 
-    required property var theme
+    required property theme theme
 
     readonly property bool exporting: Exporter.state === Exporter.Exporting
     // After Cancel: how many icons were already saved, and where; until the next save.

@@ -13,7 +13,7 @@ ScreenPage {
     title: qsTr("How to Install Theme")
 
     required property var customApp
-    required property var theme
+    required property theme theme
 
     readonly property var steps: GuideSteps.steps(Device.osVersion, Device.isTablet)
 

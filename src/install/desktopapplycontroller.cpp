@@ -86,12 +86,6 @@ void DesktopApplyController::run(std::function<DesktopThemer::Outcome()> work,
     emit busyChanged();
 }
 
-void DesktopApplyController::apply(const QVariantMap &theme)
-{
-    if (const auto t = Theme::fromVariant(theme))
-        apply(*t);
-}
-
 void DesktopApplyController::apply(const Theme &theme)
 {
     const QList<CustomApp> apps = m_s.lists->appList();

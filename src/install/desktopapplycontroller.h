@@ -54,8 +54,7 @@ public:
     [[nodiscard]] QString summary() const { return m_summary; }
     [[nodiscard]] bool lastFailed() const { return m_lastFailed; }
 
-    Q_INVOKABLE void apply(const QVariantMap &theme);
-    void apply(const Theme &theme);
+    Q_INVOKABLE void apply(const Theme &theme);
     Q_INVOKABLE void restore();
     Q_INVOKABLE void clearSummary();
     // Finishes or undoes what a crash left (at start); also re-reads whether ours is applied.

@@ -86,18 +86,6 @@ void ExportController::setState(State s)
     emit stateChanged();
 }
 
-void ExportController::start(const QVariantMap &theme)
-{
-    const auto t = Theme::fromVariant(theme);
-    if (!t) {
-        qCWarning(lcExport) << "Not a theme:" << theme;
-        m_error = tr("This theme cannot be read.");
-        setState(Failed);
-        emit failed(m_error);
-        return;
-    }
-    start(*t);
-}
 
 void ExportController::start(const Theme &theme)
 {

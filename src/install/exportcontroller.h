@@ -101,9 +101,8 @@ public:
     [[nodiscard]] int savedCount() const { return m_savedCount; }
     [[nodiscard]] QString savedFolder() const;
 
-    // The save button's tap; theme as its JSON object. Ignored while busy.
-    Q_INVOKABLE void start(const QVariantMap &theme);
-    void start(const Theme &theme);
+    // The save button's tap. Ignored while busy.
+    Q_INVOKABLE void start(const Theme &theme);
     // Our permission prompt's answer.
     Q_INVOKABLE void answerPermission(bool allow);
     // "Open Settings" of the alert: this app's page of the system settings.

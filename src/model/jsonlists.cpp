@@ -420,14 +420,6 @@ void jsonLists::replaceWallpaperThemes(const QList<Theme> &themes)
     change(wallpaperThemesFile, [&] { m_wallpaper->setThemes(clean); });
 }
 
-void jsonLists::recordInstalledTheme(const QVariantMap &theme)
-{
-    if (const auto t = Theme::fromVariant(theme))
-        recordInstalledTheme(*t);
-    else
-        qCWarning(lcLists) << "recordInstalledTheme: not a theme record";
-}
-
 void jsonLists::removeTheme(const QString &themeId)
 {
     removeTheme(QUuid::fromString(themeId));

@@ -62,7 +62,7 @@ public:
 
     // List operations: each changes the list, notifies, then writes the file. A change
     // whose file could not be written holds for this run and is reported (saveFailed).
-    void recordInstalledTheme(const Theme &theme);
+    Q_INVOKABLE void recordInstalledTheme(const Theme &theme);
     void removeTheme(const QUuid &themeId);
     void addApp(const CustomApp &app);
     void replaceApp(const QString &appName, const CustomApp &edited);
@@ -72,7 +72,6 @@ public:
     void replaceWallpaperThemes(const QList<Theme> &themes);
 
     // QML faces of the same operations (records as their JSON objects).
-    Q_INVOKABLE void recordInstalledTheme(const QVariantMap &theme);
     Q_INVOKABLE void removeTheme(const QString &themeId);
     Q_INVOKABLE void addApp(const QString &appName, const QString &iconName, bool isSystemIcon, bool isExtraLarge);
     Q_INVOKABLE void replaceApp(const QString &oldName, const QString &appName, const QString &iconName,

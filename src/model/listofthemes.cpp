@@ -383,10 +383,10 @@ QString ListOfThemes::titleOf(const QString &listName) const
     return {};
 }
 
-QVariantMap ListOfThemes::themeNamed(const QString &title, const QString &listName) const
+QVariant ListOfThemes::themeNamed(const QString &title, const QString &listName) const
 {
     const auto t = find(title, listName);
-    return t ? t->toVariantMap() : QVariantMap{};
+    return t ? QVariant::fromValue(*t) : QVariant();
 }
 
 QStringList ListOfThemes::pictureNames() const

@@ -39,7 +39,7 @@ public:
     Q_INVOKABLE [[nodiscard]] ThemeListModel *model(const QString &listName) const;
     Q_INVOKABLE [[nodiscard]] QString titleOf(const QString &listName) const;
     // The first theme with that title, searched in catalogue order; an empty map when none.
-    Q_INVOKABLE [[nodiscard]] QVariantMap themeNamed(const QString &title, const QString &listName = {}) const;
+    Q_INVOKABLE [[nodiscard]] QVariant themeNamed(const QString &title, const QString &listName = {}) const;
 
     // Every picture name the catalogue uses (backgrounds, fills, foregrounds), each once.
     [[nodiscard]] QStringList pictureNames() const;

@@ -61,18 +61,39 @@ std::optional<Theme> Theme::fromLooseJson(const QJsonObject &obj)
     return fromJson(o);
 }
 
-std::optional<Theme> Theme::fromLooseVariant(const QVariant &v)
-{
-    if (v.metaType() == QMetaType::fromType<Theme>())
-        return v.value<Theme>();
-    return fromLooseJson(QJsonObject::fromVariantMap(v.toMap()));
-}
-
 std::optional<Theme> Theme::fromVariant(const QVariant &v)
 {
     if (v.canConvert<Theme>() && v.metaType() == QMetaType::fromType<Theme>())
         return v.value<Theme>();
     return fromJson(QJsonObject::fromVariantMap(v.toMap()));
+}
+
+QString Theme::idText() const
+{
+    return uuidText(id);
+}
+
+Theme Theme::withBackgroundPicture(const QString &name) const
+{
+    Theme t = *this;
+    t.backgroundImage = !name.isEmpty();
+    t.imageName = name;
+    return t;
+}
+
+Theme Theme::withForeground(const QString &name) const
+{
+    Theme t = *this;
+    t.hasForeground = !name.isEmpty();
+    t.foregroundName = name;
+    return t;
+}
+
+Theme Theme::withMaskedImage(const QString &name) const
+{
+    Theme t = *this;
+    t.maskedImage = name;
+    return t;
 }
 
 Theme Theme::made(const QString &title, const QString &iconColor, const QString &backgroundColor)

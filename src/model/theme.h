@@ -1,5 +1,7 @@
 #pragma once
-// How a set of home-screen icons looks; a plain value with a JSON form.
+// How a set of home-screen icons looks; a plain value with a JSON form. QML holds it as
+// the value type `theme` (registered by Lumora.Common): the properties below read it, the
+// with… methods make changed copies, so a screen can neither mistype a field nor lose one.
 #include <QJsonObject>
 #include <QMetaType>
 #include <QStringList>
@@ -8,6 +10,25 @@
 #include <optional>
 
 struct Theme {
+    Q_GADGET
+    Q_PROPERTY(QString id READ idText)
+    Q_PROPERTY(QString title READ titleText)
+    Q_PROPERTY(QString iconColor READ iconColorOrWhite)
+    Q_PROPERTY(QString backgroundColor READ backgroundColorOrWhite)
+    Q_PROPERTY(bool backgroundImage READ usesBackgroundImage)
+    Q_PROPERTY(QString imageName READ imageNameText)
+    Q_PROPERTY(bool isCustomTheme READ isCustom)
+    // Made by the app (catalogue, wallpaper), not the user: isCustomTheme present and false.
+    Q_PROPERTY(bool isReadyMade READ isReadyMade)
+    Q_PROPERTY(bool hasForeground READ usesForeground)
+    Q_PROPERTY(QString foregroundName READ foregroundNameText)
+    Q_PROPERTY(QStringList stripeColorHexes READ stripeColorHexesList)
+    Q_PROPERTY(double angle READ angleDegrees)
+    Q_PROPERTY(QString maskedImage READ maskedImageName)
+    Q_PROPERTY(bool shadow READ castsShadow)
+    Q_PROPERTY(double opacity READ glyphOpacity)
+
+public:
     QUuid id = QUuid::createUuid();
     QString title;
     std::optional<QString> iconColor;
@@ -33,22 +54,32 @@ struct Theme {
     [[nodiscard]] bool hasMaskedImage() const { return maskedImage && !maskedImage->isEmpty(); }
     [[nodiscard]] bool castsShadow() const { return shadow.value_or(false); }
     [[nodiscard]] double glyphOpacity() const { return opacity.value_or(1.0); }
+    [[nodiscard]] bool isReadyMade() const { return isCustomTheme == false; }
+    [[nodiscard]] QString idText() const;
+    [[nodiscard]] QString titleText() const { return title; }
+    [[nodiscard]] QString imageNameText() const { return imageName; }
+    [[nodiscard]] QString foregroundNameText() const { return foregroundName.value_or(QString()); }
+    [[nodiscard]] QStringList stripeColorHexesList() const { return stripeColorHexes.value_or(QStringList()); }
+    [[nodiscard]] double angleDegrees() const { return angle.value_or(0.0); }
+    [[nodiscard]] QString maskedImageName() const { return maskedImage.value_or(QString()); }
+
+    // Changed copies, for the sample tiles screens make (an empty name takes the layer off).
+    Q_INVOKABLE [[nodiscard]] Theme withBackgroundPicture(const QString &name) const;
+    Q_INVOKABLE [[nodiscard]] Theme withForeground(const QString &name) const;
+    Q_INVOKABLE [[nodiscard]] Theme withMaskedImage(const QString &name) const;
 
     [[nodiscard]] QJsonObject toJson() const;
     // Returns nullopt when a required key is missing or a value has the wrong type.
     [[nodiscard]] static std::optional<Theme> fromJson(const QJsonObject &obj);
 
-    // A theme as people and screens write one by hand (a --theme-json file, an object
-    // built in QML): the id, title and imageName may be left out or null (a fresh id,
-    // empty texts); every other rule of fromJson holds, so a field of the wrong type
-    // refuses the whole object. Saved lists never come through here: their records must
-    // be complete.
+    // A theme as people write one by hand (a --theme-json file): the id, title and
+    // imageName may be left out or null (a fresh id, empty texts); every other rule of
+    // fromJson holds, so a field of the wrong type refuses the whole object. Saved lists
+    // never come through here: their records must be complete.
     [[nodiscard]] static std::optional<Theme> fromLooseJson(const QJsonObject &obj);
-    // The same for a theme value or its JSON object as a variant map.
-    [[nodiscard]] static std::optional<Theme> fromLooseVariant(const QVariant &v);
 
-    // QML sees a theme as its JSON object; these convert both ways.
-    [[nodiscard]] QVariantMap toVariantMap() const { return toJson().toVariantMap(); }
+    // A theme handed over as a variant: the value itself, or (from a test or a tool) its
+    // JSON object as a map.
     [[nodiscard]] static std::optional<Theme> fromVariant(const QVariant &v);
 
     // Theme made in code: every optional field set, as the catalogue does.

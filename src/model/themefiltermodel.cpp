@@ -90,9 +90,9 @@ bool ThemeFilterModel::lessThan(const QModelIndex &left, const QModelIndex &righ
     return left.row() < right.row();
 }
 
-QVariantMap ThemeFilterModel::get(int row) const
+QVariant ThemeFilterModel::get(int row) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    return data(index(row, 0), ThemeListModel::ThemeRole).toMap();
+    return data(index(row, 0), ThemeListModel::ThemeRole);
 }

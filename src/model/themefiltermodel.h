@@ -29,8 +29,8 @@ public:
 
     void setSourceModel(QAbstractItemModel *source) override;
 
-    // The theme at row as its JSON object; an empty map outside the list.
-    Q_INVOKABLE [[nodiscard]] QVariantMap get(int row) const;
+    // The theme at row; undefined outside the list.
+    Q_INVOKABLE [[nodiscard]] QVariant get(int row) const;
 
 signals:
     void filterChanged();

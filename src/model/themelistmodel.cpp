@@ -22,7 +22,7 @@ QVariant ThemeListModel::data(const QModelIndex &index, int role) const
     Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid));
     const Theme &t = m_themes.at(index.row());
     switch (role) {
-    case ThemeRole: return t.toVariantMap();
+    case ThemeRole: return QVariant::fromValue(t);
     case Qt::DisplayRole:
     case TitleRole: return t.title;
     case ThemeIdRole: return t.id.toString(QUuid::WithoutBraces).toUpper();
@@ -62,9 +62,9 @@ void ThemeListModel::removeIf(const std::function<bool(const Theme &)> &matches)
         });
 }
 
-QVariantMap ThemeListModel::get(int row) const
+QVariant ThemeListModel::get(int row) const
 {
-    return row >= 0 && row < m_themes.size() ? m_themes.at(row).toVariantMap() : QVariantMap{};
+    return row >= 0 && row < m_themes.size() ? QVariant::fromValue(m_themes.at(row)) : QVariant();
 }
 
 QVariantList ThemeListModel::toList() const
@@ -72,7 +72,7 @@ QVariantList ThemeListModel::toList() const
     QVariantList out;
     out.reserve(m_themes.size());
     for (const Theme &t : m_themes)
-        out << t.toVariantMap();
+        out << QVariant::fromValue(t);
     return out;
 }
 

@@ -15,7 +15,7 @@ class ThemeListModel : public QAbstractListModel
 
 public:
     enum Role {
-        ThemeRole = Qt::UserRole + 1, // the record as its JSON object, what screens pass on
+        ThemeRole = Qt::UserRole + 1, // the record itself, what screens pass on
         TitleRole,
         ThemeIdRole,
         IsCustomThemeRole,
@@ -38,9 +38,9 @@ public:
     // Removes every theme the predicate matches, one removal signal per run of rows.
     void removeIf(const std::function<bool(const Theme &)> &matches);
 
-    // The theme at row as its JSON object; an empty map outside the list.
-    Q_INVOKABLE [[nodiscard]] QVariantMap get(int row) const;
-    // The whole list as JSON objects, for handing it on in one piece (a pushed category).
+    // The theme at row; undefined outside the list.
+    Q_INVOKABLE [[nodiscard]] QVariant get(int row) const;
+    // The whole list of themes, for handing it on in one piece (a pushed category).
     Q_INVOKABLE [[nodiscard]] QVariantList toList() const;
 
 signals:

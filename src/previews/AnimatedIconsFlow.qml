@@ -1,10 +1,11 @@
 import QtQuick
+import Lumora.Common
 
 // Three endless bands of one theme's tiles (the installed-theme screen).
 IconBands {
     id: root
 
-    required property var theme
+    required property theme theme
 
     readonly property var symbols: [
         ["message.fill", "gearshape.fill", "envelope.fill", "phone.fill", "video.fill"],

@@ -10,7 +10,7 @@ ListView {
     id: root
 
     required property bool themePreview
-    required property var theme
+    required property theme theme
     required property bool showMockup
     // Edit mode: each row leads with a delete control.
     property bool editing: false

@@ -7,13 +7,13 @@ Item {
     id: root
 
     required property bool themePreview
-    required property var theme
+    required property theme theme
     property bool showMockup: false
 
-    // Offered for catalogue and wallpaper themes (isCustomTheme present and false),
-    // never for the user's own themes, and only when there are apps to show.
+    // Offered for catalogue and wallpaper themes, never for the user's own themes, and
+    // only when there are apps to show.
     readonly property bool showsRemix: JsonLists.appList.count > 0 && root.showMockup
-                                       && root.theme.isCustomTheme === false
+                                       && root.theme.isReadyMade
     readonly property alias list: appList
 
     AppList {

@@ -5,7 +5,7 @@ import Lumora.Common
 Item {
     id: root
     objectName: "compactCard"
-    property var theme: ({})
+    property theme theme
     property var customApp: null
 
     implicitWidth: 85

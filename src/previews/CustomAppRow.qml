@@ -8,7 +8,7 @@ RowLayout {
 
     required property bool themePreview
     required property var customApp
-    required property var theme
+    required property theme theme
     property real fixedSize: 36
     property real fixedBackground: 65
 

@@ -9,7 +9,7 @@ import Lumora.Previews
 Item {
     id: root
 
-    required property var theme
+    required property theme theme
     required property string systemName
     required property real size
 
@@ -41,7 +41,7 @@ Item {
         }
         TileLayer {
             objectName: "tileForeground"
-            visible: root.theme.hasForeground === true
+            visible: root.theme.hasForeground
             anchors.fill: parent
             kind: TileLayer.Foreground
             theme: root.theme

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Common
 
 // Three endless bands of eighteen fixed themes, one tile each (the empty My Themes screen).
 IconBands {
@@ -26,24 +27,12 @@ IconBands {
          ["mic.fill", "Roses", "FFFFFF", "picture:Roses", ""]]
     ]
 
-    function freshId() {
-        return "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx".replace(/[xy]/g, c => {
-            const r = Math.floor(Math.random() * 16)
-            return (c === "x" ? r : (r & 0x3) | 0x8).toString(16)
-        })
-    }
-
     // A theme made in code: every optional field set as the catalogue sets it.
-    function made(row) {
+    function made(row): theme {
         const picture = row[3].startsWith("picture:")
-        return {
-            id: freshId(), title: row[1], iconColor: row[2],
-            backgroundColor: picture ? "FFFFFF" : row[3],
-            backgroundImage: picture, imageName: picture ? row[3].slice(8) : "",
-            isCustomTheme: false,
-            hasForeground: row[4].length > 0, foregroundName: row[4],
-            stripeColorHexes: [], angle: 0, shadow: false, opacity: 1
-        }
+        return Themes.made(row[1], "#" + row[2], picture ? "white" : "#" + row[3])
+            .withBackgroundPicture(picture ? row[3].slice(8) : "")
+            .withForeground(row[4])
     }
 
     bands: table.map(band => band.map(row => ({ theme: made(row), symbol: row[0] })))

@@ -8,7 +8,7 @@ AbstractButton {
     id: root
     Accessible.name: text
 
-    required property var theme
+    required property theme theme
 
     objectName: "remixLink"
     text: qsTr("Remix")
@@ -17,7 +17,7 @@ AbstractButton {
     enabled: Router.has("CustomThemeView")
     // The whole control dims, the glass capsule too, so it never looks ready to tap.
     opacity: root.enabled ? 1 : 0.35
-    onClicked: Router.push("CustomThemeView", { startingTheme: root.theme })
+    onClicked: Router.push("CustomThemeView", { remixing: true, startingTheme: root.theme })
 
     contentItem: Item {}
     background: Item {

@@ -1,13 +1,14 @@
 import QtQuick
+import Lumora.Common
 
 // One theme as a card: its tiles on a tilted grid, its title below.
 ThemeCard {
     id: root
-    property var theme: ({})
+    property theme theme
     // Carried for the callers; the card does not draw it.
     property var customApp: null
 
-    cardTitle: root.theme.title ?? ""
+    cardTitle: root.theme.title
     // Qt 6.4 cannot bind a component that a Loader elsewhere creates, and its qmllint
     // counts the ids this component reads as unqualified.
     // qmllint disable unqualified

@@ -8,7 +8,7 @@ import Lumora.Previews
 Item {
     id: root
 
-    required property var theme
+    required property theme theme
     property bool testMode: false
 
     readonly property int maxApps: 11

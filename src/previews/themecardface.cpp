@@ -20,7 +20,7 @@ void ThemeCardFace::setThemes(const QVariantList &themes)
     m_themeValues = themes;
     m_face.themes.clear();
     for (const QVariant &v : themes)
-        m_face.themes.append(IconItem::themeFromValue(v).value_or(Theme()));
+        m_face.themes.append(Theme::fromVariant(v).value_or(Theme()));
     emit themesChanged();
     invalidate();
 }

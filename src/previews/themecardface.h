@@ -12,7 +12,7 @@ class ThemeCardFace : public PictureItem
 {
     Q_OBJECT
     QML_ELEMENT
-    // Themes as QML holds them (JSON objects): tile i shows themes[i mod n].
+    // A list of themes: tile i shows themes[i mod n].
     Q_PROPERTY(QVariantList themes READ themes WRITE setThemes NOTIFY themesChanged)
     Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY faceChanged)
     Q_PROPERTY(QColor fill READ fill WRITE setFill NOTIFY faceChanged)

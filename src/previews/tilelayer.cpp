@@ -19,8 +19,10 @@ void TileLayer::componentComplete()
     m_settings = RenderSettingsLookup::of(this);
 }
 
-void TileLayer::setTheme(const QVariant &theme)
+void TileLayer::setTheme(const Theme &theme)
 {
+    if (m_theme == theme)
+        return;
     m_theme = theme;
     emit themeChanged();
     update();
@@ -70,7 +72,7 @@ void TileLayer::paint(QPainter *painter)
     const QRectF bounds(0, 0, width(), height());
     if (bounds.isEmpty())
         return;
-    const Theme theme = IconItem::themeFromValue(m_theme).value_or(Theme{});
+    const Theme &theme = m_theme;
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);

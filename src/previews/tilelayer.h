@@ -2,6 +2,7 @@
 // One layer of an animated band's tile: the theme's background (picture, stripes or
 // colour) or its foreground, clipped to the tile's rounded corners. The glyph between
 // them is the renderer's own item.
+#include "theme.h"
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QVariant>
@@ -13,7 +14,7 @@ class TileLayer : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant theme READ theme WRITE setTheme NOTIFY themeChanged)
+    Q_PROPERTY(Theme theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
     // Side of the picture inside the layer (a background picture is framed smaller).
     Q_PROPERTY(double pictureInset READ pictureInset WRITE setPictureInset NOTIFY pictureInsetChanged)
@@ -26,8 +27,8 @@ public:
     explicit TileLayer(QQuickItem *parent = nullptr);
     void paint(QPainter *painter) override;
 
-    [[nodiscard]] QVariant theme() const { return m_theme; }
-    void setTheme(const QVariant &theme);
+    [[nodiscard]] Theme theme() const { return m_theme; }
+    void setTheme(const Theme &theme);
     [[nodiscard]] Kind kind() const { return m_kind; }
     void setKind(Kind kind);
     [[nodiscard]] double pictureInset() const { return m_pictureInset; }
@@ -46,7 +47,7 @@ protected:
 
 private:
     QPointer<RenderSettings> m_settings;
-    QVariant m_theme;
+    Theme m_theme;
     Kind m_kind = Background;
     double m_pictureInset = 0;
     double m_radius = 20;

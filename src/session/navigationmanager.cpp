@@ -19,11 +19,11 @@ QVariantMap Destination::screenProperties() const
     switch (kind) {
     case DetailedMyTheme:
     case ThemeDetail:
-        return {{QStringLiteral("theme"), theme.toVariantMap()}};
+        return {{QStringLiteral("theme"), QVariant::fromValue(theme)}};
     case CategoryDetail: {
         QVariantList themes;
         for (const Theme &t : list)
-            themes << t.toVariantMap();
+            themes << QVariant::fromValue(t);
         return {{QStringLiteral("categoryName"), galleryTitle}, {QStringLiteral("categoryList"), themes}};
     }
     case Gallery:
@@ -79,16 +79,14 @@ void NavigationManager::push(const Destination &d)
     emit pushed(depth() - 1);
 }
 
-void NavigationManager::pushDetailedMyTheme(const QVariantMap &theme)
+void NavigationManager::pushDetailedMyTheme(const Theme &theme)
 {
-    if (const auto t = Theme::fromVariant(theme))
-        push(Destination::detailedMyTheme(*t));
+    push(Destination::detailedMyTheme(theme));
 }
 
-void NavigationManager::pushThemeDetail(const QVariantMap &theme)
+void NavigationManager::pushThemeDetail(const Theme &theme)
 {
-    if (const auto t = Theme::fromVariant(theme))
-        push(Destination::themeDetail(*t));
+    push(Destination::themeDetail(theme));
 }
 
 void NavigationManager::pushCategoryDetail(const QString &title, const QVariantList &themes)

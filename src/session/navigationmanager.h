@@ -45,8 +45,8 @@ public:
     [[nodiscard]] int depth() const { return int(m_path.size()); }
 
     void push(const Destination &d);
-    Q_INVOKABLE void pushDetailedMyTheme(const QVariantMap &theme);
-    Q_INVOKABLE void pushThemeDetail(const QVariantMap &theme);
+    Q_INVOKABLE void pushDetailedMyTheme(const Theme &theme);
+    Q_INVOKABLE void pushThemeDetail(const Theme &theme);
     Q_INVOKABLE void pushCategoryDetail(const QString &title, const QVariantList &themes);
     Q_INVOKABLE void pushGallery(jsonLists *store);
     Q_INVOKABLE void pushCustomTheme();

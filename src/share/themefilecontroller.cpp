@@ -31,10 +31,10 @@ QString ThemeFileController::suffix() const
     return ThemeFile::suffix;
 }
 
-QString ThemeFileController::suggestedName(const QVariantMap &theme) const
+QString ThemeFileController::suggestedName(const Theme &theme) const
 {
     static const QRegularExpression unsafe(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f]+)"));
-    QString base = theme.value(QStringLiteral("title")).toString();
+    QString base = theme.title;
     base.replace(unsafe, QStringLiteral(" "));
     base = base.simplified();
     // A leading dot would hide the file.
@@ -45,15 +45,10 @@ QString ThemeFileController::suggestedName(const QVariantMap &theme) const
     return base + ThemeFile::suffix;
 }
 
-bool ThemeFileController::share(const QVariantMap &themeMap, const QUrl &file)
+bool ThemeFileController::share(const Theme &theme, const QUrl &file)
 {
-    const std::optional<Theme> theme = Theme::fromVariant(themeMap);
-    const QString title = themeMap.value(QStringLiteral("title")).toString();
+    const QString &title = theme.title;
     QString path = LocalFile::pathOf(file);
-    if (!theme) {
-        emit shareFailed(title, tr("This theme could not be read."));
-        return false;
-    }
     if (path.isEmpty()) {
         emit shareFailed(title, tr("Themes can only be saved to a folder on this computer."));
         return false;
@@ -65,11 +60,11 @@ bool ThemeFileController::share(const QVariantMap &themeMap, const QUrl &file)
     // A name typed without the suffix would not open with the app.
     if (!path.endsWith(ThemeFile::suffix, Qt::CaseInsensitive))
         path += ThemeFile::suffix;
-    m_sharingTitle = theme->title;
+    m_sharingTitle = theme.title;
     m_sharingFile = path;
     setBusy(true);
-    std::function<QImage()> draw = m_preview ? m_preview(*theme) : nullptr;
-    m_watcher.setFuture(QtConcurrent::run([layers = m_layersDir, draw = std::move(draw), t = *theme, path] {
+    std::function<QImage()> draw = m_preview ? m_preview(theme) : nullptr;
+    m_watcher.setFuture(QtConcurrent::run([layers = m_layersDir, draw = std::move(draw), t = theme, path] {
         return ThemeFile::write(path, t, layers, draw ? draw() : QImage());
     }));
     return true;
@@ -98,7 +93,7 @@ bool ThemeFileController::openPath(const QString &path)
         emit refused(name, imported.error);
         return false;
     }
-    emit opened(imported.theme.toVariantMap(), imported.alreadyInstalled);
+    emit opened(imported.theme, imported.alreadyInstalled);
     return true;
 }
 

@@ -33,11 +33,11 @@ public:
 
     // A file name for `theme` that a save dialog can offer: its title without characters
     // a file name cannot hold, with the suffix.
-    Q_INVOKABLE [[nodiscard]] QString suggestedName(const QVariantMap &theme) const;
+    Q_INVOKABLE [[nodiscard]] QString suggestedName(const Theme &theme) const;
     // Writes `theme` into `file` off the main thread; shared() or shareFailed() follows.
-    // False (and shareFailed()) when it cannot start: a theme that does not read, a
-    // location that is no local file, a share already running.
-    Q_INVOKABLE bool share(const QVariantMap &theme, const QUrl &file);
+    // False (and shareFailed()) when it cannot start: a location that is no local file, a
+    // share already running.
+    Q_INVOKABLE bool share(const Theme &theme, const QUrl &file);
     // Opens a theme file (a path or a file: URL); opened() or refused() follows at once.
     Q_INVOKABLE bool open(const QUrl &file);
     // The same for a path.
@@ -52,7 +52,7 @@ signals:
     void shareFailed(const QString &title, const QString &reason);
     // The theme of an opened file, naming its pictures by their new names. When the same
     // theme is installed already, that one, with `alreadyInstalled`.
-    void opened(const QVariantMap &theme, bool alreadyInstalled);
+    void opened(const Theme &theme, bool alreadyInstalled);
     // The file could not be opened; `reason` says why, for the user. Nothing was written.
     void refused(const QString &fileName, const QString &reason);
 

@@ -32,6 +32,6 @@ ScreenPage {
         showMockup: false
         editing: root.editing
         // A plain white placeholder: the rows show the neutral tiles.
-        theme: ({ id: "00000000-0000-4000-8000-000000000000", title: "", iconColor: "FFFFFF", backgroundColor: "FFFFFF" })
+        theme: Themes.made("", "white", "white")
     }
 }

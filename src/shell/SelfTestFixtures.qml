@@ -7,8 +7,7 @@ QtObject {
     function sampleTheme() {
         if (JsonLists.favoritesList.count > 0)
             return JsonLists.favoritesList.get(0)
-        return { id: "00000000-0000-4000-8000-000000000001", title: "Sample", iconColor: "FFFFFF",
-                 backgroundColor: "2F6FED", imageName: "", backgroundImage: false }
+        return Themes.made("Sample", "white", "#2F6FED")
     }
     function sampleApp() {
         if (JsonLists.appList.count > 0)

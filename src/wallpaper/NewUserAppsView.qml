@@ -12,11 +12,7 @@ ScreenPage {
     title: ""
     largeTitle: false
 
-    readonly property var placeholderTheme: ({
-        id: "00000000-0000-4000-8000-00000000a995", title: "", iconColor: "FFFFFF", backgroundColor: "FFFFFF",
-        backgroundImage: false, imageName: "", isCustomTheme: false, hasForeground: false,
-        stripeColorHexes: [], angle: 0, shadow: false, opacity: 1
-    })
+    readonly property theme placeholderTheme: Themes.made("", "white", "white")
 
     ColumnLayout {
         anchors.fill: parent

@@ -11,11 +11,7 @@ ScreenPage {
     objectName: "WallpaperSettingsView"
     title: qsTr("Wallpaper Preview")
 
-    readonly property var placeholderTheme: ({
-        id: "00000000-0000-4000-8000-00000000a11a", title: "WallpaperTest", iconColor: "000000",
-        backgroundColor: "FFFFFF", backgroundImage: false, imageName: "", isCustomTheme: false,
-        hasForeground: false, stripeColorHexes: [], angle: 0, shadow: false, opacity: 1
-    })
+    readonly property theme placeholderTheme: Themes.made("WallpaperTest", "black", "white")
     readonly property alias chooseImageButton: chooser
 
     Flickable {

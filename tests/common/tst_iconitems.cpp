@@ -5,7 +5,9 @@
 #include "iconitems.h"
 #include "iconpainter.h"
 #include "sharedobjects.h"
+#include <QJsonObject>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -15,6 +17,21 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Lumora_CommonPlugin)
+
+// The QML here writes each theme as its JSON fields: `themeJson.read({...})`.
+class ThemeJson : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE Theme read(const QVariantMap &fields) const
+    {
+        const auto t = Theme::fromLooseJson(QJsonObject::fromVariantMap(fields));
+        if (!t)
+            qFatal("not a theme");
+        return *t;
+    }
+};
 
 class TestIconItems : public QObject
 {
@@ -30,6 +47,7 @@ class TestIconItems : public QObject
     {
         auto *engine = new QQmlEngine(this);
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("themeJson"), new ThemeJson(engine));
         QQmlComponent component(engine);
         component.setData("import QtQuick\nimport Lumora.Common\n" + qml, QUrl());
         std::unique_ptr<QObject> root(component.create());
@@ -91,12 +109,12 @@ private slots:
 "    width: 120; height: 120; color: \"#ffffff\"\n"
 "    ThemedIconPreview {\n"
 "        x: 30; y: 30; size: 60; glyphSize: 30; radius: 15\n"
-"        theme: ({ title: \"t\", backgroundColor: \"FFFFFF\", iconColor: \"FF0000\", imageName: \"\" })\n"
+"        theme: themeJson.read({ title: \"t\", backgroundColor: \"FFFFFF\", iconColor: \"FF0000\", imageName: \"\" })\n"
 "        iconName: \"phone.fill\"; isSystemIcon: true\n"
 "    }\n"
 "    ThemedIconPreview {\n"
 "        x: 0; y: 0; size: 20; radius: 5\n"
-"        theme: ({ title: \"t\", backgroundColor: \"0000FF\", imageName: \"\" })\n"
+"        theme: themeJson.read({ title: \"t\", backgroundColor: \"0000FF\", imageName: \"\" })\n"
 "        iconName: \"nothing-here\"; isSystemIcon: true\n"
 "    }\n"
 "}\n");
@@ -140,7 +158,7 @@ private slots:
         show("Window {\n"
 "    width: 200; height: 200\n"
 "    UniversalIconRender { objectName: \"glyph\"; size: 100; iconName: \"circle.fill\"; isSystemIcon: true\n"
-"        theme: ({ iconColor: \"00FF00\" }) }\n"
+"        theme: themeJson.read({ iconColor: \"00FF00\" }) }\n"
 "}\n", &window, &keep);
         auto *item = window->findChild<IconItem *>(QStringLiteral("glyph"));
         QVERIFY(item);
@@ -162,12 +180,12 @@ private slots:
         for (const char *theme : themes)
             for (const char *icon : icons)
                 qml += QByteArray(" ThemedIconPreview { size: 65; glyphSize: 35; radius: 20; iconName: \"") + icon
-                       + "\"; theme: (" + theme + ") }\n";
+                       + "\"; theme: themeJson.read(" + theme + ") }\n";
         qml += " NonThemedPreview { size: 65; customApp: ({ iconName: \"spotify\", isSystemIcon: false, appName: \"Spotify\" }) }\n";
-        qml += " UniversalIconRender { size: 40; iconName: \"heart.fill\"; theme: ({ iconColor: \"FF2D55\", shadow: true }) }\n";
+        qml += " UniversalIconRender { size: 40; iconName: \"heart.fill\"; theme: themeJson.read({ iconColor: \"FF2D55\", shadow: true }) }\n";
         qml += " SymbolImage { size: 30; name: \"gear\"; color: Style.textColor }\n";
         qml += " SymbolImage { size: 30; name: \"xmark.circle.fill\"; color: \"#8e8e93\" }\n";
-        qml += " AppImageToSave { width: 65; height: 65; iconName: \"phone.fill\"; theme: ({ backgroundColor: \"63A69F\", iconColor: \"F2E1AC\", shadow: true }) }\n";
+        qml += " AppImageToSave { width: 65; height: 65; iconName: \"phone.fill\"; theme: themeJson.read({ backgroundColor: \"63A69F\", iconColor: \"F2E1AC\", shadow: true }) }\n";
         qml += " }\n}\n";
         std::unique_ptr<QObject> keep;
         const QImage img = show(qml, nullptr, &keep);

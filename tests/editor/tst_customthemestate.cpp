@@ -69,7 +69,7 @@ private slots:
         QFETCH(bool, foregroundAbsent);
         const Theme start = catalogueTheme(title);
         CustomThemeState state;
-        state.setStartingTheme(start.toVariantMap());
+        state.setStartingTheme(start);
         QVERIFY(!state.canUndo());
         QCOMPARE(state.customThemeName(), title + " Remix");
         const Theme built = state.draft().build();
@@ -91,13 +91,13 @@ private slots:
         QCOMPARE(built.foregroundName, start.foregroundName);
         // Each build is a new theme.
         QVERIFY(state.draft().build().id != built.id);
-        QVERIFY(state.theme().value("id") != state.theme().value("id"));
+        QVERIFY(state.theme().id != state.theme().id);
     }
 
     void vinesValues()
     {
         CustomThemeState state;
-        state.setStartingTheme(catalogueTheme("Vines").toVariantMap());
+        state.setStartingTheme(catalogueTheme("Vines"));
         const Theme built = state.draft().build();
         QCOMPARE(built.iconColor, std::optional<QString>("553D34"));
         QCOMPARE(built.backgroundColor, std::optional<QString>("F1D0A4"));
@@ -111,7 +111,7 @@ private slots:
         const Theme start = catalogueTheme("Vintage Horizon");
         QCOMPARE(start.stripeColorHexes->size(), 5);
         CustomThemeState state;
-        state.setStartingTheme(start.toVariantMap());
+        state.setStartingTheme(start);
         state.setStripeColor(2, QColor("#123456"));
         state.setStripeColor(7, QColor("#654321")); // no such row
         QStringList expected = *start.stripeColorHexes;
@@ -160,7 +160,7 @@ private slots:
         prefs.setIconSize(100);
         CustomThemeState state;
         state.setPreferences(&prefs);
-        state.setStartingTheme(catalogueTheme("Vines").toVariantMap());
+        state.setStartingTheme(catalogueTheme("Vines"));
         const CustomThemeDraft opening = state.draft();
 
         for (const char *typed : {"M", "My", "My T"})

@@ -664,18 +664,6 @@ private slots:
         QCOMPARE(f.photos.added().size(), savedBefore);
         QVERIFY(f.lists.favoritesList().isEmpty());
     }
-
-    void themeFromQml()
-    {
-        Fixture f(1);
-        QSignalSpy finished(f.exporter.get(), &ExportController::finished);
-        f.exporter->start(sunset().toVariantMap());
-        QVERIFY(finished.wait(20000));
-        QSignalSpy failed(f.exporter.get(), &ExportController::failed);
-        f.exporter->start(QVariantMap{{u"title"_qs, 42}});
-        QCOMPARE(failed.size(), 1);
-        QCOMPARE(f.exporter->state(), State::Failed);
-    }
 };
 
 QTEST_MAIN(TstExportController)

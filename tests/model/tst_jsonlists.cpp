@@ -261,8 +261,8 @@ private slots:
         store.replaceWallpaperThemes({theme("One", "", QStringLiteral("111111")), theme("Two", "", std::nullopt)});
         QCOMPARE(wallpaper.resets.count(), 1);
         QCOMPARE(rowNames(store.wallpaperModel(), ThemeListModel::TitleRole), QStringList({"One", "Two"}));
-        QCOMPARE(store.wallpaperModel()->get(1).value(QStringLiteral("title")).toString(), QStringLiteral("Two"));
-        QVERIFY(store.wallpaperModel()->get(2).isEmpty());
+        QCOMPARE(store.wallpaperModel()->get(1).value<Theme>().title, QStringLiteral("Two"));
+        QVERIFY(!store.wallpaperModel()->get(2).isValid());
     }
 
     void unreadableFileKeptAside_data()

@@ -235,10 +235,10 @@ private slots:
     void qmlFaces()
     {
         const ListOfThemes c;
-        const QVariantMap ahoy = c.themeNamed(u"Ahoy!"_s);
-        QCOMPARE(ahoy.value(u"title"_s).toString(), u"Ahoy!"_s);
-        QCOMPARE(ahoy.value(u"stripeColorHexes"_s).toList().size(), 7);
-        QVERIFY(c.themeNamed(u"No such theme"_s).isEmpty());
+        const Theme ahoy = c.themeNamed(u"Ahoy!"_s).value<Theme>();
+        QCOMPARE(ahoy.title, u"Ahoy!"_s);
+        QCOMPARE(ahoy.stripeColorHexesList().size(), 7);
+        QVERIFY(!c.themeNamed(u"No such theme"_s).isValid());
         // A theme read back from its QML form is the same record.
         const auto back = Theme::fromVariant(c.model(u"PrideThemes"_s)->get(4));
         QVERIFY(back);

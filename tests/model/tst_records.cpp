@@ -187,7 +187,6 @@ private slots:
         const QJsonObject o = obj(json.toUtf8().constData());
         const auto t = Theme::fromLooseJson(o);
         QCOMPARE(bool(t), accepted);
-        QCOMPARE(bool(Theme::fromLooseVariant(o.toVariantMap())), accepted);
         if (!t)
             return;
         QCOMPARE(t->backgroundColorOrWhite(), background);
@@ -198,11 +197,11 @@ private slots:
         QCOMPARE(Theme::fromJson(t->toJson()), t);
     }
 
-    void looseVariantKeepsATheme()
+    void variantKeepsATheme()
     {
         const Theme full = fullTheme();
-        QCOMPARE(Theme::fromLooseVariant(QVariant::fromValue(full)), full);
-        QCOMPARE(Theme::fromLooseVariant(full.toVariantMap()), full);
+        QCOMPARE(Theme::fromVariant(QVariant::fromValue(full)), full);
+        QCOMPARE(Theme::fromVariant(full.toJson().toVariantMap()), full);
         // Two hand-written themes are two themes.
         QVERIFY(Theme::fromLooseJson({})->id != Theme::fromLooseJson({})->id);
     }

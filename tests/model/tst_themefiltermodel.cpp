@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(shown(view), expected);
         QCOMPARE(view.count(), expected.size());
         if (!expected.isEmpty())
-            QCOMPARE(view.get(0).value(QStringLiteral("title")).toString(), expected.first());
+            QCOMPARE(view.get(0).value<Theme>().title, expected.first());
     }
 
     // My Themes' view while themes are installed and removed and the filter switches.

@@ -55,7 +55,7 @@ private slots:
         window.resize(int(kSide), int(kSide));
         TileLayer layer(window.contentItem());
         layer.setSize(QSizeF(kSide, kSide));
-        layer.setTheme(theme.toVariantMap());
+        layer.setTheme(theme);
         layer.setRadius(20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -7,7 +7,8 @@ set -uo pipefail
 qmllint=$1 qtqml=$2 build=$3 tests=$4
 status=0
 cmake --build "$build" --target all_qmllint -- -k 0 || status=1
-# The chooser fixture imports a module that is missing on purpose.
-mapfile -t files < <(find "$tests" -name '*.qml' ! -name 'ChooserWithMissingModule.qml' | sort)
+# The chooser fixture imports a module that is missing on purpose; the ones under lint/
+# hold mistakes on purpose (lintcatches.sh checks those).
+mapfile -t files < <(find "$tests" -name '*.qml' ! -name 'ChooserWithMissingModule.qml' ! -path '*/lint/*' | sort)
 "$qmllint" --bare -I "$build/qml" -I "$qtqml" "${files[@]}" || status=1
 exit $status

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QQmlContext>
@@ -220,6 +221,42 @@ void QmlTestFixture::setWallpaperThemes(const QVariantList &themes)
             list << *t;
     }
     m_context->lists->replaceWallpaperThemes(list);
+}
+
+Theme QmlTestFixture::theme(const QVariantMap &fields)
+{
+    return themeFrom({}, fields);
+}
+
+Theme QmlTestFixture::changed(const Theme &base, const QVariantMap &fields)
+{
+    return themeFrom(base.toJson(), fields);
+}
+
+QString QmlTestFixture::jsonOf(const Theme &theme) const
+{
+    return QString::fromUtf8(QJsonDocument(theme.toJson()).toJson(QJsonDocument::Compact));
+}
+
+Theme QmlTestFixture::themeFrom(QJsonObject json, const QVariantMap &fields)
+{
+    Theme every = Theme::made({}, {}, {});
+    every.foregroundName = QString();
+    every.maskedImage = QString();
+    const QJsonObject known = every.toJson();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (!known.contains(it.key())) {
+            qjsEngine(this)->throwError(QJSValue::TypeError, QStringLiteral("A theme has no field \"%1\"").arg(it.key()));
+            return {};
+        }
+        json.insert(it.key(), QJsonValue::fromVariant(it.value()));
+    }
+    const auto t = Theme::fromLooseJson(json);
+    if (!t) {
+        qjsEngine(this)->throwError(QJSValue::TypeError, QStringLiteral("Not a theme: a field has the wrong type"));
+        return {};
+    }
+    return *t;
 }
 
 QStringList QmlTestFixture::openedUrls() const

@@ -3,6 +3,8 @@
 // temporary data folder for each test file, a recording photo library, link opener and
 // analytics client, and a few setters for the device and the saved lists.
 #include "appcontext.h"
+#include "theme.h"
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -88,8 +90,16 @@ public:
     // Files dragged from a file manager onto `window` at `at` and let go there, as the
     // window's drag events; whether something over that point took the drop.
     Q_INVOKABLE bool dropFiles(QQuickWindow *window, QPointF at, const QStringList &paths);
-    // Replaces the wallpaper-inspired themes (records as JSON objects).
+    // Replaces the wallpaper-inspired themes (themes, or their JSON objects).
     Q_INVOKABLE void setWallpaperThemes(const QVariantList &themes);
+    // A theme written field by field in its JSON form, as a test needs one (a missing id
+    // is a fresh one; absent fields stay absent). A key no theme has or a value of the
+    // wrong type throws, so a typo fails the test instead of giving a blank field.
+    Q_INVOKABLE Theme theme(const QVariantMap &fields);
+    // `base` with some fields changed, by the same rules.
+    Q_INVOKABLE Theme changed(const Theme &base, const QVariantMap &fields);
+    // The theme's JSON form as text, as the saved lists would write it.
+    Q_INVOKABLE QString jsonOf(const Theme &theme) const;
     // The app's own source files whose names match `nameFilters` ("*.qml", …), for tests
     // that check what the code names: { path (relative to the sources), text }.
     Q_INVOKABLE QVariantList sourceFiles(const QStringList &nameFilters) const;
@@ -111,6 +121,7 @@ public:
     Q_INVOKABLE QStringList desktopEntryCopies() const;
 
 private:
+    Theme themeFrom(QJsonObject json, const QVariantMap &fields);
     QPointer<QQmlEngine> m_engine;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppContext> m_context;

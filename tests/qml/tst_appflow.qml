@@ -18,7 +18,7 @@ Item {
 
     ScreenRegistry {}
 
-    readonly property var theme: ({ title: "Ink", iconColor: "FFFFFF", backgroundColor: "1F2A44", isCustomTheme: false })
+    readonly property var theme: Fixture.theme({ title: "Ink", iconColor: "FFFFFF", backgroundColor: "1F2A44", isCustomTheme: false })
 
     NavigationStack {
         id: stack

@@ -22,7 +22,7 @@ TestCase {
             height: 852
             themePreview: true
             showMockup: true
-            theme: ({ title: "Ocean", iconColor: "FFFFFF", backgroundColor: "2F6FED", isCustomTheme: false })
+            theme: Fixture.theme({ title: "Ocean", iconColor: "FFFFFF", backgroundColor: "2F6FED", isCustomTheme: false })
         }
     }
     Component {
@@ -42,14 +42,14 @@ TestCase {
                 id: link
                 x: 320
                 y: 8
-                theme: ({ title: "Ocean", iconColor: "FFFFFF", backgroundColor: "2F6FED", isCustomTheme: false })
+                theme: Fixture.theme({ title: "Ocean", iconColor: "FFFFFF", backgroundColor: "2F6FED", isCustomTheme: false })
             }
         }
     }
     Component {
         id: mockup
         TopHalfMockup {
-            theme: ({ title: "Test", iconColor: "000000", backgroundColor: "FFFFFF" })
+            theme: Fixture.theme({ title: "Test", iconColor: "000000", backgroundColor: "FFFFFF" })
         }
     }
 
@@ -123,10 +123,10 @@ TestCase {
 
     function test_remixLink(data) {
         Fixture.setApps(data.apps)
-        const theme = { title: "Ocean", iconColor: "FFFFFF", backgroundColor: "2F6FED" }
+        const fields = { title: "Ocean", iconColor: "FFFFFF", backgroundColor: "2F6FED" }
         if (data.custom !== undefined)
-            theme.isCustomTheme = data.custom
-        const view = createTemporaryObject(listView, testCase, { theme: theme })
+            fields.isCustomTheme = data.custom
+        const view = createTemporaryObject(listView, testCase, { theme: Fixture.theme(fields) })
         compare(view.showsRemix, data.shown)
     }
 
@@ -175,8 +175,10 @@ TestCase {
             mouseClick(link)
             tryCompare(host.stack, "busy", false)
             compare(host.stack.depth, data.editor ? 2 : 1)
-            if (data.editor)
+            if (data.editor) {
                 compare(host.stack.currentItem.startingTheme.title, "Ocean")
+                verify(host.stack.currentItem.remixing)
+            }
         } finally {
             Router.screens = screens
         }

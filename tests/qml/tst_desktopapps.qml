@@ -27,7 +27,7 @@ Item {
                 anchors.fill: parent
                 themePreview: false
                 showMockup: false
-                theme: ({ title: "Ink", iconColor: "FFFFFF", backgroundColor: "1F2A44", isCustomTheme: false })
+                theme: Fixture.theme({ title: "Ink", iconColor: "FFFFFF", backgroundColor: "1F2A44", isCustomTheme: false })
             }
         }
     }

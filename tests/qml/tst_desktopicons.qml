@@ -30,7 +30,7 @@ Item {
         desktop: DesktopIcons
     }
 
-    readonly property var theme: ({ id: "00000000-0000-4000-8000-0000000000ee", title: "Sample", iconColor: "FFFFFF",
+    readonly property var theme: Fixture.theme({ id: "00000000-0000-4000-8000-0000000000ee", title: "Sample", iconColor: "FFFFFF",
                                     backgroundColor: "2F6FED", imageName: "", backgroundImage: false,
                                     isCustomTheme: false })
 

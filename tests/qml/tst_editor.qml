@@ -46,10 +46,14 @@ Item {
             tryCompare(stack, "busy", false)
         }
         function editor(startingTitle) {
-            const props = startingTitle ? { startingTheme: Catalog.themeNamed(startingTitle) } : {}
+            const props = startingTitle ? { remixing: true, startingTheme: Catalog.themeNamed(startingTitle) } : {}
             const page = open("CustomThemeView", props)
             waitForScreenAtRest("CustomThemeView")
             return page
+        }
+        // A theme's JSON form without its id, which every build makes afresh.
+        function withoutId(theme) {
+            return Fixture.jsonOf(Fixture.changed(theme, { id: "00000000-0000-4000-8000-000000000000" }))
         }
         function shown(page, name) {
             const item = findChild(page, name)
@@ -254,7 +258,7 @@ Item {
             const undo = findChild(page, "undoButton")
             const redo = findChild(page, "redoButton")
             verify(!undo.enabled && !redo.enabled)
-            const opening = JSON.stringify(Object.assign({}, page.editor.theme, { id: "" }))
+            const opening = withoutId(page.editor.theme)
 
             clickIn(page, "themeNameField")
             keyClick(Qt.Key_End)
@@ -267,7 +271,7 @@ Item {
             clickIn(page, "backgroundImageLink")
             click(tilesOf(waitForScreenAtRest("BackgroundListView"), "Nature")[0])
             waitForScreenAtRest("CustomThemeView")
-            const changed = JSON.stringify(Object.assign({}, page.editor.theme, { id: "" }))
+            const changed = withoutId(page.editor.theme)
             verify(changed !== opening)
             verify(Preferences.iconSize > 110)
 
@@ -286,7 +290,7 @@ Item {
                 ++steps
             }
             verify(!undo.enabled)
-            compare(JSON.stringify(Object.assign({}, page.editor.theme, { id: "" })), opening)
+            compare(withoutId(page.editor.theme), opening)
             compare(findChild(page, "themeNameField").text, "Vines Remix")
             verify(!findChild(page, "shadowSwitch").checked)
 
@@ -295,7 +299,7 @@ Item {
             keySequence("Ctrl+Shift+Z")
             while (redo.enabled)
                 click(redo)
-            compare(JSON.stringify(Object.assign({}, page.editor.theme, { id: "" })), changed)
+            compare(withoutId(page.editor.theme), changed)
         }
 
         // Symbol colour equal to the background: a note under the preview, "Next" still goes.
@@ -347,10 +351,10 @@ Item {
         function test_remixLink_data() {
             return [
                 { tag: "catalogue", theme: Catalog.themeNamed("Vines") },
-                { tag: "wallpaper", theme: { id: "00000000-0000-4000-8000-0000000000aa", title: "Wallpaper Vibrant",
+                { tag: "wallpaper", theme: Fixture.theme({ id: "00000000-0000-4000-8000-0000000000aa", title: "Wallpaper Vibrant",
                                              iconColor: "FFFFFF", backgroundColor: "3A5F8C", backgroundImage: false,
                                              imageName: "", isCustomTheme: false, hasForeground: false,
-                                             stripeColorHexes: [], angle: 0, shadow: true, opacity: 1 } },
+                                             stripeColorHexes: [], angle: 0, shadow: true, opacity: 1 }) },
             ]
         }
         function test_remixLink(data) {

@@ -31,7 +31,7 @@ Item {
         name: "EditorPickers"
 
         function init() {
-            draft.startingTheme = null
+            draft.startBlank()
             stack.push(Qt.createComponent("data/StubScreen.qml"), {}, StackView.Immediate)
         }
         function cleanup() {

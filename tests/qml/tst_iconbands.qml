@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Lumora.Testing
 import Lumora.Common
 import Lumora.Previews
 import "support"
@@ -19,7 +20,7 @@ AppTestCase {
         AnimatedIconsFlow {
             width: 393
             height: 350
-            theme: ({ title: "Ocean", iconColor: "FFFFFF", backgroundColor: "2F6FED" })
+            theme: Fixture.theme({ title: "Ocean", iconColor: "FFFFFF", backgroundColor: "2F6FED" })
         }
     }
     Component {
@@ -128,8 +129,8 @@ AppTestCase {
         compare(golden.theme.backgroundColor, "FFFFFF")
         const vines = all[1]
         compare(vines.theme.backgroundImage, false)
-        compare(vines.theme.backgroundColor, "f1d0a4")
-        compare(vines.theme.iconColor, "553d34")
+        compare(vines.theme.backgroundColor, "F1D0A4")
+        compare(vines.theme.iconColor, "553D34")
         compare(vines.theme.hasForeground, true)
         compare(vines.theme.foregroundName, "DrawnVines")
         const daisies = all[9]

@@ -28,12 +28,12 @@ TestCase {
     }
 
     function installed() {
-        JsonLists.recordInstalledTheme({ id: "00000000-0000-4000-8000-0000000000cc", title: "Ocean", iconColor: "FFFFFF",
+        JsonLists.recordInstalledTheme(Fixture.theme({ id: "00000000-0000-4000-8000-0000000000cc", title: "Ocean", iconColor: "FFFFFF",
                                          backgroundColor: "2F6FED", imageName: "", backgroundImage: false,
-                                         isCustomTheme: false })
-        JsonLists.recordInstalledTheme({ id: "00000000-0000-4000-8000-0000000000dd", title: "Sand", iconColor: "000000",
+                                         isCustomTheme: false }))
+        JsonLists.recordInstalledTheme(Fixture.theme({ id: "00000000-0000-4000-8000-0000000000dd", title: "Sand", iconColor: "000000",
                                          backgroundColor: "E9E0CE", imageName: "", backgroundImage: false,
-                                         isCustomTheme: false })
+                                         isCustomTheme: false }))
         return JsonLists.favoritesList.get(0)
     }
 

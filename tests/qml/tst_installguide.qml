@@ -19,7 +19,7 @@ TestCase {
         SaveShortcutView {
             width: 393
             height: 852
-            theme: ({ title: "Sample", iconColor: "FFFFFF", backgroundColor: "2F6FED" })
+            theme: Fixture.theme({ title: "Sample", iconColor: "FFFFFF", backgroundColor: "2F6FED" })
             customApp: ({ id: "00000000-0000-4000-8000-000000000002", iconName: "", appName: "", isSystemIcon: true })
         }
     }

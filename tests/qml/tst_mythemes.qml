@@ -29,9 +29,7 @@ Item {
 
         function install(n, customEvery) {
             for (let i = 0; i < n; ++i) {
-                const t = Object.assign({}, solid[i])
-                t.isCustomTheme = customEvery > 0 && i % customEvery === 0
-                JsonLists.recordInstalledTheme(t)
+                JsonLists.recordInstalledTheme(Fixture.changed(solid[i], { isCustomTheme: customEvery > 0 && i % customEvery === 0 }))
             }
         }
         function open() {
@@ -138,7 +136,7 @@ Item {
             install(3, 0)
             const page = open()
             page.setFilter(data.filter)
-            const t = Object.assign({}, solid[10], { title: "Fresh", isCustomTheme: data.custom })
+            const t = Fixture.changed(solid[10], { title: "Fresh", isCustomTheme: data.custom })
             JsonLists.recordInstalledTheme(t)
             const shown = titles(page)
             compare(shown.length > 0 ? shown[0] : "", data.top)

@@ -71,17 +71,18 @@ AppTestCase {
         mouseClick(entry)
         return waitForScreenAtRest("GalleryView")
     }
-    // Gallery → a theme → "Next" → "Save Theme to Photos"; returns the theme saved.
+    // Gallery → a theme → "Next" → "Save Theme to Photos"; returns the saved theme's title
+    // (read now: the tile is gone once the screen closes).
     function installFromGallery(gallery, pick) {
         const tile = rowTile(gallery, pick)
-        const theme = tile.theme
+        const title = tile.theme.title
         mouseClick(tile)
         const preview = waitForScreenAtRest("DetailedThemeView")
         clickNamed(preview, "nextButton")
         const guide = waitForScreenAtRest("SaveShortcutView")
         clickNamed(guide, "saveButton")
         tryCompare(Exporter, "busy", false, 10000)
-        return theme
+        return title
     }
 
     function test_myThemesKeepsItsToolbar() {
@@ -131,11 +132,11 @@ AppTestCase {
         const picturesBefore = Fixture.addedPictures().length
 
         for (const pick of [0, 1]) {
-            const theme = installFromGallery(openGalleryFromMenu(page), pick)
+            const title = installFromGallery(openGalleryFromMenu(page), pick)
             // Viewed often enough: the save returns to My Themes, which shows the theme first.
             page = expectMyThemesToolbar()
             compare(Navigation.depth, 0)
-            compare(JsonLists.favoritesList.get(JsonLists.favoritesList.count - 1).title, theme.title)
+            compare(JsonLists.favoritesList.get(JsonLists.favoritesList.count - 1).title, title)
             tryCompare(findChild(page, "myThemesGrid"), "count", 2 + pick)
         }
         compare(Fixture.sentSignals().filter(s => s.name === "ThemeInstalled").length, 2)
@@ -170,12 +171,12 @@ AppTestCase {
     function test_firstInstallCountsOnlyRealViews() {
         Preferences.timesViewedThemes = 0
         const root = createTemporaryObject(app, testCase)
-        const theme = installFromGallery(openNewUserGallery(root), 0)
+        const title = installFromGallery(openNewUserGallery(root), 0)
         // The save saw one view, so the path stays.
         compare(Navigation.depth, 1)
         const preview = waitForScreenAtRest("DetailedThemeView")
         compare(Router.currentStack.coverLevel, 0)
-        compare(preview.theme.title, theme.title)
+        compare(preview.theme.title, title)
         tryCompare(Preferences, "timesViewedThemes", 2)
         verify(!findChild(preview, "enjoymentAlert").visible)
         goBack()

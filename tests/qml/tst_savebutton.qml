@@ -22,7 +22,7 @@ AppTestCase {
         SaveShortcutView {
             width: 393
             height: 852
-            theme: ({ id: "00000000-0000-4000-8000-0000000000bb", title: "Ocean", iconColor: "FFFFFF",
+            theme: Fixture.theme({ id: "00000000-0000-4000-8000-0000000000bb", title: "Ocean", iconColor: "FFFFFF",
                       backgroundColor: "2F6FED", imageName: "", backgroundImage: false, isCustomTheme: false })
             customApp: ({ id: "00000000-0000-4000-8000-000000000002", iconName: "", appName: "", isSystemIcon: true })
         }

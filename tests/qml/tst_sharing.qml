@@ -27,7 +27,7 @@ Item {
         name: "Sharing"
 
         readonly property string outDir: Fixture.dataDir
-        readonly property var ocean: ({ id: "00000000-0000-4000-8000-0000000000cc", title: "Ocean", iconColor: "FFFFFF",
+        readonly property var ocean: Fixture.theme({ id: "00000000-0000-4000-8000-0000000000cc", title: "Ocean", iconColor: "FFFFFF",
                                         backgroundColor: "2F6FED", imageName: "", backgroundImage: false,
                                         isCustomTheme: false })
 
@@ -91,7 +91,7 @@ Item {
             Router.back()
             waitForScreenAtRest("MyThemesGalleryView")
             JsonLists.removeTheme(ocean.id)
-            JsonLists.recordInstalledTheme(Object.assign({}, ocean, { id: "00000000-0000-4000-8000-0000000000dd", title: "Sand" }))
+            JsonLists.recordInstalledTheme(Fixture.changed(ocean, { id: "00000000-0000-4000-8000-0000000000dd", title: "Sand" }))
             const gallery = waitForScreenAtRest("MyThemesGalleryView")
             // A picture is left to the screens below; nothing opens.
             verify(!Fixture.dropFiles(window.Window.window, Qt.point(200, 400), [outDir + "/holiday.png"]))
@@ -146,7 +146,7 @@ Item {
             waitGone(done)
 
             // A theme comes after the backup; restoring it leaves the backup's one alone.
-            JsonLists.recordInstalledTheme(Object.assign({}, ocean, { id: "00000000-0000-4000-8000-0000000000dd", title: "Sand" }))
+            JsonLists.recordInstalledTheme(Fixture.changed(ocean, { id: "00000000-0000-4000-8000-0000000000dd", title: "Sand" }))
             compare(JsonLists.favoritesList.count, 2)
             click(scrollIntoView(findChild(settings, "formScroller"), findChild(settings, "restoreRow")))
             choose(findChild(settings, "restoreChooser"), fileUrl("everything.lumorabackup"))

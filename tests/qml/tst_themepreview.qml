@@ -16,7 +16,7 @@ TestCase {
     width: 393
     height: 852
 
-    readonly property var sampleTheme: ({ id: "00000000-0000-4000-8000-0000000000aa", title: "Ocean",
+    readonly property var sampleTheme: Fixture.theme({ id: "00000000-0000-4000-8000-0000000000aa", title: "Ocean",
                                          iconColor: "FFFFFF", backgroundColor: "2F6FED", imageName: "",
                                          backgroundImage: false, isCustomTheme: false })
 

@@ -53,8 +53,8 @@ private slots:
         QSignalSpy popped(&nav, &NavigationManager::popped);
         const Theme t = Theme::made(QStringLiteral("Marble"), QStringLiteral("FFFFFF"), QStringLiteral("000000"));
         nav.pushGallery(nullptr);
-        nav.pushThemeDetail(t.toVariantMap());
-        nav.pushThemeDetail(t.toVariantMap());
+        nav.pushThemeDetail(t);
+        nav.pushThemeDetail(t);
         QCOMPARE(nav.depth(), 3);
         QCOMPARE(nav.path().at(1), nav.path().at(2));
         QCOMPARE(pushed.count(), 3);
@@ -72,8 +72,6 @@ private slots:
         nav.popToRoot();
         QCOMPARE(popped.count(), signalsBefore);
 
-        nav.pushThemeDetail(QVariantMap{{QStringLiteral("title"), QStringLiteral("no id")}}); // not a record
-        QCOMPARE(nav.depth(), 0);
     }
 };
 

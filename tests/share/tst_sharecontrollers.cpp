@@ -56,7 +56,7 @@ private slots:
         ThemeFileController sharing(here.customLayersDir(), &myLists, flatPreview());
         QSignalSpy shared(&sharing, &ThemeFileController::shared);
         // Typed without the suffix: the file still gets it, or it would not open with the app.
-        QVERIFY(sharing.share(withLayer(u"sea.jpg"_qs).toVariantMap(), QUrl::fromLocalFile(out.filePath(u"Harbour"_qs))));
+        QVERIFY(sharing.share(withLayer(u"sea.jpg"_qs), QUrl::fromLocalFile(out.filePath(u"Harbour"_qs))));
         QVERIFY(sharing.busy());
         QVERIFY(shared.wait());
         QVERIFY(!sharing.busy());
@@ -120,16 +120,15 @@ private slots:
         jsonLists lists(here.documentsDir());
         ThemeFileController files(here.customLayersDir(), &lists, flatPreview());
         QSignalSpy failed(&files, &ThemeFileController::shareFailed);
-        QVERIFY(!files.share(withLayer({}).toVariantMap(), QUrl(u"https://example.invalid/x.lumoratheme"_qs)));
-        QVERIFY(!files.share(QVariantMap{{u"title"_qs, 3}}, QUrl::fromLocalFile(data.filePath(u"x"_qs))));
-        QCOMPARE(failed.size(), 2);
+        QVERIFY(!files.share(withLayer({}), QUrl(u"https://example.invalid/x.lumoratheme"_qs)));
+        QCOMPARE(failed.size(), 1);
         QVERIFY(!files.busy());
         // A place that cannot be written (a folder holds the name): the writer's reason
         // comes back once the worker is done.
         QSignalSpy shared(&files, &ThemeFileController::shared);
         QVERIFY(QDir().mkpath(data.filePath(u"x.lumoratheme"_qs)));
-        QVERIFY(files.share(withLayer({}).toVariantMap(), QUrl::fromLocalFile(data.filePath(u"x"_qs))));
-        QTRY_COMPARE(failed.size(), 3);
+        QVERIFY(files.share(withLayer({}), QUrl::fromLocalFile(data.filePath(u"x"_qs))));
+        QTRY_COMPARE(failed.size(), 2);
         QCOMPARE(shared.size(), 0);
         QVERIFY(!failed.last().value(1).toString().isEmpty());
         QVERIFY(QFileInfo(data.filePath(u"x.lumoratheme"_qs)).isDir());
@@ -149,7 +148,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, name);
         ThemeFileController files({}, nullptr, {});
-        QCOMPARE(files.suggestedName({{u"title"_qs, title}}), name);
+        Theme t;
+        t.title = title;
+        QCOMPARE(files.suggestedName(t), name);
     }
 
     void backupSaysWhatItHoldsAndRestoreCanBeUndone()
