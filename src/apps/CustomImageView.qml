@@ -85,6 +85,8 @@ ColumnLayout {
         compactLabel: true
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Style.margin
+        // Clear of the request button under it: two bars this size must not read as one.
+        Layout.bottomMargin: Style.margin
         onClicked: root.openPicker()
     }
 
@@ -96,32 +98,14 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
     }
 
-    RowLayout {
+    CustomSectionHeader {
         visible: store.icons.length > 0
-        spacing: 8
-        Layout.fillWidth: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
-
-        Text {
-            text: qsTr("Custom")
-            color: Style.textColor
-            font.pixelSize: Style.title
-            font.bold: true
-        }
-        SymbolButton {
-            objectName: "customInfo"
-            symbol: "info.circle"
-            Accessible.name: qsTr("About custom icons")
-            onClicked: root.showAlert("customInfo")
-        }
-        Item { Layout.fillWidth: true }
-        SymbolButton {
-            objectName: "addCustomIcon"
-            symbol: "plus"
-            Accessible.name: qsTr("Import custom icon")
-            onClicked: root.openPicker()
-        }
+        infoButton.objectName: "customInfo"
+        infoButton.Accessible.name: qsTr("About custom icons")
+        addButton.objectName: "addCustomIcon"
+        addButton.Accessible.name: qsTr("Import custom icon")
+        onInfoClicked: root.showAlert("customInfo")
+        onAddClicked: root.openPicker()
     }
 
     AdaptiveGrid {

@@ -3,12 +3,14 @@ import QtQuick.Controls
 import Lumora.Common
 
 // A plain button showing one symbol: in the accent colour, or in the label colour on the
-// glass bars of system version 26; dimmed while there is nothing for it to do.
+// glass bars of system version 26 (tint); dimmed while there is nothing for it to do.
 AbstractButton {
     id: root
 
     property string symbol
     property real symbolSize: 20
+    // Bars of version 26 draw their symbols in the label colour; elsewhere the accent.
+    property color tint: Device.usesGlass ? Style.label : Style.accent
 
     implicitWidth: 30
     implicitHeight: 30
@@ -19,7 +21,7 @@ AbstractButton {
     contentItem: SymbolImage {
         name: root.symbol
         size: root.symbolSize
-        color: Device.usesGlass ? Style.label : Style.accent
+        color: root.tint
         opacity: !root.enabled ? 0.3 : (root.pressed ? 0.5 : 1)
     }
 }

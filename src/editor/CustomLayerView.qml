@@ -100,32 +100,14 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
     }
 
-    RowLayout {
+    CustomSectionHeader {
         visible: store.layers.length > 0
-        spacing: Style.spacing
-        Layout.fillWidth: true
-        Layout.leftMargin: Style.margin
-        Layout.rightMargin: Style.margin
-
-        Text {
-            text: qsTr("Custom")
-            color: Style.textColor
-            font.pixelSize: Style.title
-            font.bold: true
-        }
-        SymbolButton {
-            objectName: "customLayersInfo"
-            symbol: "info.circle"
-            Accessible.name: qsTr("About custom images")
-            onClicked: root.showAlert("customInfo")
-        }
-        Item { Layout.fillWidth: true }
-        SymbolButton {
-            objectName: "addCustomLayer"
-            symbol: "plus"
-            Accessible.name: qsTr("Import Custom Image")
-            onClicked: root.openPicker()
-        }
+        infoButton.objectName: "customLayersInfo"
+        infoButton.Accessible.name: qsTr("About custom images")
+        addButton.objectName: "addCustomLayer"
+        addButton.Accessible.name: qsTr("Import Custom Image")
+        onInfoClicked: root.showAlert("customInfo")
+        onAddClicked: root.openPicker()
     }
 
     AdaptiveGrid {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Lumora.Common
 import Lumora.Apps
+import Lumora.Testing
 import "support"
 
 // The custom icons row: importing pictures through the picker (good, opaque and hostile
@@ -54,6 +55,7 @@ Item {
         function cleanup() {
             findChild(testCase.row, "customAlert").close()
             stack.pop(null, StackView.Immediate)
+            Fixture.setDevice("phone", 26)
         }
 
         // What the picker does when the user picks a file and the sheet closes.
@@ -143,6 +145,28 @@ Item {
             click(alertButton(alert(), "OK"))
             waitGone(alert())
             compare(testCase.row.viewModel.icons.length, 1)
+        }
+
+        // The header's information and add buttons are drawn in the accent, like the icons
+        // under them, on every system version: the bars of version 26 draw their symbols in
+        // the label colour, but this row is no bar. The background picker's row is the same
+        // control (tst_editorpickers).
+        function test_headerSymbolsInTheAccent_data() {
+            return [ { tag: "17", os: 17 }, { tag: "26", os: 26 } ]
+        }
+        function test_headerSymbolsInTheAccent(data) {
+            Fixture.setDevice("phone", data.os)
+            importOne()
+            for (const name of ["customInfo", "addCustomIcon"]) {
+                const button = findChild(testCase.row, name)
+                verify(onScreen(button), name)
+                compare(button.symbolSize, 20)
+                // The 20-point symbol, inside its 30-point button.
+                const ink = darkestPixel(button, 5)
+                verify(Math.abs(ink.r - Style.accent.r) < 0.1 && Math.abs(ink.g - Style.accent.g) < 0.1
+                       && Math.abs(ink.b - Style.accent.b) < 0.1, name + " is drawn in " + ink)
+            }
+            compare(findChild(testCase.row, "customInfo").symbol, "info.circle")
         }
 
         function test_tapPicksTheIconAndCloses() {

@@ -169,6 +169,12 @@ Item {
             page = picker("BackgroundListView")
             const info = findChild(section(page), "customLayersInfo")
             reveal(page, info)
+            // The same information button as the icon library's custom row (tst_customicons).
+            compare(info.symbol, "info.circle")
+            compare(info.symbolSize, 20)
+            const ink = darkestPixel(info, 5)
+            verify(Math.abs(ink.r - Style.accent.r) < 0.1 && Math.abs(ink.g - Style.accent.g) < 0.1
+                   && Math.abs(ink.b - Style.accent.b) < 0.1, "drawn in " + ink)
             click(info)
             const alert = findChild(section(page), "layerAlert")
             waitShown(alert)

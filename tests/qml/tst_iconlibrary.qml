@@ -69,7 +69,8 @@ Item {
         }
 
         // The import button and the request button share one centre line and width, so
-        // their edges line up, on a phone and on a tablet's wider page.
+        // their edges line up, on a phone and on a tablet's wider page; they stand a margin
+        // apart, so the two bars never read as one.
         function test_importAndRequestButtonsShareAMargin_data() {
             return [ { tag: "phone", width: 393 }, { tag: "tablet", width: 820 } ]
         }
@@ -84,6 +85,8 @@ Item {
             compare(importButton.width, request.width)
             // Centred on the page, not flush against its left edge.
             fuzzyCompare(left + importButton.width / 2, scroller.availableWidth / 2, 1)
+            const gap = request.mapToItem(scroller, 0, 0).y - importButton.mapToItem(scroller, 0, importButton.height).y
+            verify(gap >= Style.margin, "the buttons are " + gap + " points apart")
         }
 
         function test_search_data() {

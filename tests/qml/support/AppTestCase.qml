@@ -196,4 +196,23 @@ TestCase {
                     ++n
         return n
     }
+
+    // The most inked pixel (lowest lightness) of what the window shows of `item`, `inset`
+    // points in from its edges: the colour a symbol or a text is drawn in, whatever its
+    // antialiased edges are mixed with. Read from a grab of the whole window, where the
+    // item's own place is known (a grab of the item is cut at its place in its parent).
+    function darkestPixel(item, inset) {
+        const m = inset ?? 0
+        const shot = grabImage(root.parent)
+        const at = item.mapToItem(null, 0, 0)
+        let best = null
+        for (let y = Math.ceil(at.y + m); y < at.y + item.height - m; ++y) {
+            for (let x = Math.ceil(at.x + m); x < at.x + item.width - m; ++x) {
+                const c = shot.pixel(x, y)
+                if (!best || c.hslLightness < best.hslLightness)
+                    best = c
+            }
+        }
+        return best
+    }
 }
