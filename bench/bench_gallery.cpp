@@ -233,14 +233,12 @@ int main(int argc, char *argv[])
     report("scroll, cold", scroll(window, gallery, step));
     report("scroll, warm", scroll(window, gallery, step));
 
-    QVariantList solid;
-    for (const Theme &t : context.themeCatalog->list(QStringLiteral("SolidThemes")))
-        solid << QVariant::fromValue(t);
+    const QList<Theme> solid = context.themeCatalog->list(QStringLiteral("SolidThemes"));
     std::printf("Compact category \"Solid Colors\" (%lld themes)\n", static_cast<long long>(solid.size()));
     QQuickItem *stack = waitForItem(window, "screenStack");
     if (!stack)
         return 1;
-    const QVariantMap properties{{"categoryName", "Solid Colors"}, {"categoryList", solid}};
+    const QVariantMap properties{{"categoryName", "Solid Colors"}, {"categoryList", QVariant::fromValue(solid)}};
     reportFirstFrame(window, [&] {
         QVariant page;
         QMetaObject::invokeMethod(stack, "pushScreen", Q_RETURN_ARG(QVariant, page),

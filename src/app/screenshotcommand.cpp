@@ -34,14 +34,6 @@ struct Shot {
     QVariantMap belowProperties; // of the screen under it
 };
 
-QVariantList toVariant(const QList<Theme> &themes)
-{
-    QVariantList out;
-    for (const Theme &t : themes)
-        out << QVariant::fromValue(t);
-    return out;
-}
-
 // The category named by --category (a gallery title such as "Solid Colors").
 const ListOfThemes::Category *category(const Shot &shot, const QString &fallback)
 {
@@ -186,7 +178,7 @@ const std::vector<Recipe> &recipes()
              const auto *c = category(s, QStringLiteral("Duotone"));
              if (!c)
                  return false;
-             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}};
+             s.properties = {{"categoryName", c->title}, {"categoryList", QVariant::fromValue(c->themes)}};
              return true;
          }},
         {"preview", "DetailedThemeView", "GalleryView",
@@ -248,7 +240,7 @@ const std::vector<Recipe> &recipes()
              const auto *c = category(s, QStringLiteral("Solid Colors"));
              if (!c)
                  return false;
-             s.properties = {{"categoryName", c->title}, {"categoryList", toVariant(c->themes)}};
+             s.properties = {{"categoryName", c->title}, {"categoryList", QVariant::fromValue(c->themes)}};
              return true;
          }},
     };

@@ -13,6 +13,14 @@ struct ThemeForeign {
     QML_VALUE_TYPE(theme)
 };
 
+// A list of themes reaches QML as a sequence of `theme` values.
+struct ThemeListForeign {
+    Q_GADGET
+    QML_FOREIGN(QList<Theme>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(Theme)
+};
+
 class ThemeValues : public QObject
 {
     Q_OBJECT

@@ -66,21 +66,3 @@ QVariant ThemeListModel::get(int row) const
 {
     return row >= 0 && row < m_themes.size() ? QVariant::fromValue(m_themes.at(row)) : QVariant();
 }
-
-QVariantList ThemeListModel::toList() const
-{
-    QVariantList out;
-    out.reserve(m_themes.size());
-    for (const Theme &t : m_themes)
-        out << QVariant::fromValue(t);
-    return out;
-}
-
-void ThemeListModel::setThemeVariants(const QVariantList &themes)
-{
-    QList<Theme> list;
-    for (const QVariant &v : themes)
-        if (const auto t = Theme::fromVariant(v))
-            list << *t;
-    setThemes(list);
-}

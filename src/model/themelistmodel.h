@@ -11,7 +11,7 @@ class ThemeListModel : public QAbstractListModel
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // Write-only face for screens handed a plain list (a pushed category); replaces the list.
-    Q_PROPERTY(QVariantList themes READ toList WRITE setThemeVariants NOTIFY themesChanged)
+    Q_PROPERTY(QList<Theme> themes READ themes WRITE setThemes NOTIFY themesChanged)
 
 public:
     enum Role {
@@ -41,14 +41,12 @@ public:
     // The theme at row; undefined outside the list.
     Q_INVOKABLE [[nodiscard]] QVariant get(int row) const;
     // The whole list of themes, for handing it on in one piece (a pushed category).
-    Q_INVOKABLE [[nodiscard]] QVariantList toList() const;
+    Q_INVOKABLE [[nodiscard]] QList<Theme> toList() const { return m_themes; }
 
 signals:
     void countChanged();
     void themesChanged();
 
 private:
-    void setThemeVariants(const QVariantList &themes);
-
     QList<Theme> m_themes;
 };

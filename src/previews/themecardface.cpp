@@ -15,12 +15,11 @@ BudgetedCache<QByteArray, QImage> &drawnFaces()
 
 ThemeCardFace::ThemeCardFace(QQuickItem *parent) : PictureItem(parent) {}
 
-void ThemeCardFace::setThemes(const QVariantList &themes)
+void ThemeCardFace::setThemes(const QList<Theme> &themes)
 {
-    m_themeValues = themes;
-    m_face.themes.clear();
-    for (const QVariant &v : themes)
-        m_face.themes.append(Theme::fromVariant(v).value_or(Theme()));
+    if (m_face.themes == themes)
+        return;
+    m_face.themes = themes;
     emit themesChanged();
     invalidate();
 }

@@ -13,7 +13,7 @@ class ThemeCardFace : public PictureItem
     Q_OBJECT
     QML_ELEMENT
     // A list of themes: tile i shows themes[i mod n].
-    Q_PROPERTY(QVariantList themes READ themes WRITE setThemes NOTIFY themesChanged)
+    Q_PROPERTY(QList<Theme> themes READ themes WRITE setThemes NOTIFY themesChanged)
     Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY faceChanged)
     Q_PROPERTY(QColor fill READ fill WRITE setFill NOTIFY faceChanged)
     Q_PROPERTY(QColor band READ band WRITE setBand NOTIFY faceChanged)
@@ -23,8 +23,8 @@ class ThemeCardFace : public PictureItem
 public:
     explicit ThemeCardFace(QQuickItem *parent = nullptr);
 
-    [[nodiscard]] QVariantList themes() const { return m_themeValues; }
-    void setThemes(const QVariantList &themes);
+    [[nodiscard]] QList<Theme> themes() const { return m_face.themes; }
+    void setThemes(const QList<Theme> &themes);
     [[nodiscard]] double spacing() const { return m_face.spacing; }
     void setSpacing(double spacing);
     [[nodiscard]] QColor fill() const { return m_face.fill; }
@@ -48,6 +48,5 @@ protected:
 private:
     void changeFace();
 
-    QVariantList m_themeValues;
     CardFace::Request m_face; // all but the card's size, which is the item's
 };

@@ -20,12 +20,8 @@ QVariantMap Destination::screenProperties() const
     case DetailedMyTheme:
     case ThemeDetail:
         return {{QStringLiteral("theme"), QVariant::fromValue(theme)}};
-    case CategoryDetail: {
-        QVariantList themes;
-        for (const Theme &t : list)
-            themes << QVariant::fromValue(t);
-        return {{QStringLiteral("categoryName"), galleryTitle}, {QStringLiteral("categoryList"), themes}};
-    }
+    case CategoryDetail:
+        return {{QStringLiteral("categoryName"), galleryTitle}, {QStringLiteral("categoryList"), QVariant::fromValue(list)}};
     case Gallery:
         return {{QStringLiteral("showXButton"), false}};
     case CustomTheme:
@@ -89,13 +85,9 @@ void NavigationManager::pushThemeDetail(const Theme &theme)
     push(Destination::themeDetail(theme));
 }
 
-void NavigationManager::pushCategoryDetail(const QString &title, const QVariantList &themes)
+void NavigationManager::pushCategoryDetail(const QString &title, const QList<Theme> &themes)
 {
-    QList<Theme> list;
-    for (const QVariant &v : themes)
-        if (const auto t = Theme::fromVariant(v))
-            list << *t;
-    push(Destination::categoryDetail(title, list));
+    push(Destination::categoryDetail(title, themes));
 }
 
 void NavigationManager::pushGallery(jsonLists *store)

@@ -47,7 +47,7 @@ public:
     void push(const Destination &d);
     Q_INVOKABLE void pushDetailedMyTheme(const Theme &theme);
     Q_INVOKABLE void pushThemeDetail(const Theme &theme);
-    Q_INVOKABLE void pushCategoryDetail(const QString &title, const QVariantList &themes);
+    Q_INVOKABLE void pushCategoryDetail(const QString &title, const QList<Theme> &themes);
     Q_INVOKABLE void pushGallery(jsonLists *store);
     Q_INVOKABLE void pushCustomTheme();
     // The system back control: removes the top entry.
