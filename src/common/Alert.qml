@@ -43,6 +43,18 @@ Popup {
         const b = root.buttons
         return b.find(x => x.role === "cancel") ?? (b.length === 1 ? b[0] : null)
     }
+    // The window's Ctrl+W while the alert is on top: answered as Escape would be, and an
+    // alert that has no such answer stays up rather than closing the window behind it.
+    function dismiss() {
+        const button = root.escapeButton()
+        if (button)
+            root.tap(button.text)
+    }
+
+    // Among the covers, so the window's close key reaches the topmost of them.
+    onAboutToShow: Router.coverOpened(root)
+    onAboutToHide: Router.coverClosed(root)
+    Component.onDestruction: Router.coverClosed(root)
 
     parent: Overlay.overlay
     anchors.centerIn: parent

@@ -46,6 +46,19 @@ AppTestCase {
         keys.showingShortcuts = false
     }
 
+    SignalSpy { id: alertTaps; target: alert; signalName: "buttonTapped" }
+    Alert {
+        id: alert
+        title: "Discard the Draft?"
+        buttons: [{ text: "Discard", role: "destructive", action: null },
+                  { text: "Cancel", role: "cancel", action: null }]
+    }
+    Alert {
+        id: mustAnswer
+        title: "Pick One"
+        buttons: [{ text: "This", role: "", action: null }, { text: "That", role: "", action: null }]
+    }
+
     function sheet() { return findChild(keys, "keyboardShortcutsSheet") }
     function waitUp(cover) {
         tryVerify(() => cover.shown && Math.abs(cover.shown.mapToItem(null, 0, 0).y - (cover.sheet ? 12 : 0)) < 1,
@@ -89,6 +102,34 @@ AppTestCase {
         compare(closeSpy.count, 0)
         keySequence("Ctrl+W")
         compare(closeSpy.count, 1)
+    }
+
+    // An alert over a cover is the topmost: Ctrl+W answers it as Escape would, and only
+    // the next one reaches the cover. One without a cancel answer stays up.
+    function test_ctrlWClosesAnAlertFirst() {
+        testCase.documentShown = true
+        waitUp(viewer)
+        alertTaps.clear()
+        alert.open()
+        tryVerify(() => alert.opened)
+        keySequence("Ctrl+W")
+        tryVerify(() => !alert.visible, 5000, "alert closed")
+        compare(alertTaps.signalArguments.map(a => a[0]), ["Cancel"])
+        verify(viewer.shown !== null, "the cover behind stays")
+        compare(closeSpy.count, 0)
+
+        mustAnswer.open()
+        tryVerify(() => mustAnswer.opened)
+        keySequence("Ctrl+W")
+        verify(mustAnswer.visible)
+        compare(closeSpy.count, 0)
+        verify(viewer.shown !== null)
+        mustAnswer.tap("This")
+        tryVerify(() => !mustAnswer.visible)
+
+        keySequence("Ctrl+W")
+        waitGone(viewer)
+        compare(closeSpy.count, 0)
     }
 
     function test_ctrlQQuitsUnderACover() {
