@@ -49,6 +49,7 @@ ScreenPage {
             height: 25
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             background: null
+            readonly property bool focusRound: true
             contentItem: SymbolImage {
                 name: Device.usesGlass ? "xmark" : "xmark.circle.fill"
                 size: Device.usesGlass ? 18 : 25

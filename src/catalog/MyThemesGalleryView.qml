@@ -54,6 +54,7 @@ ScreenPage {
             objectName: "addMenuButton"
             text: qsTr("Add Theme")
             feedbackStyle: "light"
+            focusRound: true
             width: 28
             height: 28
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -102,6 +103,7 @@ ScreenPage {
             objectName: "filterMenuButton"
             text: qsTr("Filter")
             feedbackStyle: "light"
+            focusRound: true
             width: 28
             height: 28
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined

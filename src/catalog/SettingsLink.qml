@@ -7,6 +7,7 @@ HapticButtonStyle {
     objectName: "settingsLink"
     text: qsTr("Settings")
     feedbackStyle: "light"
+    focusRound: true
     enabled: Router.has("SettingsView")
     opacity: enabled ? 1.0 : 0.4
     width: 28

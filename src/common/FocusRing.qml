@@ -61,8 +61,11 @@ Item {
         }
     }
 
-    // The control's own corner radius (its background's), else a small one.
+    // The control's own corner radius (its background's), else a small one; a control
+    // that reads as round (focusRound) gets a round ring.
     function cornerOf(control) {
+        if (control.focusRound === true)
+            return Math.min(control.width, control.height) / 2
         const bg = control.background ?? null
         return bg && bg.radius !== undefined ? bg.radius : 8
     }

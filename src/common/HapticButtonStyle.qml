@@ -10,6 +10,8 @@ AbstractButton {
 
     // light, medium, heavy, success, error, warning or selection.
     property string feedbackStyle: "light"
+    // Its symbol is round (a gear or a plus in a circle, or a glass circle): so is the focus ring.
+    property bool focusRound: false
 
     padding: 0
     background: null

@@ -11,6 +11,8 @@ AbstractButton {
     property real symbolSize: 20
     // Bars of version 26 draw their symbols in the label colour; elsewhere the accent.
     property color tint: Device.usesGlass ? Style.label : Style.accent
+    // A symbol in a circle gets a round focus ring.
+    readonly property bool focusRound: /\.circle(\.fill)?$/.test(root.symbol)
 
     implicitWidth: 30
     implicitHeight: 30

@@ -41,6 +41,7 @@ Item {
             width: 44
             height: 44
             background: null
+            readonly property bool focusRound: true
             contentItem: Item {
                 SymbolImage {
                     anchors.centerIn: parent

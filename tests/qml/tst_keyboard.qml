@@ -70,6 +70,9 @@ AppTestCase {
         tryVerify(() => ring().visible)
         const r2 = back.mapToItem(frame.parent, 0, 0, back.width, back.height)
         tryVerify(() => frame.x < r2.x && frame.x + frame.width > r2.x + r2.width, 3000, "the ring did not follow")
+        // The gear is round, and so is its ring.
+        fuzzyCompare(frame.width, frame.height, 0.5)
+        fuzzyCompare(frame.radius, frame.height / 2, 0.5)
     }
 
     // A cover keeps Tab inside it: the back control of the page under it is never reached.
