@@ -91,4 +91,6 @@ QtObject {
     // Standard spacing and margin of stacks and padded views.
     readonly property real spacing: 8
     readonly property real margin: 16
+    // Room above and below a toolbar's glass capsule inside its 44-point bar.
+    readonly property real toolbarCapsuleInset: 5
 }

@@ -15,9 +15,12 @@ Item {
     width: implicitWidth
     height: implicitHeight
 
+    // Inset from the bar's edges, so at the top of the window it does not touch the frame.
     Rectangle {
+        objectName: "toolbarCapsule"
         visible: root.glass && root.hasItems
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        height: parent.height - 2 * Style.toolbarCapsuleInset
         radius: height / 2
         color: Style.glassFill
         border.width: 1

@@ -197,6 +197,27 @@ Item {
             compare(findChild(page, "filterMenuButton").contentItem.name, data.filter)
         }
 
+        // The glass capsules at the top of the window keep clear of its edge, and the
+        // toolbar's buttons sit inside them.
+        function test_toolbarCapsulesKeepClearOfTheTop() {
+            install(1, 0)
+            Fixture.setDevice("phone", 26)
+            const page = open()
+            waitForRendering(page)
+            for (const name of ["settingsLink", "filterMenuButton"]) {
+                const button = findChild(page, name)
+                let group = button.parent
+                while (group && !findChild(group, "toolbarCapsule"))
+                    group = group.parent
+                const capsule = findChild(group, "toolbarCapsule")
+                verify(capsule.visible, name)
+                const c = capsule.mapToItem(null, 0, 0, capsule.width, capsule.height)
+                const b = button.mapToItem(null, 0, 0, button.width, button.height)
+                verify(c.y >= 4, name + ": capsule top at " + c.y)
+                verify(c.y <= b.y && c.y + c.height >= b.y + b.height, name + " inside its capsule")
+            }
+        }
+
         function test_menuEntries() {
             install(1, 0)
             const page = open()
