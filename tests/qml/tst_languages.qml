@@ -97,5 +97,10 @@ AppTestCase {
         const row = chevron.parent.parent
         compare(data.mirrored ? row.leftPadding > row.rightPadding : row.rightPadding > row.leftPadding, true,
                 "padding " + row.leftPadding + " / " + row.rightPadding)
+        // The outside-link arrow sits there too and points out on the reading way.
+        const arrow = findAll(settings, c => c.objectName === "outsideLinkArrow" && c.visible)[0]
+        verify(arrow && arrow.visible, "a settings row with the outside-link arrow")
+        compare(centreX(arrow) > testCase.width / 2, !data.mirrored, "arrow at " + centreX(arrow))
+        compare(arrow.name, data.mirrored ? "arrow.up.left.square" : "arrow.up.right.square")
     }
 }

@@ -44,7 +44,8 @@ AbstractButton {
             objectName: "outsideLinkArrow"
             visible: root.accessory === "outside"
             anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: parent.verticalCenter }
-            name: "arrow.up.right.square"
+            // Points out of the page, on the reading way.
+            name: root.LayoutMirroring.enabled ? "arrow.up.left.square" : "arrow.up.right.square"
             size: 20
             color: Style.blue
         }
