@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -129,8 +130,20 @@ std::unique_ptr<QLockFile> DesktopThemer::takeLock(QString *error) const
 
 void DesktopThemer::removeMadeFolders(const QJsonObject &state) const
 {
-    for (const QString &dir : strings(state.value(u"madeFolders"))) {
-        if (dir == m_env.iconsHome() || dir == m_env.applicationsHome())
+    // Only our two folders and the ones above them that were made for them; the deepest
+    // first, so a parent is empty by the time its turn comes.
+    const auto ours = [this](const QString &dir) {
+        for (const QString &folder : {m_env.iconsHome(), m_env.applicationsHome()}) {
+            const QString home = QDir::cleanPath(folder);
+            if (dir == home || home.startsWith(dir + u'/'))
+                return true;
+        }
+        return false;
+    };
+    QStringList made = strings(state.value(u"madeFolders"));
+    std::sort(made.begin(), made.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &dir : made) {
+        if (ours(QDir::cleanPath(dir)) && QDir::cleanPath(dir) == dir)
             QDir().rmdir(dir); // only when empty: anything else there is not ours
     }
 }
@@ -222,9 +235,14 @@ DesktopThemer::Outcome DesktopThemer::apply(const QString &title, const QList<Cu
         state.insert(u"desktop"_s, DesktopIconSetting::kindName(m_setting.kind()));
         // Folders that were not there go again with the last of ours in them.
         QStringList made;
-        for (const QString &dir : {m_env.iconsHome(), m_env.applicationsHome()}) {
-            if (!QFileInfo::exists(dir))
+        for (const QString &home : {m_env.iconsHome(), m_env.applicationsHome()}) {
+            // With the folders above it that are not there either (a fresh $XDG_DATA_HOME).
+            for (QString dir = QDir::cleanPath(home); !dir.isEmpty() && !QFileInfo::exists(dir) && !made.contains(dir);
+                 dir = QFileInfo(dir).path()) {
                 made << dir;
+                if (QFileInfo(dir).path() == dir)
+                    break;
+            }
         }
         state.insert(u"madeFolders"_s, QJsonArray::fromStringList(made));
         if (m_setting.kind() != DesktopIconSetting::Kind::Unknown) {

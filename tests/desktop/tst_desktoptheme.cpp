@@ -255,11 +255,21 @@ private slots:
         QVERIFY(!DesktopEntry::read(env.applicationsHome() + u"/own-snap.desktop"_qs, {})->ours);
     }
 
-    // A picture that cannot be drawn fails the apply whole: nothing is left anywhere.
+    // A picture that cannot be drawn fails the apply whole: nothing is left anywhere, the
+    // folders made on the way included, up to a data folder that was not there yet.
+    void failedApplyLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("dataHome");
+        QTest::newRow("data folder there") << QString();
+        QTest::newRow("no data folder yet") << u"fresh/.local/share"_qs;
+    }
     void failedApplyLeavesNothing()
     {
+        QFETCH(QString, dataHome);
         XdgFixture f;
-        const XdgEnvironment env = f.env(u"Unknown"_qs);
+        XdgEnvironment env = f.env(u"Unknown"_qs);
+        if (!dataHome.isEmpty())
+            env.dataHome = f.dir.filePath(dataHome);
         const auto before = tree(f.dir.path());
         DesktopThemer themer(env, stateFile(f));
         const auto real = realRender();
