@@ -145,6 +145,29 @@
     </message>
 </context>
 <context>
+    <name>BackupFile</name>
+    <message>
+        <source>Its list %1 is not a JSON array.</source>
+        <translation>Seine Liste %1 ist kein JSON-Array.</translation>
+    </message>
+    <message>
+        <source>Its list %1 holds a record that is not whole.</source>
+        <translation>Seine Liste %1 enthält einen unvollständigen Eintrag.</translation>
+    </message>
+    <message>
+        <source>Its preferences are not a JSON object.</source>
+        <translation>Seine Einstellungen sind kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>Its picture &quot;%1&quot; has a name that is not a plain file name.</source>
+        <translation>Sein Bild „%1“ hat einen Namen, der kein einfacher Dateiname ist.</translation>
+    </message>
+    <message>
+        <source>Its picture &quot;%1&quot; was refused: %2</source>
+        <translation>Sein Bild „%1“ wurde abgelehnt: %2</translation>
+    </message>
+</context>
+<context>
     <name>BackupSection</name>
     <message>
         <source>A backup holds your themes, apps, custom icons and pictures, the wallpaper and the settings.</source>
@@ -1332,6 +1355,45 @@
     </message>
 </context>
 <context>
+    <name>ShareManifest</name>
+    <message>
+        <source>It is not a Lumora theme file: it has no manifest.</source>
+        <translation>Das ist keine Lumora-Theme-Datei: Ihr fehlt das Manifest.</translation>
+    </message>
+    <message>
+        <source>It is not a Lumora backup: it has no manifest.</source>
+        <translation>Das ist kein Lumora-Backup: Ihm fehlt das Manifest.</translation>
+    </message>
+    <message>
+        <source>Its manifest is not a JSON object.</source>
+        <translation>Das Manifest ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>It is a theme file, not a backup.</source>
+        <translation>Das ist eine Theme-Datei, kein Backup.</translation>
+    </message>
+    <message>
+        <source>It is a backup, not a theme file.</source>
+        <translation>Das ist ein Backup, keine Theme-Datei.</translation>
+    </message>
+    <message>
+        <source>Its manifest does not say what it holds.</source>
+        <translation>Das Manifest sagt nicht, was es enthält.</translation>
+    </message>
+    <message>
+        <source>Its manifest names no format version.</source>
+        <translation>Das Manifest nennt keine Formatversion.</translation>
+    </message>
+    <message>
+        <source>It was made in format %1 by a newer version of Lumora%2; this version reads format %3.x. Update Lumora to open it.</source>
+        <translation>Es wurde im Format %1 von einer neueren Version von Lumora%2 erstellt; diese Version liest Format %3.x. Aktualisiere Lumora, um es zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Its format %1 is not one Lumora ever wrote.</source>
+        <translation>Das Format %1 hat Lumora nie geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>ShareThemeButton</name>
     <message>
         <source>Share Theme…</source>
@@ -1424,6 +1486,33 @@
     <message>
         <source>Remove Image</source>
         <translation>Bild entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFile</name>
+    <message>
+        <source>Its theme is missing or not a JSON object.</source>
+        <translation>Ihr Theme fehlt oder ist kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>Its theme lacks a field it needs or has one of the wrong type.</source>
+        <translation>Ihrem Theme fehlt ein nötiges Feld, oder eines hat den falschen Typ.</translation>
+    </message>
+    <message>
+        <source>Its picture &quot;%1&quot; has a name that is not a plain file name.</source>
+        <translation>Ihr Bild „%1“ hat einen Namen, der kein einfacher Dateiname ist.</translation>
+    </message>
+    <message>
+        <source>Its picture &quot;%1&quot; was refused: %2</source>
+        <translation>Ihr Bild „%1“ wurde abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The pictures folder cannot be made: %1</source>
+        <translation>Der Bilderordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures could not be saved: %1</source>
+        <translation>Die Bilder des Themes konnten nicht gesichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1649,89 @@
     <message>
         <source>Lumora.</source>
         <translation>Lumora.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or cut off: it is empty.</source>
+        <translation>Die Datei ist beschädigt oder abgeschnitten: Sie ist leer.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1.</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file holds two entries of one name.</source>
+        <translation>Die Datei enthält zwei Einträge mit demselben Namen.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or cut off: it is not a whole zip archive (%1).</source>
+        <translation>Die Datei ist beschädigt oder abgeschnitten: Sie ist kein vollständiges ZIP-Archiv (%1).</translation>
+    </message>
+    <message>
+        <source>The file holds %1 entries; at most %2 are read.</source>
+        <translation>Die Datei enthält %1 Einträge; höchstens %2 werden gelesen.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: entry %1 cannot be read.</source>
+        <translation>Die Datei ist beschädigt: Eintrag %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file has an entry named &quot;%1&quot;, which would lie outside its folder.</source>
+        <translation>Die Datei hat einen Eintrag namens „%1“, der außerhalb ihres Ordners läge.</translation>
+    </message>
+    <message>
+        <source>The file holds two entries named &quot;%1&quot;.</source>
+        <translation>Die Datei enthält zwei Einträge namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s entry &quot;%1&quot; is a link or a special file, not a plain file.</source>
+        <translation>Der Eintrag „%1“ der Datei ist ein Link oder eine Spezialdatei, keine einfache Datei.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s entry &quot;%1&quot; is encrypted.</source>
+        <translation>Der Eintrag „%1“ der Datei ist verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s entry &quot;%1&quot; is packed in a way this app does not read.</source>
+        <translation>Der Eintrag „%1“ der Datei ist auf eine Weise gepackt, die diese App nicht liest.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the size of &quot;%1&quot; is not known.</source>
+        <translation>Die Datei ist beschädigt: Die Größe von „%1“ ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s entry &quot;%1&quot; unpacks to more than %2 MB.</source>
+        <translation>Der Eintrag „%1“ der Datei entpackt sich zu mehr als %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s entry &quot;%1&quot; unpacks to more than %2 times its packed size.</source>
+        <translation>Der Eintrag „%1“ der Datei entpackt sich zu mehr als dem %2-Fachen seiner gepackten Größe.</translation>
+    </message>
+    <message>
+        <source>The file unpacks to more than %1 MB.</source>
+        <translation>Die Datei entpackt sich zu mehr als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The file holds another archive, &quot;%1&quot;.</source>
+        <translation>Die Datei enthält ein weiteres Archiv, „%1“.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: &quot;%1&quot; cannot be opened (%2).</source>
+        <translation>Die Datei ist beschädigt: „%1“ kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The file is damaged: &quot;%1&quot; cannot be unpacked (%2).</source>
+        <translation>Die Datei ist beschädigt: „%1“ kann nicht entpackt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The file is damaged: &quot;%1&quot; is not the size it says.</source>
+        <translation>Die Datei ist beschädigt: „%1“ hat nicht die angegebene Größe.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "backupfile.h"
+#include <QCoreApplication>
 #include "atomicfile.h"
 #include "checkedpicture.h"
 #include "customapp.h"
@@ -62,13 +63,13 @@ QString checkList(const QString &name, const QByteArray &bytes, int *count)
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError || !doc.isArray())
-        return QStringLiteral("Its list %1 is not a JSON array.").arg(QFileInfo(name).fileName());
+        return QCoreApplication::translate("BackupFile", "Its list %1 is not a JSON array.").arg(QFileInfo(name).fileName());
     const QJsonArray array = doc.array();
     for (const QJsonValue &value : array) {
         const bool ok = name == appListFile ? CustomApp::fromJson(value.toObject()).has_value()
                                             : Theme::fromJson(value.toObject()).has_value();
         if (!value.isObject() || !ok)
-            return QStringLiteral("Its list %1 holds a record that is not whole.").arg(QFileInfo(name).fileName());
+            return QCoreApplication::translate("BackupFile", "Its list %1 holds a record that is not whole.").arg(QFileInfo(name).fileName());
     }
     *count = int(array.size());
     return {};
@@ -96,14 +97,14 @@ Opened fromEntries(const ZipArchive::Read &read)
         } else if (name == preferencesFile) {
             QJsonParseError parse{};
             if (!QJsonDocument::fromJson(it.value(), &parse).isObject())
-                return {std::nullopt, QStringLiteral("Its preferences are not a JSON object.")};
+                return {std::nullopt, QCoreApplication::translate("BackupFile", "Its preferences are not a JSON object.")};
             summary.preferences = true;
         } else if (name == wallpaperFile || name.startsWith(symbolsFolder) || name.startsWith(layersFolder)) {
             const QString file = name == wallpaperFile ? name : name.mid(name.lastIndexOf(u'/') + 1);
             if (name != wallpaperFile && (!PlainFileName::isPlain(file) || name.count(u'/') != 2))
-                return {std::nullopt, QStringLiteral("Its picture \"%1\" has a name that is not a plain file name.").arg(name)};
+                return {std::nullopt, QCoreApplication::translate("BackupFile", "Its picture \"%1\" has a name that is not a plain file name.").arg(name)};
             if (const QString refusal = CheckedPicture::check(it.value(), keptPictureLimits()); !refusal.isEmpty())
-                return {std::nullopt, QStringLiteral("Its picture \"%1\" was refused: %2").arg(name, refusal)};
+                return {std::nullopt, QCoreApplication::translate("BackupFile", "Its picture \"%1\" was refused: %2").arg(name, refusal)};
             if (name == wallpaperFile)
                 summary.wallpaper = true;
             else

@@ -1,4 +1,5 @@
 #include "sharemanifest.h"
+#include <QCoreApplication>
 #include "infodictionary.h"
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -34,8 +35,8 @@ std::optional<Archive> openArchive(const ZipArchive::Read &read, const QString &
     for (const ZipArchive::Entry &e : read.entries)
         archive.entries.insert(e.name, e.data);
     if (!archive.entries.contains(entryName)) {
-        *error = kind == u"theme"_qs ? QStringLiteral("It is not a Lumora theme file: it has no manifest.")
-                                     : QStringLiteral("It is not a Lumora backup: it has no manifest.");
+        *error = kind == u"theme"_qs ? QCoreApplication::translate("ShareManifest", "It is not a Lumora theme file: it has no manifest.")
+                                     : QCoreApplication::translate("ShareManifest", "It is not a Lumora backup: it has no manifest.");
         return std::nullopt;
     }
     const std::optional<Manifest> manifest = decode(archive.entries.value(entryName), kind, error);
@@ -60,30 +61,30 @@ std::optional<Manifest> decode(const QByteArray &bytes, const QString &kind, QSt
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
-        *error = QStringLiteral("Its manifest is not a JSON object.");
+        *error = QCoreApplication::translate("ShareManifest", "Its manifest is not a JSON object.");
         return std::nullopt;
     }
     const QJsonObject o = doc.object();
     Manifest m;
     m.kind = o.value(u"kind"_qs).toString();
     if (m.kind != kind) {
-        *error = m.kind == u"theme"_qs    ? QStringLiteral("It is a theme file, not a backup.")
-                 : m.kind == u"backup"_qs ? QStringLiteral("It is a backup, not a theme file.")
-                                          : QStringLiteral("Its manifest does not say what it holds.");
+        *error = m.kind == u"theme"_qs    ? QCoreApplication::translate("ShareManifest", "It is a theme file, not a backup.")
+                 : m.kind == u"backup"_qs ? QCoreApplication::translate("ShareManifest", "It is a backup, not a theme file.")
+                                          : QCoreApplication::translate("ShareManifest", "Its manifest does not say what it holds.");
         return std::nullopt;
     }
     static const QRegularExpression version(u"^(\\d{1,4})\\.(\\d{1,4})$"_qs);
     const QString format = o.value(u"format"_qs).toString();
     const QRegularExpressionMatch match = version.match(format);
     if (!match.hasMatch()) {
-        *error = QStringLiteral("Its manifest names no format version.");
+        *error = QCoreApplication::translate("ShareManifest", "Its manifest names no format version.");
         return std::nullopt;
     }
     m.major = match.captured(1).toInt();
     m.minor = match.captured(2).toInt();
     if (m.major > formatMajor) {
-        *error = QStringLiteral("It was made in format %1 by a newer version of Lumora%2; this version reads format %3.x. "
-                                "Update Lumora to open it.")
+        *error = QCoreApplication::translate("ShareManifest", "It was made in format %1 by a newer version of Lumora%2; this version reads format %3.x. "
+                                                            "Update Lumora to open it.")
                      .arg(format,
                           o.value(u"appVersion"_qs).isString() ? u" ("_qs + o.value(u"appVersion"_qs).toString() + u')'
                                                                 : QString())
@@ -91,7 +92,7 @@ std::optional<Manifest> decode(const QByteArray &bytes, const QString &kind, QSt
         return std::nullopt;
     }
     if (m.major < 1) {
-        *error = QStringLiteral("Its format %1 is not one Lumora ever wrote.").arg(format);
+        *error = QCoreApplication::translate("ShareManifest", "Its format %1 is not one Lumora ever wrote.").arg(format);
         return std::nullopt;
     }
     m.appVersion = o.value(u"appVersion"_qs).toString();

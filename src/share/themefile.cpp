@@ -1,4 +1,5 @@
 #include "themefile.h"
+#include <QCoreApplication>
 #include "artwork.h"
 #include "atomicfile.h"
 #include "checkedpicture.h"
@@ -108,22 +109,22 @@ Opened fromEntries(const ZipArchive::Read &read)
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(entries.value(themeEntry), &parse);
     if (!entries.contains(themeEntry) || parse.error != QJsonParseError::NoError || !doc.isObject())
-        return {std::nullopt, QStringLiteral("Its theme is missing or not a JSON object.")};
+        return {std::nullopt, QCoreApplication::translate("ThemeFile", "Its theme is missing or not a JSON object.")};
     const std::optional<Theme> theme = Theme::fromJson(doc.object());
     if (!theme)
-        return {std::nullopt, QStringLiteral("Its theme lacks a field it needs or has one of the wrong type.")};
+        return {std::nullopt, QCoreApplication::translate("ThemeFile", "Its theme lacks a field it needs or has one of the wrong type.")};
     Contents contents{*manifest, *theme, ShareManifest::unknownKeys(doc.object(), themeKeys), {}, {}};
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         if (!it.key().startsWith(layersFolder))
             continue;
         const QString name = it.key().mid(layersFolder.size());
         if (!PlainFileName::isPlain(name))
-            return {std::nullopt, QStringLiteral("Its picture \"%1\" has a name that is not a plain file name.").arg(it.key())};
+            return {std::nullopt, QCoreApplication::translate("ThemeFile", "Its picture \"%1\" has a name that is not a plain file name.").arg(it.key())};
         // Only the pictures the theme names are taken; others would be files nobody uses.
         if (!pictureNames(*theme).contains(name) || Artwork::has(name))
             continue;
         if (const QString refusal = CheckedPicture::check(it.value(), sharedLayerLimits()); !refusal.isEmpty())
-            return {std::nullopt, QStringLiteral("Its picture \"%1\" was refused: %2").arg(name, refusal)};
+            return {std::nullopt, QCoreApplication::translate("ThemeFile", "Its picture \"%1\" was refused: %2").arg(name, refusal)};
         contents.layers.insert(name, it.value());
     }
     if (entries.contains(previewEntry)
@@ -193,7 +194,7 @@ Imported import(const Contents &contents, const QString &layersDir, const QList<
     }
     if (!toWrite.isEmpty()) {
         if (const QString error = AtomicFile::makeFolder(layersDir); !error.isEmpty()) {
-            out.error = QStringLiteral("The pictures folder cannot be made: %1").arg(error);
+            out.error = QCoreApplication::translate("ThemeFile", "The pictures folder cannot be made: %1").arg(error);
             return out;
         }
     }
@@ -203,7 +204,7 @@ Imported import(const Contents &contents, const QString &layersDir, const QList<
         if (const QString error = AtomicFile::write(path, it.value()); !error.isEmpty()) {
             for (const QString &done : std::as_const(written))
                 QFile::remove(done);
-            out.error = QStringLiteral("The theme's pictures could not be saved: %1").arg(error);
+            out.error = QCoreApplication::translate("ThemeFile", "The theme's pictures could not be saved: %1").arg(error);
             return out;
         }
         written << path;

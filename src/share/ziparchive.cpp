@@ -1,4 +1,5 @@
 #include "ziparchive.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <sys/stat.h>
@@ -67,18 +68,18 @@ Read read(const QByteArray &archive, const Limits &limits)
 {
     Read out;
     if (archive.size() > limits.maxFileBytes) {
-        out.error = QStringLiteral("The file is larger than %1 MB.").arg(limits.maxFileBytes / (1024 * 1024));
+        out.error = QCoreApplication::translate("ZipArchive", "The file is larger than %1 MB.").arg(limits.maxFileBytes / (1024 * 1024));
         return out;
     }
     if (archive.isEmpty()) {
-        out.error = QStringLiteral("The file is damaged or cut off: it is empty.");
+        out.error = QCoreApplication::translate("ZipArchive", "The file is damaged or cut off: it is empty.");
         return out;
     }
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &error);
     if (!source) {
-        out.error = QStringLiteral("The file could not be read: %1.").arg(libzipError(&error));
+        out.error = QCoreApplication::translate("ZipArchive", "The file could not be read: %1.").arg(libzipError(&error));
         zip_error_fini(&error);
         return out;
     }
@@ -86,9 +87,9 @@ Read read(const QByteArray &archive, const Limits &limits)
     if (!zip) {
         zip_source_free(source);
         if (zip_error_code_zip(&error) == ZIP_ER_EXISTS) // libzip's own check of names
-            out.error = QStringLiteral("The file holds two entries of one name.");
+            out.error = QCoreApplication::translate("ZipArchive", "The file holds two entries of one name.");
         else
-            out.error = QStringLiteral("The file is damaged or cut off: it is not a whole zip archive (%1).")
+            out.error = QCoreApplication::translate("ZipArchive", "The file is damaged or cut off: it is not a whole zip archive (%1).")
                                         .arg(libzipError(&error));
         zip_error_fini(&error);
         return out;
@@ -97,7 +98,7 @@ Read read(const QByteArray &archive, const Limits &limits)
 
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     if (count > limits.maxEntries) {
-        out.error = QStringLiteral("The file holds %1 entries; at most %2 are read.").arg(count).arg(limits.maxEntries);
+        out.error = QCoreApplication::translate("ZipArchive", "The file holds %1 entries; at most %2 are read.").arg(count).arg(limits.maxEntries);
         return out;
     }
     // First every entry's header, so that a refusal reads no data at all.
@@ -107,17 +108,17 @@ Read read(const QByteArray &archive, const Limits &limits)
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            out.error = QStringLiteral("The file is damaged: entry %1 cannot be read.").arg(i + 1);
+            out.error = QCoreApplication::translate("ZipArchive", "The file is damaged: entry %1 cannot be read.").arg(i + 1);
             return out;
         }
         const QString name = QString::fromUtf8(st.name);
         if (!isSafeName(name)) {
-            out.error = QStringLiteral("The file has an entry named \"%1\", which would lie outside its folder.").arg(name);
+            out.error = QCoreApplication::translate("ZipArchive", "The file has an entry named \"%1\", which would lie outside its folder.").arg(name);
             return out;
         }
         const QString key = name.endsWith(u'/') ? name.chopped(1) : name;
         if (names.contains(key)) {
-            out.error = QStringLiteral("The file holds two entries named \"%1\".").arg(key);
+            out.error = QCoreApplication::translate("ZipArchive", "The file holds two entries named \"%1\".").arg(key);
             return out;
         }
         names.insert(key);
@@ -127,41 +128,41 @@ Read read(const QByteArray &archive, const Limits &limits)
             && system == ZIP_OPSYS_UNIX) {
             const mode_t mode = mode_t(attributes >> 16);
             if (S_ISLNK(mode) || (mode & S_IFMT && !S_ISREG(mode) && !S_ISDIR(mode))) {
-                out.error = QStringLiteral("The file's entry \"%1\" is a link or a special file, not a plain file.").arg(name);
+                out.error = QCoreApplication::translate("ZipArchive", "The file's entry \"%1\" is a link or a special file, not a plain file.").arg(name);
                 return out;
             }
         }
         if (name.endsWith(u'/'))
             continue;
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
-            out.error = QStringLiteral("The file's entry \"%1\" is encrypted.").arg(name);
+            out.error = QCoreApplication::translate("ZipArchive", "The file's entry \"%1\" is encrypted.").arg(name);
             return out;
         }
         if ((st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE) {
-            out.error = QStringLiteral("The file's entry \"%1\" is packed in a way this app does not read.").arg(name);
+            out.error = QCoreApplication::translate("ZipArchive", "The file's entry \"%1\" is packed in a way this app does not read.").arg(name);
             return out;
         }
         if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE)) {
-            out.error = QStringLiteral("The file is damaged: the size of \"%1\" is not known.").arg(name);
+            out.error = QCoreApplication::translate("ZipArchive", "The file is damaged: the size of \"%1\" is not known.").arg(name);
             return out;
         }
         if (st.size > zip_uint64_t(limits.maxEntryBytes)) {
-            out.error = QStringLiteral("The file's entry \"%1\" unpacks to more than %2 MB.")
+            out.error = QCoreApplication::translate("ZipArchive", "The file's entry \"%1\" unpacks to more than %2 MB.")
                             .arg(name).arg(limits.maxEntryBytes / (1024 * 1024));
             return out;
         }
         if (qint64(st.size) > limits.ratioFloor && st.size / qMax<zip_uint64_t>(st.comp_size, 1) > zip_uint64_t(limits.maxRatio)) {
-            out.error = QStringLiteral("The file's entry \"%1\" unpacks to more than %2 times its packed size.")
+            out.error = QCoreApplication::translate("ZipArchive", "The file's entry \"%1\" unpacks to more than %2 times its packed size.")
                             .arg(name).arg(limits.maxRatio);
             return out;
         }
         total += qint64(st.size);
         if (total > limits.maxTotalBytes) {
-            out.error = QStringLiteral("The file unpacks to more than %1 MB.").arg(limits.maxTotalBytes / (1024 * 1024));
+            out.error = QCoreApplication::translate("ZipArchive", "The file unpacks to more than %1 MB.").arg(limits.maxTotalBytes / (1024 * 1024));
             return out;
         }
         if (isArchiveName(name)) {
-            out.error = QStringLiteral("The file holds another archive, \"%1\".").arg(name);
+            out.error = QCoreApplication::translate("ZipArchive", "The file holds another archive, \"%1\".").arg(name);
             return out;
         }
         out.entries.append({name, {}, st.comp_method != ZIP_CM_STORE});
@@ -178,7 +179,7 @@ Read read(const QByteArray &archive, const Limits &limits)
         Entry &entry = out.entries[index++];
         zip_file_t *file = zip_fopen_index(zip.get(), zip_uint64_t(i), 0);
         if (!file) {
-            out.error = QStringLiteral("The file is damaged: \"%1\" cannot be opened (%2).")
+            out.error = QCoreApplication::translate("ZipArchive", "The file is damaged: \"%1\" cannot be opened (%2).")
                             .arg(entry.name, QString::fromUtf8(zip_strerror(zip.get())));
             out.entries.clear();
             return out;
@@ -197,14 +198,14 @@ Read read(const QByteArray &archive, const Limits &limits)
         const QString reason = got < 0 ? QString::fromUtf8(zip_file_strerror(file)) : QString();
         zip_fclose(file);
         if (got != qint64(st.size)) {
-            out.error = got < 0 ? QStringLiteral("The file is damaged: \"%1\" cannot be unpacked (%2).").arg(entry.name, reason)
-                                : QStringLiteral("The file is damaged: \"%1\" is not the size it says.").arg(entry.name);
+            out.error = got < 0 ? QCoreApplication::translate("ZipArchive", "The file is damaged: \"%1\" cannot be unpacked (%2).").arg(entry.name, reason)
+                                : QCoreApplication::translate("ZipArchive", "The file is damaged: \"%1\" is not the size it says.").arg(entry.name);
             out.entries.clear();
             return out;
         }
         entry.data.truncate(qsizetype(st.size));
         if (looksLikeArchive(entry.data)) {
-            out.error = QStringLiteral("The file holds another archive, \"%1\".").arg(entry.name);
+            out.error = QCoreApplication::translate("ZipArchive", "The file holds another archive, \"%1\".").arg(entry.name);
             out.entries.clear();
             return out;
         }
@@ -221,7 +222,7 @@ Read readFile(const QString &path, const Limits &limits)
         return out;
     }
     if (file.size() > limits.maxFileBytes) {
-        out.error = QStringLiteral("The file is larger than %1 MB.").arg(limits.maxFileBytes / (1024 * 1024));
+        out.error = QCoreApplication::translate("ZipArchive", "The file is larger than %1 MB.").arg(limits.maxFileBytes / (1024 * 1024));
         return out;
     }
     const QByteArray bytes = file.read(limits.maxFileBytes + 1);

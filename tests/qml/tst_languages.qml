@@ -28,6 +28,8 @@ AppTestCase {
         initialItem: Item {}
     }
 
+    SignalSpy { id: refusedSpy; target: ThemeFiles; signalName: "refused" }
+
     function cleanup() {
         Fixture.setLocale("en_US")
         Navigation.popToRoot()
@@ -55,6 +57,12 @@ AppTestCase {
         compare(findChild(settings, "largeTitle").text, "Einstellungen")
         // Texts made in C++ too.
         compare(Fixture.pictureRefusal(), "Nur PNG- und JPEG-Bilder können importiert werden.")
+        // And why a theme file is refused, which the file's reader words.
+        refusedSpy.clear()
+        verify(!ThemeFiles.open(Qt.resolvedUrl("data/logo.png")))
+        compare(refusedSpy.count, 1)
+        const reason = refusedSpy.signalArguments[0][1]
+        verify(reason.startsWith("Die Datei ist beschädigt oder abgeschnitten: Sie ist kein vollständiges ZIP-Archiv"), reason)
         const size = open("IconSizeView")
         waitForScreenAtRest("IconSizeView")
         compare(size.title, "Symbolgröße")
