@@ -136,6 +136,27 @@ private slots:
         QCOMPARE(CardFace::draw(req, ctx).pixel(170, bandTop + 40), req.band.rgba());
     }
 
+    // Under the app's light band, a dark tile reads as a soft shade across the band rather
+    // than a smear where it lies: along the band's middle the light and dark parts stay close.
+    void bandIsAnEvenWash()
+    {
+        RenderContext ctx;
+        ctx.scale = 2;
+        CardFace::Request req;
+        req.fill = Qt::white;
+        req.themes.append(Theme::made(QString(), u"FFFFFF"_qs, u"000000"_qs));
+        req.band = QColor::fromRgbF(0.98f, 0.98f, 0.99f, 0.72f);
+        const QImage face = CardFace::draw(req, ctx);
+        const int y = face.height() - int(req.bandHeight * ctx.scale / 2);
+        int darkest = 255, lightest = 0;
+        for (int x = 30; x < face.width() - 30; ++x) {
+            const int luma = qGray(face.pixel(x, y));
+            darkest = std::min(darkest, luma);
+            lightest = std::max(lightest, luma);
+        }
+        QVERIFY2(lightest - darkest <= 34, qPrintable(QStringLiteral("%1 to %2").arg(darkest).arg(lightest)));
+    }
+
     void keyFollowsWhatIsDrawn()
     {
         RenderContext ctx;

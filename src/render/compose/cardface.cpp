@@ -115,12 +115,17 @@ QImage CardFace::draw(const Request &request, const RenderContext &context)
     if (request.band.alpha() > 0 && request.band.alpha() < 255 && !bandPixels.isEmpty()) {
         const QTransform points = p.transform();
         p.end();
-        const QImage under = Blur::frosted(canvas.copy(bandPixels), 14.0 * s);
+        // Blurred wide, and together with the tiles just above the band, as glass shows what
+        // is around it too: a narrow blur of the strip alone (its top row repeated upward)
+        // left a dark tile or glyph under the band as a smear where it lay.
+        const double sigma = 22.0 * s;
+        const QRect sampled = bandPixels.adjusted(0, -int(std::ceil(3 * sigma)), 0, 0).intersected(canvas.rect());
+        const QImage under = Blur::frosted(canvas.copy(sampled), sigma);
         p.begin(&canvas);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         // In place of the sharp strip, which a translucent card would show through.
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(bandPixels.topLeft(), under);
+        p.drawImage(bandPixels.topLeft(), under, QRect(bandPixels.topLeft() - sampled.topLeft(), bandPixels.size()));
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setTransform(points);
     }
