@@ -69,7 +69,7 @@ AppTestCase {
     function test_firstRunGalleryCover() {
         const first = start(false)
         const gallery = openNewUserGallery(first)
-        verify(whollyOnScreen(gallery))
+        tryVerify(() => whollyOnScreen(gallery), 5000, "the gallery is not wholly on screen")
         click(findChild(gallery, "closeButton"))
         tryVerify(() => !gallery.visible || !whollyOnScreen(gallery), 3000, "gallery still up")
         tryVerify(() => whollyOnScreen(findChild(waitForScreenAtRest("NewUserAppsView"), "chooseThemeButton")))
