@@ -12,6 +12,7 @@ DesktopApplyController::DesktopApplyController(Services services, QObject *paren
         if (m_then)
             m_then(o);
         refreshApplied();
+        m_busy = false;
         emit busyChanged();
         emit finished();
     });
@@ -82,6 +83,7 @@ void DesktopApplyController::run(std::function<DesktopThemer::Outcome()> work,
     if (busy())
         return;
     m_then = std::move(then);
+    m_busy = true;
     m_watcher.setFuture(QtConcurrent::run(&m_thread, std::move(work)));
     emit busyChanged();
 }

@@ -48,7 +48,9 @@ public:
     [[nodiscard]] const XdgEnvironment &environment() const { return m_s.env; }
     [[nodiscard]] jsonLists *lists() const { return m_s.lists; }
 
-    [[nodiscard]] bool busy() const { return m_watcher.isRunning(); }
+    // Until the outcome is taken in: the work may have ended on its thread while its result
+    // still waits in the queue, and then `applied` and the summary are still the old ones.
+    [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool applied() const { return m_applied; }
     [[nodiscard]] QString appliedName() const { return m_appliedName; }
     [[nodiscard]] QString summary() const { return m_summary; }
@@ -77,6 +79,7 @@ private:
     QThreadPool m_thread;
     QFutureWatcher<DesktopThemer::Outcome> m_watcher;
     std::function<void(const DesktopThemer::Outcome &)> m_then;
+    bool m_busy = false;
     bool m_applied = false;
     QString m_appliedName;
     QString m_summary;
