@@ -622,10 +622,6 @@
 <context>
     <name>ExportController</name>
     <message>
-        <source>This theme cannot be read.</source>
-        <translation>Dieses Theme kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>Saving was cancelled. No icons were saved and the theme was not installed.</source>
         <translation>Das Sichern wurde abgebrochen. Es wurden keine Symbole gesichert und das Theme wurde nicht installiert.</translation>
     </message>
@@ -648,6 +644,10 @@
     <message>
         <source>%1 of %2 icons could not be saved to your photos: %3. The theme was not saved; please try again.</source>
         <translation>%1 von %2 Symbolen konnten nicht in deinen Fotos gesichert werden: %3. Das Theme wurde nicht gesichert; bitte versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The icons could not be saved to your photos (%1). The theme was not saved; please try again.</source>
+        <translation>Die Symbole konnten nicht in deinen Fotos gesichert werden (%1). Das Theme wurde nicht gesichert; bitte versuche es noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -1517,10 +1517,6 @@
 </context>
 <context>
     <name>ThemeFileController</name>
-    <message>
-        <source>This theme could not be read.</source>
-        <translation>Dieses Theme konnte nicht gelesen werden.</translation>
-    </message>
     <message>
         <source>Themes can only be saved to a folder on this computer.</source>
         <translation>Themes können nur in einem Ordner auf diesem Computer gesichert werden.</translation>
