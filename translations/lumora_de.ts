@@ -309,10 +309,6 @@
         <translation>Eigenes Symbol importieren</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Eigene</translation>
-    </message>
-    <message>
         <source>About custom icons</source>
         <translation>Über eigene Symbole</translation>
     </message>
@@ -368,10 +364,6 @@
         <translation>Eigenes Bild importieren</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Eigene</translation>
-    </message>
-    <message>
         <source>About custom images</source>
         <translation>Über eigene Bilder</translation>
     </message>
@@ -410,6 +402,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSectionHeader</name>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
     </message>
 </context>
 <context>
