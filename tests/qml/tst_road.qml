@@ -45,10 +45,12 @@ AppTestCase {
         verify(row)
         tryVerify(() => row.count > 0)
         const tile = row.itemAtIndex(0)
-        const theme = tile.theme
+        // Its title now: a theme read from a delegate is a view of that delegate's value,
+        // and reads as undefined once the gallery that held it has gone.
+        const title = tile.theme.title
         mouseClick(tile)
         const preview = waitForScreen("DetailedThemeView")
-        compare(preview.theme.title, theme.title)
+        compare(preview.theme.title, title)
         compare(Preferences.timesViewedThemes, 1)
 
         mouseClick(findChild(preview, "nextButton"))
@@ -74,11 +76,11 @@ AppTestCase {
         compare(Fixture.openedUrls().filter(u => u.startsWith("shortcuts:") || u.startsWith("https:")).length, 1)
         const installed = Fixture.sentSignals().filter(s => s.name === "ThemeInstalled")
         compare(installed.length, 1)
-        compare(installed[0].parameters.themeTitle, theme.title)
+        compare(installed[0].parameters.themeTitle, title)
 
         // My Themes replaces the first-run screen and shows the theme.
         compare(JsonLists.favoritesList.count, 1)
-        compare(JsonLists.favoritesList.get(0).title, theme.title)
+        compare(JsonLists.favoritesList.get(0).title, title)
         tryVerify(() => findChild(root, "MyThemesGalleryView") !== null)
         const grid = findChild(root, "myThemesGrid")
         tryCompare(grid, "count", 1)
