@@ -14,7 +14,7 @@ ScreenPage {
 
     property bool compact: false
     property string categoryName
-    property var categoryList: []
+    property list<theme> categoryList
     property real minimumColumnWidth: root.compact ? 83 : 175
 
     ThemeListModel {
