@@ -290,7 +290,7 @@ int main(int argc, char *argv[])
     const QImage picture = IconPainter::compose(req, context);
     ExportBatch batch(theme, context);
     batch.prepare();
-    const double glyphMs = threadMs([&] { (void)IconPainter::exportGlyph(theme, QStringLiteral("phone.fill"), true, context); });
+    const double glyphMs = threadMs([&] { (void)batch.glyph(QStringLiteral("phone.fill"), true); });
     const double batchPictureMs = threadMs([&] { (void)batch.picture(QStringLiteral("phone.fill"), true); });
     const double batchPngMs = threadMs([&] { (void)batch.png(QStringLiteral("phone.fill"), true); });
     const double sharedMs = threadMs([&] { ExportBatch b(theme, context); b.prepare(); }, 3);

@@ -253,7 +253,7 @@ void ExportController::startPicture(int i)
             return finish(Rendered{{}, {}, QStringLiteral("cancelled")});
         if (!IconPainter::glyphDrawable(app.iconName, app.isSystemIcon, context))
             return finish(Rendered{{}, {}, QStringLiteral("its icon's picture is missing or cannot be read")});
-        auto glyph = std::make_shared<const IconPainter::ExportGlyph>(batch->glyph(app.iconName, app.isSystemIcon));
+        auto glyph = std::make_shared<const GlyphLayer>(batch->glyph(app.iconName, app.isSystemIcon));
         batch->whenReady([batch, glyph, stop, finish, pool, token] {
             pool->start(
                 [batch, glyph, stop, finish, token] {

@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "exportbatch.h"
 #include "iconpainter.h"
+#include "importfolders.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,10 +39,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_ctx.customSymbolsDir = m_dir.filePath(QStringLiteral("customSymbols"));
-        m_ctx.customLayersDir = m_dir.filePath(QStringLiteral("customLayers"));
-        QDir().mkpath(m_ctx.customSymbolsDir);
-        QDir().mkpath(m_ctx.customLayersDir);
+        m_ctx = contextWithImportFolders(m_dir);
         // An imported icon: a ring with soft alpha; an imported background with a gradient.
         QImage icon(120, 90, QImage::Format_ARGB32);
         icon.fill(Qt::transparent);
@@ -161,12 +159,14 @@ private slots:
         t.foregroundName = QStringLiteral("PinkRanunculus");
         RenderContext ctx = m_ctx;
         ctx.applyAntiMaskingFrame = true;
-        const QImage before = IconPainter::exportBackground(t, ctx).copy();
+        const int pixels = int(IconPainter::exportBackSize * ctx.scale);
+        const QSize side(pixels, pixels);
+        const QImage before = IconPainter::background(t, side, ctx).copy();
         for (int round = 0; round < 2; ++round) {
             const ExportBatch batch(t, ctx);
             const QImage decoded = QImage::fromData(batch.png(QStringLiteral("heart.fill"), true).png, "PNG");
             QVERIFY(straight(decoded) == straight(IconPainter::appImageToSave(t, QStringLiteral("heart.fill"), true, ctx)));
-            QVERIFY2(IconPainter::exportBackground(t, ctx) == before, "the cached background was drawn over");
+            QVERIFY2(IconPainter::background(t, side, ctx) == before, "the cached background was drawn over");
         }
     }
 

@@ -4,6 +4,7 @@
 #include "colors.h"
 #include "continuouscorners.h"
 #include "iconpainter.h"
+#include "importfolders.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -114,10 +115,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_ctx.customSymbolsDir = m_dir.filePath(QStringLiteral("customSymbols"));
-        m_ctx.customLayersDir = m_dir.filePath(QStringLiteral("customLayers"));
-        QDir().mkpath(m_ctx.customSymbolsDir);
-        QDir().mkpath(m_ctx.customLayersDir);
+        m_ctx = contextWithImportFolders(m_dir);
     }
 
     void init()

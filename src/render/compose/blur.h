@@ -5,8 +5,12 @@
 #include <QColor>
 #include <QImage>
 #include <array>
+#include <cmath>
 
 namespace Blur {
+// The room a Gaussian of `sigma` pixels spreads beyond what it blurs: 3 sigma, rounded
+// up, and one more pixel.
+[[nodiscard]] inline int reach(double sigma) { return int(std::ceil(3.0 * sigma)) + 1; }
 // Widths (odd) of the three boxes whose sum of variances matches sigma².
 [[nodiscard]] std::array<int, 3> boxWidths(double sigma);
 // Blurs an 8-bit alpha image (Format_Alpha8) in place with Gaussian `sigma` in pixels.

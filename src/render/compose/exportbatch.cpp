@@ -6,7 +6,7 @@
 #include <cstring>
 
 ExportBatch::ExportBatch(const Theme &theme, const RenderContext &context, double backSize, double iconSize)
-    : m_theme(theme), m_context(context), m_backSize(backSize), m_iconSize(iconSize)
+    : m_request{IconPainter::Kind::Export, theme, QString(), true, backSize, iconSize, 0.0, 0.0}, m_context(context)
 {
 }
 
@@ -42,37 +42,41 @@ const ExportBatch::Shared &ExportBatch::shared() const
 
 void ExportBatch::drawShared() const
 {
-    // Generated artwork at full size is the slow part of a first export: the background and
-    // the foreground are drawn side by side.
-    QThreadPool *pool = DrawingPool::shared();
-    QFuture<QImage> foreground =
-        QtConcurrent::run(pool, [this] { return IconPainter::exportForeground(m_theme, m_context, m_backSize); });
     Shared &s = m_shared;
-    s.base = IconPainter::exportBackground(m_theme, m_context, m_backSize);
-    s.foreground = foreground.result();
-    // Drawn over in place; a picture of its own first (the background may be shared with
-    // the artwork cache), before the threads below write to it.
+    const Compositor &layers = s.layers.emplace(IconPlan::resolve(m_request, m_context), DrawingPool::shared());
+    s.base = layers.ground();
+    if (s.base.isNull()) {
+        s.base = QImage(layers.plan().canvas, QImage::Format_ARGB32_Premultiplied);
+        s.base.fill(Qt::transparent);
+    }
+    // Drawn over in place; a picture of its own first (the ground may be shared with the
+    // artwork cache), before the threads below write to it.
     (void)s.base.bits();
     const int h = s.base.height();
     const int w = s.base.width();
     s.under.assign(size_t(h), {});
-    // The overlays are laid on in runs of rows, one per core, each through a view of the
+    // The layers are laid on in runs of rows, one per core, each through a view of the
     // base's own rows: every pixel blends exactly as in one painting of the whole. A few
-    // rows at a time, whose background is kept aside (in the cache) until compared with
-    // what the overlays made of it.
+    // rows at a time, whose pixels under the glyph are kept aside (in the cache) until
+    // compared with what the layers over the glyph made of them.
     const int runs = std::clamp(QThread::idealThreadCount(), 1, std::max(1, h));
-    DrawingPool::forEach(runs, [this, &s, h, w, runs](int r) {
+    DrawingPool::forEach(runs, [&s, &layers, h, w, runs](int r) {
         const int y0 = r * h / runs, y1 = (r + 1) * h / runs;
         constexpr int bandRows = PngEncoder::bandRows;
         std::vector<QRgb> before(size_t(w) * bandRows);
         for (int b0 = y0; b0 < y1; b0 += bandRows) {
             const int n = std::min(bandRows, y1 - b0);
+            const QRect band(0, b0, w, n);
+            QImage rows(s.base.scanLine(b0), w, n, s.base.bytesPerLine(), s.base.format());
+            {
+                QPainter p(&rows);
+                layers.paintUnder(p, band);
+            }
             for (int i = 0; i < n; ++i)
                 std::memcpy(before.data() + size_t(i) * size_t(w), s.base.constScanLine(b0 + i), size_t(w) * 4);
             {
-                QImage rows(s.base.scanLine(b0), w, n, s.base.bytesPerLine(), s.base.format());
                 QPainter p(&rows);
-                paintOverlays(p, QRect(0, b0, w, n));
+                layers.paintOver(p, band);
             }
             for (int i = 0; i < n; ++i)
                 keepChanged(s.under[size_t(b0 + i)], before.data() + size_t(i) * size_t(w),
@@ -114,7 +118,7 @@ void ExportBatch::whenReady(std::function<void()> then) const
     then();
 }
 
-QRect ExportBatch::changedArea(const IconPainter::ExportGlyph &glyph) const
+QRect ExportBatch::changedArea(const GlyphLayer &glyph) const
 {
     return glyph.bounds().intersected(m_shared.base.rect());
 }
@@ -147,10 +151,10 @@ void ExportBatch::keepChanged(Under &under, const QRgb *before, const QRgb *afte
     }
 }
 
-void ExportBatch::paintPatch(QImage &patch, const IconPainter::ExportGlyph &glyph, const QRect &area) const
+void ExportBatch::paintPatch(QImage &patch, const GlyphLayer &glyph, const QRect &area) const
 {
     const Shared &s = m_shared;
-    // Under and over the glyph, the layers in the order the painter draws them, so that
+    // The glyph and the layers over it, in the order the compositor draws them, so that
     // every pixel blends exactly as in a picture drawn whole.
     const int right = area.right() + 1;
     for (int y = 0; y < area.height(); ++y) {
@@ -169,25 +173,14 @@ void ExportBatch::paintPatch(QImage &patch, const IconPainter::ExportGlyph &glyp
     }
     QPainter p(&patch);
     glyph.draw(p, area);
-    paintOverlays(p, area);
-}
-
-void ExportBatch::paintOverlays(QPainter &p, const QRect &area) const
-{
-    if (!m_shared.foreground.isNull())
-        p.drawImage(QPoint(0, 0), m_shared.foreground, area);
-    // Its lines straight onto the pixels, clipped to the part painted.
-    p.save();
-    p.translate(-area.topLeft());
-    IconPainter::paintExportFrame(p, m_context, m_backSize);
-    p.restore();
+    s.layers->paintOver(p, area);
 }
 
 QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
 {
     // The glyph needs nothing shared: it is drawn while another thread may still be
     // drawing the shared layers.
-    const IconPainter::ExportGlyph glyph = this->glyph(iconName, isSystemIcon);
+    const GlyphLayer glyph = this->glyph(iconName, isSystemIcon);
     QImage out = shared().base.copy();
     if (const QRect area = changedArea(glyph); !area.isEmpty()) {
         // Painted in place, through a view of the picture's pixels.
@@ -195,13 +188,16 @@ QImage ExportBatch::picture(const QString &iconName, bool isSystemIcon) const
                     out.bytesPerLine(), out.format());
         paintPatch(view, glyph, area);
     }
-    out.setDevicePixelRatio(m_context.scale > 0 ? m_context.scale : 1.0);
+    out.setDevicePixelRatio(m_shared.layers->plan().scale);
     return out;
 }
 
-IconPainter::ExportGlyph ExportBatch::glyph(const QString &iconName, bool isSystemIcon) const
+GlyphLayer ExportBatch::glyph(const QString &iconName, bool isSystemIcon) const
 {
-    return IconPainter::exportGlyph(m_theme, iconName, isSystemIcon, m_context, m_backSize, m_iconSize);
+    IconPainter::Request request = m_request;
+    request.iconName = iconName;
+    request.isSystemIcon = isSystemIcon;
+    return GlyphLayer(IconPlan::resolve(request, m_context).glyph);
 }
 
 ExportBatch::Encoded ExportBatch::png(const QString &iconName, bool isSystemIcon) const
@@ -209,7 +205,7 @@ ExportBatch::Encoded ExportBatch::png(const QString &iconName, bool isSystemIcon
     return png(glyph(iconName, isSystemIcon));
 }
 
-ExportBatch::Encoded ExportBatch::png(const IconPainter::ExportGlyph &glyph) const
+ExportBatch::Encoded ExportBatch::png(const GlyphLayer &glyph) const
 {
     const Shared &s = shared();
     const QRect area = changedArea(glyph);

@@ -1,10 +1,12 @@
 #pragma once
 // One export's pictures: one theme for many apps. The layers every picture shares
-// (background, foreground overlay, anti-masking frame) are drawn once, on several cores,
-// and their PNG rows encoded once; each app's picture then draws only its glyph and
-// shadows and encodes only the rows they touch. The pixels are exactly those of
-// IconPainter::appImageToSave. Thread-safe: the shared layers are drawn on the drawing
-// pool from start() (or the first picture asked for), and the pictures wait for them.
+// (background, foreground overlay, anti-masking frame), the plan's part that is not its
+// glyph, are drawn once by the compositor, on several cores, and their PNG rows encoded
+// once; each app's picture then has the compositor draw only its glyph and the layers over
+// it where the glyph is, and encodes only the rows they touch. Thread-safe: the shared
+// layers are drawn on the drawing pool from start() (or the first picture asked for), and
+// the pictures wait for them.
+#include "compositor.h"
 #include "iconpainter.h"
 #include "pngencoder.h"
 #include <QFuture>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class ExportBatch : public std::enable_shared_from_this<ExportBatch>
@@ -29,8 +32,8 @@ public:
     [[nodiscard]] Encoded png(const QString &iconName, bool isSystemIcon) const;
     // The same in two steps: the app's glyph and shadows, which need nothing shared, then
     // the picture from them, which waits for the shared layers.
-    [[nodiscard]] IconPainter::ExportGlyph glyph(const QString &iconName, bool isSystemIcon) const;
-    [[nodiscard]] Encoded png(const IconPainter::ExportGlyph &glyph) const;
+    [[nodiscard]] GlyphLayer glyph(const QString &iconName, bool isSystemIcon) const;
+    [[nodiscard]] Encoded png(const GlyphLayer &glyph) const;
     // Runs `then` once the shared layers are drawn: at once, in this thread, when they
     // are; otherwise in the thread that finishes them. When several already wait, this
     // thread waits for the layers and runs `then` itself.
@@ -52,8 +55,8 @@ private:
         std::vector<QRgb> pixels; // the spans' pixels, one span after another
     };
     struct Shared {
-        QImage foreground;        // may be null
-        QImage base;              // the background with the foreground and frame over it
+        std::optional<Compositor> layers;
+        QImage base;              // the ground with every layer but the glyph over it
         std::vector<Under> under; // one per row of the base
         PngEncoder::SharedRows rows;
     };
@@ -62,17 +65,12 @@ private:
     const Shared &shared() const;
     void drawShared() const;
     // Where the glyph changes the base (empty: nowhere). Needs shared().
-    [[nodiscard]] QRect changedArea(const IconPainter::ExportGlyph &glyph) const;
+    [[nodiscard]] QRect changedArea(const GlyphLayer &glyph) const;
     // Draws the picture's pixels in `area` (canvas pixels) into `patch`, of the area's size.
-    void paintPatch(QImage &patch, const IconPainter::ExportGlyph &glyph, const QRect &area) const;
-    // The layers over the glyph, the foreground and the frame, for the canvas pixels in
-    // `area`, onto `p`, which paints an image of the area's size.
-    void paintOverlays(QPainter &p, const QRect &area) const;
+    void paintPatch(QImage &patch, const GlyphLayer &glyph, const QRect &area) const;
 
-    Theme m_theme;
+    IconPainter::Request m_request; // any app's: its plan but the glyph is the batch's
     RenderContext m_context;
-    double m_backSize;
-    double m_iconSize;
     mutable std::once_flag m_started;
     mutable std::mutex m_readyMutex;
     mutable bool m_isReady = false;

@@ -1,15 +1,14 @@
 #pragma once
 // The one painter behind every icon on screen and every exported picture: the glyph
 // (UniversalIconRender), the themed tile (ThemedIconPreview), the neutral tile
-// (NonThemedPreview) and the exported square picture (AppImageToSave).
-// Pure functions of their inputs; results are cached by everything that changes their
-// pixels. Safe to call from worker threads.
+// (NonThemedPreview) and the exported square picture (AppImageToSave). Each request is
+// resolved into a plan (IconPlan) that the compositor draws and the cache is keyed by.
+// Pure functions of their inputs. Safe to call from worker threads.
 #include "customapp.h"
 #include "rendercontext.h"
 #include "theme.h"
 #include <QByteArray>
 #include <QImage>
-#include <memory>
 #include <optional>
 
 class QPainter;
@@ -44,8 +43,7 @@ struct Request {
 // Draws render(request) into `target` (points, the tile or picture without margins).
 void paint(QPainter &painter, const QRectF &target, const Request &request, const RenderContext &context);
 
-// The key of the render cache: theme content (no id/title), icon, sizes, iconSize
-// preference, scale, appearance where it matters, and the versions of imported files.
+// The key of the render cache: the request's plan's.
 [[nodiscard]] QByteArray cacheKey(const Request &request, const RenderContext &context);
 void clearCache();
 // The cached picture of a key, if any.
@@ -75,39 +73,6 @@ void clearCache();
 // The glyph alone, in a square of its own side (shadows spilling out are cut).
 [[nodiscard]] QImage universalIconRender(const Theme &theme, const QString &iconName, bool isSystemIcon,
                                          double iconSize, const RenderContext &context);
-
-// An exported picture in its layers, for an export that draws what its pictures share
-// once (ExportBatch). Drawn in this order over a transparent canvas, with source-over,
-// they give exactly the pixels of appImageToSave. All are premultiplied ARGB at
-// backSize × scale pixels a side; the foreground is null when the picture has none. The
-// frame, thin lines along the edges, is drawn straight onto the picture.
-[[nodiscard]] QImage exportBackground(const Theme &theme, const RenderContext &context, double backSize = exportBackSize);
-[[nodiscard]] QImage exportForeground(const Theme &theme, const RenderContext &context, double backSize = exportBackSize);
-// The anti-masking frame, when the preferences ask for it, onto a painter of the whole
-// canvas (translated, for a part of it).
-void paintExportFrame(QPainter &p, const RenderContext &context, double backSize = exportBackSize);
-// The app's glyph with its own shadow and the picture's gray one. Its pixels are made
-// from its coverage as they are drawn, a few rows at a time: a layer of them the glyph's
-// size would be memory touched once and thrown away, which costs more than making them.
-class ExportGlyph
-{
-public:
-    struct Data;
-    ExportGlyph() = default;
-    explicit ExportGlyph(std::shared_ptr<const Data> d) : m_d(std::move(d)) {}
-    [[nodiscard]] bool isNull() const { return !m_d; }
-    // Canvas pixels; every pixel it changes lies inside (empty: it changes none).
-    [[nodiscard]] QRect bounds() const;
-    // Lays its pixels inside `area` (canvas pixels) with source-over onto `p`, whose
-    // origin is the area's top-left.
-    void draw(QPainter &p, const QRect &area) const;
-
-private:
-    std::shared_ptr<const Data> m_d;
-};
-[[nodiscard]] ExportGlyph exportGlyph(const Theme &theme, const QString &iconName, bool isSystemIcon,
-                                      const RenderContext &context, double backSize = exportBackSize,
-                                      double iconSize = exportIconSize);
 
 // The theme NonThemedPreview draws its glyph in.
 [[nodiscard]] Theme neutralTheme(bool dark);
