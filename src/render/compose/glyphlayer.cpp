@@ -5,6 +5,7 @@
 #include "pixelkernels.h"
 #include <QPainter>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -131,7 +132,9 @@ struct GlyphLayer::Data {
     QRect layer;    // canvas pixels
     QImage gray;    // Alpha8 at the layer's size; null: no gray shadow
     QRgb shade = 0; // its colour, premultiplied
-    QRect bounds;   // canvas pixels
+    // Canvas pixels; found when first asked for, since only an export batch asks.
+    mutable std::once_flag boundsFound;
+    mutable QRect bounds;
 };
 
 namespace {
@@ -159,10 +162,6 @@ GlyphLayer::GlyphLayer(const GlyphPlan &plan)
     if (d->glyph.cover.isNull())
         return;
     const GlyphPlanes &g = d->glyph;
-    QRect bounds = PixelKernels::coverageBounds(g.cover);
-    if (!g.shadow.isNull())
-        bounds |= PixelKernels::coverageBounds(g.shadow);
-    bounds.translate(g.rect.topLeft());
     d->layer = g.rect;
     if (plan.grayShadow) {
         // The glyph's whole coverage, moved down by its offset and blurred.
@@ -175,15 +174,26 @@ GlyphLayer::GlyphLayer(const GlyphPlan &plan)
             styledAlphaRow(g, y, a.scanLine(y + d->room.top() + down) + d->room.left(), spare);
         d->gray = Blur::shadowAlpha(a, plan.graySigma);
         d->shade = plan.grayColour;
-        bounds |= PixelKernels::coverageBounds(d->gray).translated(d->layer.topLeft());
     }
-    d->bounds = bounds;
     m_d = std::move(d);
 }
 
 QRect GlyphLayer::bounds() const
 {
-    return m_d ? m_d->bounds : QRect();
+    if (!m_d)
+        return {};
+    const Data &d = *m_d;
+    std::call_once(d.boundsFound, [&d] {
+        const GlyphPlanes &g = d.glyph;
+        QRect bounds = PixelKernels::coverageBounds(g.cover);
+        if (!g.shadow.isNull())
+            bounds |= PixelKernels::coverageBounds(g.shadow);
+        bounds.translate(g.rect.topLeft());
+        if (!d.gray.isNull())
+            bounds |= PixelKernels::coverageBounds(d.gray).translated(d.layer.topLeft());
+        d.bounds = bounds;
+    });
+    return d.bounds;
 }
 
 void GlyphLayer::draw(QPainter &p, const QRect &area) const
