@@ -18,6 +18,8 @@ StackView {
     property var pathPages: []
     // 0 for the window's stacks, 1 for a stack on a full-screen cover.
     property int coverLevel: 0
+    // Screens opened by name, with what they were opened with: [{ name, properties, page }].
+    property var linkPages: []
     // Escape on the root screen: a cover closes itself.
     signal escapedAtRoot()
 
@@ -46,7 +48,41 @@ StackView {
     }
 
     function pushScreen(name, properties) {
-        return root.push(Router.component(name), properties)
+        return root.pushLink(name, properties, StackView.PushTransition)
+    }
+    function pushLink(name, properties, operation) {
+        const page = root.push(Router.component(name), properties, operation)
+        if (page)
+            root.linkPages = root.linkPages.filter(l => l.page && root.holds(l.page))
+                                           .concat([{ name: name, properties: properties, page: page }])
+        return page
+    }
+
+    function holds(page) {
+        for (let i = 0; i < root.depth; ++i) {
+            if (root.get(i, StackView.DontLoad) === page)
+                return true
+        }
+        return false
+    }
+
+    // The screens opened by name that stand above this stack's last path page, bottom
+    // first, as { name, properties }; empty when anything else stands there.
+    function linksAbovePath() {
+        if (!root.followsPath)
+            return []
+        const lastPath = root.pathPages.length > 0 ? root.pathPages[root.pathPages.length - 1] : null
+        const out = []
+        for (let i = root.depth - 1; i >= 0; --i) {
+            const page = root.get(i, StackView.DontLoad)
+            if (page === lastPath || (!lastPath && i === 0))
+                return out
+            const link = root.linkPages.find(l => l.page === page)
+            if (!link)
+                return []
+            out.unshift({ name: link.name, properties: link.properties })
+        }
+        return out
     }
 
     function goBack() {
@@ -77,6 +113,13 @@ StackView {
         if (root.followsPath) {
             for (let i = 0; i < root.navigation.depth; ++i)
                 root.pushPath(i, StackView.Immediate)
+        }
+        // Links another stack showed above the path, shown again above it here (the root
+        // switching from the first-run screen to My Themes in the middle of an install).
+        if (root.followsPath) {
+            for (const link of Router.carriedLinks)
+                root.pushLink(link.name, link.properties, StackView.Immediate)
+            Router.carriedLinks = []
         }
         Router.enter(root)
     }

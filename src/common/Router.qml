@@ -60,6 +60,10 @@ QtObject {
     function coverOpened(cover) { root.covers = root.covers.filter(c => c !== cover).concat([cover]) }
     function coverClosed(cover) { root.covers = root.covers.filter(c => c !== cover) }
 
+    // Screen-carrying links, as { name, properties }, for the next stack on the path to
+    // show above it as it comes on screen (NavigationStack.linksAbovePath of the last one).
+    property var carriedLinks: []
+
     // Pushes a screen that is not a path value (a screen-carrying link).
     function push(name, properties) {
         if (!root.currentStack || !root.has(name)) {

@@ -13,6 +13,9 @@ Alert {
     // "Show in Folder" found no file manager; said in the panel until it closes.
     property bool folderUnavailable: false
     readonly property bool hasFolder: Exporter.savedFolder.length > 0
+    // The install guide under the panel: its steps are what the user does next.
+    readonly property bool overGuide: Router.currentStack !== null && Router.currentStack.currentItem !== null
+                                      && Router.currentStack.currentItem.objectName === "SaveShortcutView"
 
     objectName: "savedIconsPanel"
     width: Math.min(300, (parent ? parent.width : 320) - 40)
@@ -62,6 +65,16 @@ Alert {
             color: Style.label
             selectionColor: Style.accent
             selectedTextColor: "white"
+        },
+        Label {
+            objectName: "savedNextStep"
+            visible: root.overGuide
+            Layout.fillWidth: true
+            text: qsTr("Next, follow the steps on this page to put them on your home screen.")
+            font.pixelSize: Style.footnote
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Style.label
         },
         Label {
             objectName: "savedFolderError"

@@ -9,13 +9,24 @@ Item {
 
     readonly property bool hasThemes: JsonLists.favoritesList.count > 0
 
-    onHasThemesChanged: App.rootScreen = hasThemes ? "MyThemesGalleryView" : "NoThemesView"
-    Component.onCompleted: App.rootScreen = hasThemes ? "MyThemesGalleryView" : "NoThemesView"
+    // The first install switches the root while the user is on the install guide, which
+    // is not a path value: it is carried over, so the user stays on the guide with the
+    // preview and then My Themes under it, instead of landing on the preview.
+    onHasThemesChanged: {
+        // My Themes' stack is made here, at once, and takes the links as it completes.
+        Router.carriedLinks = root.hasThemes && Router.currentStack ? Router.currentStack.linksAbovePath() : []
+        loader.sourceComponent = root.hasThemes ? myThemes : noThemes
+        Router.carriedLinks = []
+        App.rootScreen = root.hasThemes ? "MyThemesGalleryView" : "NoThemesView"
+    }
+    Component.onCompleted: {
+        loader.sourceComponent = root.hasThemes ? myThemes : noThemes
+        App.rootScreen = root.hasThemes ? "MyThemesGalleryView" : "NoThemesView"
+    }
 
     Loader {
         id: loader
         anchors.fill: parent
-        sourceComponent: root.hasThemes ? myThemes : noThemes
     }
 
     Component {

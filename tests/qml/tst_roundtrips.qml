@@ -41,6 +41,9 @@ AppTestCase {
     }
     function cleanup() {
         Navigation.popToRoot()
+        Fixture.setOpenableSchemes(["https", "http"])
+        // A test that stopped short leaves no panel over the next one.
+        Exporter.closeSaved()
     }
 
     function expectToolbar(screen, names) {
@@ -166,21 +169,44 @@ AppTestCase {
     }
 
     // The first save from the new-user gallery, on the first preview: the save does not
-    // count a view of its own and does not return to the root; the user is shown the
-    // preview on My Themes' stack, which is a real appearance.
-    function test_firstInstallCountsOnlyRealViews() {
+    // count a view of its own and does not return to the root. The root switches to My
+    // Themes, and the user stays on the install guide, now above the preview on My Themes'
+    // stack, with the saved icons' panel naming the guide's steps as what comes next. Back
+    // shows the preview (a real appearance, counted), then My Themes with the new theme.
+    function test_firstInstallStaysOnTheGuide_data() {
+        return [ { tag: "shortcuts open", schemes: ["shortcuts", "https", "file"], panel: false },
+                 { tag: "nothing opens", schemes: ["file"], panel: true } ]
+    }
+    function test_firstInstallStaysOnTheGuide(data) {
+        Fixture.setOpenableSchemes(data.schemes)
         Preferences.timesViewedThemes = 0
         const root = createTemporaryObject(app, testCase)
         const title = installFromGallery(openNewUserGallery(root), 0)
         // The save saw one view, so the path stays.
         compare(Navigation.depth, 1)
-        const preview = waitForScreenAtRest("DetailedThemeView")
+        const guide = waitForScreenAtRest("SaveShortcutView")
         compare(Router.currentStack.coverLevel, 0)
+        compare(guide.theme.title, title)
+        compare(Preferences.timesViewedThemes, 1)
+        if (data.panel) {
+            tryVerify(() => findChild(root, "savedIconsPanel") !== null)
+            const panel = findChild(root, "savedIconsPanel")
+            tryCompare(panel, "opened", true)
+            verify(onScreen(findChild(panel.contentItem, "savedNextStep")))
+            mouseClick(findChild(panel.contentItem, "alertButton:Done"))
+            tryCompare(panel, "opened", false)
+            compare(currentScreen(), guide)
+        }
+        goBack()
+        const preview = waitForScreenAtRest("DetailedThemeView")
         compare(preview.theme.title, title)
         tryCompare(Preferences, "timesViewedThemes", 2)
         verify(!findChild(preview, "enjoymentAlert").visible)
         goBack()
-        expectMyThemesToolbar()
+        const myThemes = expectMyThemesToolbar()
+        const cell = findChild(myThemes, "myThemeCell")
+        verify(onScreen(cell))
+        compare(cell.Accessible.name, title)
         compare(Preferences.timesViewedThemes, 2)
     }
 

@@ -6,7 +6,7 @@
   atspi.py first                the first-run screen: each showing control named, Get
                                 Started and Settings among them
   atspi.py road                 first run -> gallery -> a theme -> the guide -> save (the
-                                photo library allowed) -> My Themes, by pressing controls
+                                photo library allowed) -> back to My Themes, by pressing controls
                                 over AT-SPI only, checking on every screen that each
                                 showing control has a name, then that the pictures are in
                                 the library and the theme in My Themes
@@ -231,7 +231,10 @@ def road(a):
     ok = check_screen(a, "saved", ["Done", "Show in Folder"]) and ok
     ok = saved_pictures() and ok
     ok = press(a, "Done") and ok
-    # Back from the preview, My Themes lists the theme: it is installed.
+    # The first save leaves the user on the guide, whose steps come next; back from it the
+    # preview, and back from that My Themes lists the theme: it is installed.
+    ok = check_screen(a, "guide after saving", ["Save Theme to Photos", "Back"]) and ok
+    ok = press(a, "Back") and ok
     ok = check_screen(a, "preview again", ["Next", "Back"]) and ok
     ok = press(a, "Back") and ok
     ok = check_screen(a, "my themes", [title, "Add Theme"]) and ok
