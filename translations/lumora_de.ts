@@ -690,6 +690,13 @@
     </message>
 </context>
 <context>
+    <name>HoldableTile</name>
+    <message>
+        <source>Hold it or press Delete to delete it.</source>
+        <translation>Halte es gedrückt oder drücke Entf, um es zu löschen.</translation>
+    </message>
+</context>
+<context>
     <name>IconListView</name>
     <message>
         <source>Search</source>

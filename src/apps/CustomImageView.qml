@@ -123,26 +123,28 @@ ColumnLayout {
             height: 30 + 2 * 10
             objectName: "custom:" + tile.modelData.iconName
 
-            SymbolImage {
-                anchors.centerIn: parent
+            HoldableTile {
+                id: face
+                // The whole cell, as the tap took before.
+                anchors.fill: parent
                 name: tile.modelData.iconName
-                isSystemIcon: false
-                size: 30
-                color: Style.accent
-                opacity: tap.pressed ? 0.4 : 1
-            }
-            TapHandler {
-                id: tap
-                longPressThreshold: 0.5
-                dragThreshold: 10
-                onTapped: {
+                onChosen: {
                     root.selection.selectedIcon = tile.modelData.iconName
                     root.selection.isSystemIconSelected = false
                     Router.back()
                 }
-                onLongPressed: {
+                onDeleteAsked: {
                     root.iconToDelete = tile.modelData
                     root.showAlert("delete")
+                }
+
+                SymbolImage {
+                    anchors.centerIn: parent
+                    name: tile.modelData.iconName
+                    isSystemIcon: false
+                    size: 30
+                    color: Style.accent
+                    opacity: face.pressed ? 0.4 : 1
                 }
             }
         }

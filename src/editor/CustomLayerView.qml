@@ -127,16 +127,23 @@ ColumnLayout {
             width: tiles.columnWidth
             height: 65 + Style.spacing
 
-            Item {
+            HoldableTile {
+                id: face
                 objectName: "layerFace"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Style.spacing
                 width: 65
                 height: 65
+                name: tile.modelData.name
+                onChosen: root.layerChosen(tile.modelData.name)
+                onDeleteAsked: {
+                    root.layerToDelete = tile.modelData
+                    root.showAlert("delete")
+                }
 
                 SingleBackground {
                     name: tile.modelData.name
-                    opacity: tap.pressed ? 0.6 : 1
+                    opacity: face.pressed ? 0.6 : 1
                 }
                 SelectionBadge {
                     visible: tile.modelData.name === root.selectedLayer
@@ -144,21 +151,6 @@ ColumnLayout {
                     anchors.bottom: parent.bottom
                     anchors.rightMargin: -6
                     anchors.bottomMargin: -6
-                }
-                TapHandler {
-                    id: tap
-                    // The press became a hold: its release must not also choose the picture
-                    // (the handler can report a tap once the alert took the press away).
-                    property bool held: false
-                    longPressThreshold: 0.5
-                    dragThreshold: 10
-                    onPressedChanged: if (tap.pressed) tap.held = false
-                    onTapped: if (!tap.held) root.layerChosen(tile.modelData.name)
-                    onLongPressed: {
-                        tap.held = true
-                        root.layerToDelete = tile.modelData
-                        root.showAlert("delete")
-                    }
                 }
             }
         }

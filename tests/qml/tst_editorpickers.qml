@@ -209,5 +209,35 @@ Item {
             verify(findChild(section(page), "importCustomImage").visible)
 
         }
+
+        // The keyboard reaches the custom pictures as it does the built-in ones: Tab comes
+        // to one, Delete asks, Escape keeps it, Space chooses it.
+        function test_customPicturesFromTheKeyboard() {
+            let page = picker("BackgroundListView")
+            emptyLayers(page)
+            const name = importOne(page, "logo.png")
+            const face = findChild(findChild(section(page), "layer:" + name), "layerFace")
+            verify(face)
+            let reached = false
+            for (let i = 0; i < 300 && !reached; ++i) {
+                keyClick(Qt.Key_Tab)
+                reached = face.activeFocus
+            }
+            verify(reached, "Tab never reached the custom picture")
+            verify(face.visualFocus)
+            compare(face.Accessible.role, Accessible.Button)
+            compare(face.Accessible.name, name)
+            keyClick(Qt.Key_Delete)
+            const alert = findChild(section(page), "layerAlert")
+            tryCompare(alert, "opened", true)
+            compare(alert.title, "Delete Image?")
+            keyClick(Qt.Key_Escape)
+            waitGone(alert)
+            compare(section(page).viewModel.layers.length, 1)
+            face.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => currentScreen() !== page && !Router.currentStack.busy)
+            tryCompare(draft, "imageName", name)
+        }
     }
 }
