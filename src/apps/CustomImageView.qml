@@ -91,7 +91,7 @@ ColumnLayout {
     }
 
     // A picture being decoded and stored: the row says so until it is listed.
-    BusyIndicator {
+    ActivityIndicator {
         objectName: "importBusy"
         visible: store.busy
         running: store.busy

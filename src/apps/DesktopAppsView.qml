@@ -63,7 +63,7 @@ ScreenPage {
         font.pixelSize: Style.body
         text: qsTr("No installed apps were found on this desktop.")
     }
-    BusyIndicator {
+    ActivityIndicator {
         anchors.centerIn: parent
         running: apps.loading
         visible: running

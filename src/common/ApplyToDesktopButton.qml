@@ -25,7 +25,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         onClicked: DesktopIcons.apply(root.theme)
 
-        BusyIndicator {
+        ActivityIndicator {
             objectName: "applyProgress"
             running: DesktopIcons.busy
             visible: running

@@ -184,7 +184,7 @@ FocusScope {
             wrapMode: Text.Wrap
         }
     }
-    BusyIndicator {
+    ActivityIndicator {
         anchors.centerIn: grid
         running: folderModel.listing && folderModel.count === 0
         visible: running

@@ -93,7 +93,7 @@ ColumnLayout {
     }
 
     // A picture being decoded and stored: the section says so until it is listed.
-    BusyIndicator {
+    ActivityIndicator {
         objectName: "importBusy"
         visible: store.busy
         running: store.busy

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Lumora.Common
 
@@ -20,7 +19,7 @@ Alert {
 
     details: Repeater {
         model: root.files
-        delegate: Label {
+        delegate: Text {
             required property string modelData
             Layout.fillWidth: true
             text: modelData

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Lumora.Common
 
@@ -21,7 +20,7 @@ Alert {
     buttons: [{ text: qsTr("Copy Address"), role: "", action: () => Links.copyAddress(root.url) },
               { text: qsTr("OK"), role: "cancel" }]
 
-    details: Label {
+    details: Text {
         objectName: "linkFailedAddress"
         Layout.fillWidth: true
         text: String(root.url)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Lumora.Common
 
@@ -33,7 +32,7 @@ Alert {
     }
     buttons: [{ text: qsTr("OK"), role: "cancel" }]
 
-    details: Label {
+    details: Text {
         Layout.fillWidth: true
         text: root.file
         font.pixelSize: Style.caption

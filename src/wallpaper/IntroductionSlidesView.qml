@@ -87,27 +87,12 @@ ScreenPage {
         StartAddingAppsView {}
     }
 
-    // Always on its own background, so it reads over any page.
-    PageIndicator {
+    PageDots {
         objectName: "pageIndicator"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: pages.bottom
         count: pages.count
         currentIndex: pages.currentIndex
-        interactive: false
-        background: Rectangle {
-            radius: height / 2
-            color: Style.dark ? Qt.rgba(1, 1, 1, 0.15) : Qt.rgba(0, 0, 0, 0.12)
-        }
-        // The indicator hands its dots `index` through their context, which a bound
-        // component refuses; Qt 6.4's qmllint counts it as unqualified.
-        delegate: Rectangle {
-            implicitWidth: 8
-            implicitHeight: 8
-            radius: 4
-            color: Style.label
-            opacity: index === pages.currentIndex ? 0.9 : 0.3 // qmllint disable unqualified
-        }
     }
 
     RowLayout {

@@ -62,7 +62,7 @@ IntroductionPage {
                     pictureSide: 200
                     pictureRadius: 20
                     radius: 25
-                    BusyIndicator {
+                    ActivityIndicator {
                         anchors.centerIn: parent
                         running: control.importer.busy && !thumbnail.loaded
                     }
