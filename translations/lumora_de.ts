@@ -1251,6 +1251,10 @@
         <source>No file manager could open this folder. Open it yourself from the path above.</source>
         <translation>Kein Dateimanager konnte diesen Ordner öffnen. Öffne ihn selbst über den Pfad oben.</translation>
     </message>
+    <message>
+        <source>Next, follow the steps on this page to put them on your home screen.</source>
+        <translation>Folge als Nächstes den Schritten auf dieser Seite, um sie auf deinen Home-Bildschirm zu bringen.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenshotWindow</name>
