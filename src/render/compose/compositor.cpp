@@ -13,13 +13,6 @@ using IconPainter::Kind;
 
 namespace {
 
-QImage argbLayer(const QSize &size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 // The soft black shadow of the tile's mask that lifts it off a white page, with the
 // blur's room on every side.
 QImage liftShadow(const QImage &mask, double sigma, double opacity, int &pad)
@@ -29,7 +22,7 @@ QImage liftShadow(const QImage &mask, double sigma, double opacity, int &pad)
     a.fill(0);
     PixelKernels::blitAlpha(a, mask, QPoint(pad, pad));
     a = Blur::shadowAlpha(a, sigma);
-    QImage shadow = argbLayer(a.size());
+    QImage shadow = LayerPictures::transparent(a.size());
     PixelKernels::colourUnder(shadow, a, qPremultiply(qRgba(0, 0, 0, int(std::lround(255 * opacity)))));
     return shadow;
 }
@@ -65,7 +58,7 @@ Compositor::Compositor(const IconPlan &plan, QThreadPool *beside) : m_plan(plan)
         m_under.push_back({std::move(bg), tile.topLeft(), {}});
         if (!plan.foreground.isEmpty()) {
             // Fitted into the tile, and rounded with it.
-            QImage fg = argbLayer(tile.size());
+            QImage fg = LayerPictures::transparent(tile.size());
             {
                 QPainter fp(&fg);
                 LayerPictures::drawPicture(fp, LayerPictures::artwork(plan.foreground, tile.size()), fg.rect(), false);
@@ -142,7 +135,7 @@ QImage Compositor::paintedOver(QImage canvas, const GlyphLayer &glyph) const
 {
     // Painted on a copy when the ground is shared: it may be the artwork cache's own.
     if (canvas.isNull())
-        canvas = argbLayer(m_plan.canvas);
+        canvas = LayerPictures::transparent(m_plan.canvas);
     {
         QPainter p(&canvas);
         paint(p, canvas.rect(), glyph);

@@ -9,6 +9,7 @@
 #include "iconplan.h"
 #include <QImage>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -25,6 +26,8 @@ public:
     // The canvas's own first pixels: the background where it fills the canvas, premultiplied
     // ARGB of the canvas's size; null where the canvas starts transparent.
     [[nodiscard]] const QImage &ground() const { return m_ground; }
+    // The ground, handed over by a caller that paints over it in place.
+    [[nodiscard]] QImage takeGround() { return std::exchange(m_ground, QImage()); }
     // The layers under and over the glyph, for the canvas pixels in `area`, onto `p`,
     // which paints an image of the area's size.
     void paintUnder(QPainter &p, const QRect &area) const;

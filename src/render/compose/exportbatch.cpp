@@ -1,5 +1,6 @@
 #include "exportbatch.h"
 #include "drawingpool.h"
+#include "layerpictures.h"
 #include <QPainter>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -43,12 +44,11 @@ const ExportBatch::Shared &ExportBatch::shared() const
 void ExportBatch::drawShared() const
 {
     Shared &s = m_shared;
-    const Compositor &layers = s.layers.emplace(IconPlan::resolve(m_request, m_context), DrawingPool::shared());
-    s.base = layers.ground();
-    if (s.base.isNull()) {
-        s.base = QImage(layers.plan().canvas, QImage::Format_ARGB32_Premultiplied);
-        s.base.fill(Qt::transparent);
-    }
+    Compositor &made = s.layers.emplace(IconPlan::resolve(m_request, m_context), DrawingPool::shared());
+    s.base = made.takeGround();
+    const Compositor &layers = made;
+    if (s.base.isNull())
+        s.base = LayerPictures::transparent(layers.plan().canvas);
     // Drawn over in place; a picture of its own first (the ground may be shared with the
     // artwork cache), before the threads below write to it.
     (void)s.base.bits();

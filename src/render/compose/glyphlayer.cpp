@@ -3,6 +3,7 @@
 #include "glyphs.h"
 #include "layerpictures.h"
 #include "pixelkernels.h"
+#include "pngencoder.h"
 #include <QPainter>
 #include <cmath>
 #include <mutex>
@@ -203,9 +204,9 @@ void GlyphLayer::draw(QPainter &p, const QRect &area) const
     const QRect r = m_d->layer.intersected(area);
     if (r.isEmpty())
         return;
-    // A few rows at a time, through a buffer the thread keeps: it stays in the cache
+    // A band of rows at a time, through a buffer the thread keeps: it stays in the cache
     // between being made and being drawn.
-    constexpr int rowsAtOnce = 32;
+    constexpr int rowsAtOnce = PngEncoder::bandRows;
     thread_local QImage rows;
     if (rows.width() < r.width())
         rows = QImage(r.width(), rowsAtOnce, QImage::Format_ARGB32_Premultiplied);

@@ -11,13 +11,6 @@ const QString kMissingTexture = QStringLiteral("missingTexture");
 
 int px(double v) { return int(std::lround(v)); }
 
-QImage argbLayer(const QSize &size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 QImage backgroundPicture(const BackgroundPlan &plan, const QSize &size)
 {
     if (plan.source.artwork)
@@ -32,6 +25,13 @@ QImage backgroundPicture(const BackgroundPlan &plan, const QSize &size)
 }
 
 } // namespace
+
+QImage LayerPictures::transparent(const QSize &size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
 
 // Artwork is thread-safe: an export draws its background, foreground and frame on
 // several cores at once.
@@ -77,10 +77,10 @@ QImage LayerPictures::background(const BackgroundPlan &plan, const QSize &size)
         // it would give the same pixels, through another canvas as large.
         QImage filled = PictureFiles::filled(backgroundPicture(plan, size), size);
         if (filled.isNull())
-            return argbLayer(size);
+            return LayerPictures::transparent(size);
         return filled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    QImage img = argbLayer(size);
+    QImage img = LayerPictures::transparent(size);
     QPainter p(&img);
     if (plan.fill == BackgroundPlan::Fill::Stripes) {
         const qsizetype n = plan.colours.size();
@@ -101,7 +101,7 @@ QImage LayerPictures::overlay(const QString &name, const QSize &size)
     QImage img = artwork(name, size);
     if (img.isNull() || img.size() == size)
         return img;
-    QImage out = argbLayer(size);
+    QImage out = LayerPictures::transparent(size);
     QPainter p(&out);
     drawPicture(p, img, out.rect(), true);
     return out;
@@ -113,7 +113,7 @@ QImage LayerPictures::tileMask(const QSize &size, double radiusPx)
     const QString key = QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(radiusPx);
     if (std::optional<QImage> hit = cache.find(key))
         return *hit;
-    QImage img = argbLayer(size);
+    QImage img = LayerPictures::transparent(size);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);

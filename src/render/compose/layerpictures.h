@@ -7,6 +7,8 @@
 class QPainter;
 
 namespace LayerPictures {
+// A transparent premultiplied ARGB picture of `size` pixels.
+[[nodiscard]] QImage transparent(const QSize &size);
 // A named artwork at `size` pixels, premultiplied; null when unknown.
 [[nodiscard]] QImage artwork(const QString &name, const QSize &size);
 // `img` inside `box`, proportions kept, premultiplied.
