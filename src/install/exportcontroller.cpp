@@ -284,6 +284,7 @@ void ExportController::saveNextInOrder()
     if (!r.error.isEmpty() || r.png.isEmpty()) {
         const bool unreadable = !r.error.isEmpty();
         recordSaved(Saved{i, unreadable ? r.error : QStringLiteral("the picture could not be drawn"), {}, unreadable});
+        goOn(false);
         return;
     }
     m_saving = true;
@@ -308,6 +309,9 @@ void ExportController::takeSaved()
         return; // taken already, by a Cancel
     m_saving = false;
     recordSaved(*saved);
+    // Handed on at once: this is a turn of its own, the saving thread's news, so a Cancel
+    // or a redraw waiting behind it still comes first.
+    goOn(true);
 }
 
 void ExportController::recordSaved(const Saved &saved)
@@ -323,12 +327,16 @@ void ExportController::recordSaved(const Saved &saved)
     }
     ++m_done;
     emit progressChanged();
+}
+
+void ExportController::goOn(bool now)
+{
     if (m_state != Exporting || m_stop->load())
         return;
     startPictures();
     if (m_nextToSave < m_total) {
         if (nextIsReady())
-            scheduleSave();
+            now ? saveNextInOrder() : scheduleSave();
         return;
     }
     syncSaved();

@@ -158,6 +158,9 @@ private:
     // The saving thread's outcome, on this thread.
     void takeSaved();
     void recordSaved(const Saved &saved);
+    // Starts more pictures and saves the next: now, or (after one that failed without the
+    // saving thread) in a turn of its own; after the last one, the sync.
+    void goOn(bool now);
     // After the last picture: syncs them all on the saving thread, then completes.
     void syncSaved();
     void onSynced();
