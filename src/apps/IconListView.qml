@@ -129,6 +129,10 @@ ScreenPage {
         }
     }
 
+    PictureDropArea {
+        onPictureDropped: picture => custom.importDropped(picture)
+    }
+
     ColumnLayout {
         objectName: "noResults"
         visible: root.searching && root.results.count === 0

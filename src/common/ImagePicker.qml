@@ -43,6 +43,15 @@ Item {
         else
             root.closed()
     }
+    // Goes away without a pick, when it is up: a picture came another way (a drop).
+    function dismiss() {
+        if (!root.showing)
+            return
+        root.image = ""
+        if (dialog.visible)
+            dialog.close()
+        root.finish()
+    }
     function browse() {
         if (PictureBrowser.available) {
             root.browsing = true

@@ -22,6 +22,7 @@ PickerScreen {
 
     extras: [
         CustomLayerView {
+            id: layers
             objectName: "customLayers"
             selectedLayer: root.selection
             Layout.fillWidth: true
@@ -34,4 +35,8 @@ PickerScreen {
             }
         }
     ]
+
+    PictureDropArea {
+        onPictureDropped: picture => layers.importDropped(picture)
+    }
 }

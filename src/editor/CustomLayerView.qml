@@ -43,6 +43,11 @@ ColumnLayout {
             store.importPicture(root.inputImage)
         root.inputImage = ""
     }
+    // A picture dropped on the picker: imported as one picked in the chooser would be.
+    function importDropped(picture: url) {
+        picker.dismiss()
+        store.importPicture(picture)
+    }
     function answerImport(answer) {
         if (answer.alert !== "") {
             root.refusalMessage = answer.message ?? ""

@@ -15,6 +15,13 @@ Item {
     implicitHeight: button.implicitHeight
 
     onShowingImagePickerChanged: if (root.showingImagePicker) picker.open()
+
+    // A picture dropped on the screen: imported as one picked in the chooser would be.
+    function importDropped(picture: url) {
+        picker.dismiss()
+        root.chosenImage = ""
+        root.chosenImage = picture
+    }
     onChosenImageChanged: control.run(root.chosenImage)
 
     ProminentButton {

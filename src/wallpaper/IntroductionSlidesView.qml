@@ -135,6 +135,16 @@ ScreenPage {
         }
     }
 
+    // On the wallpaper page a picture dropped on the window is imported, as one picked.
+    PictureDropArea {
+        enabled: root.currentPage === 1
+        onPictureDropped: picture => {
+            picker.dismiss()
+            root.userWallpaper = ""
+            root.userWallpaper = picture
+        }
+    }
+
     ImagePicker {
         id: picker
         objectName: "imagePicker"

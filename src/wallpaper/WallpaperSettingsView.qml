@@ -54,4 +54,8 @@ ScreenPage {
             }
         }
     }
+
+    PictureDropArea {
+        onPictureDropped: picture => chooser.importDropped(picture)
+    }
 }
