@@ -1117,7 +1117,7 @@
     </message>
 </context>
 <context>
-    <name>PortalPictureBrowser</name>
+    <name>PortalFileBrowser</name>
     <message>
         <source>Pictures</source>
         <translation>Bilder</translation>

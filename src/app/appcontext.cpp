@@ -27,7 +27,7 @@ void AppContext::startUp(const AppOptions &options, bool uiFonts)
     photos = std::make_unique<FolderPhotoLibrary>(
         location.photoLibraryDir(), QDir(location.dataDir()).filePath(QStringLiteral("photo-access.json")), options.photoAccess);
     opener = std::make_unique<DesktopUrlOpener>();
-    pictureBrowser = std::make_unique<PortalPictureBrowser>();
+    fileBrowser = std::make_unique<PortalFileBrowser>();
     addresses = std::make_unique<LinkAddresses>();
     documents = std::make_unique<DocumentLibrary>();
     appInfo = std::make_unique<AppInfo>();

@@ -15,7 +15,7 @@
 #include "hapticmanager.h"
 #include "photolibrary.h"
 #include "urlopener.h"
-#include "picturebrowser.h"
+#include "filebrowser.h"
 #include "iconcatalog.h"
 #include "infodictionary.h"
 #include "jsonlists.h"
@@ -49,7 +49,7 @@ struct AppContext {
     std::unique_ptr<HapticManager> haptics;
     std::unique_ptr<PhotoLibrary> photos;
     std::unique_ptr<UrlOpener> opener;
-    std::unique_ptr<PictureBrowser> pictureBrowser;
+    std::unique_ptr<FileBrowser> fileBrowser;
     std::unique_ptr<LinkAddresses> addresses;
     std::unique_ptr<DocumentLibrary> documents;
     std::unique_ptr<AppInfo> appInfo;

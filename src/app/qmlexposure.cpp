@@ -18,7 +18,7 @@ void exposeToQml(AppContext &context)
     DesktopIconsSingleton::instance = context.desktopIcons.get();
     HapticsSingleton::instance = context.haptics.get();
     LinksSingleton::instance = context.opener.get();
-    PictureBrowserSingleton::instance = context.pictureBrowser.get();
+    FileBrowserSingleton::instance = context.fileBrowser.get();
     AddressesSingleton::instance = context.addresses.get();
     DocumentsSingleton::instance = context.documents.get();
     AppInfoSingleton::instance = context.appInfo.get();

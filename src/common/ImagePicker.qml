@@ -53,9 +53,9 @@ Item {
         root.finish()
     }
     function browse() {
-        if (PictureBrowser.available) {
+        if (FileBrowser.available) {
             root.browsing = true
-            PictureBrowser.open(qsTr("Choose a Picture"), root.folder)
+            FileBrowser.open(qsTr("Choose a Picture"), root.folder)
             return
         }
         if (!root.checked)
@@ -106,7 +106,7 @@ Item {
     }
 
     Connections {
-        target: PictureBrowser
+        target: FileBrowser
         enabled: root.browsing
         function onChosen(file) { root.pick(file) }
         // Back to the sheet; a chooser that failed says nothing more than a dismissal

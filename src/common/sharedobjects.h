@@ -12,7 +12,7 @@
 #include "hapticmanager.h"
 #include "photolibrary.h"
 #include "urlopener.h"
-#include "picturebrowser.h"
+#include "filebrowser.h"
 #include "iconcatalog.h"
 #include "jsonlists.h"
 #include "linkaddresses.h"
@@ -100,10 +100,10 @@ struct LinksSingleton : SharedInstance<UrlOpener> {
     QML_SINGLETON
 };
 
-struct PictureBrowserSingleton : SharedInstance<PictureBrowser> {
+struct FileBrowserSingleton : SharedInstance<FileBrowser> {
     Q_GADGET
-    QML_FOREIGN(PictureBrowser)
-    QML_NAMED_ELEMENT(PictureBrowser)
+    QML_FOREIGN(FileBrowser)
+    QML_NAMED_ELEMENT(FileBrowser)
     QML_SINGLETON
 };
 

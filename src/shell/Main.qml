@@ -13,6 +13,27 @@ ApplicationWindow {
     // A right-to-left language (or -reverse) mirrors every screen, covers and alerts too.
     LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
+    // What the toolkit draws itself (its file dialog where the desktop has no chooser of
+    // its own, the full colour dialog) takes the app's colours, dark ones in dark mode.
+    palette.window: Style.groupedBackground
+    palette.windowText: Style.label
+    palette.base: Style.elevatedBackground
+    palette.alternateBase: Style.secondaryFill
+    palette.text: Style.label
+    palette.placeholderText: Style.placeholder
+    palette.button: Style.secondaryFill
+    palette.buttonText: Style.label
+    palette.brightText: Style.onTint
+    palette.highlight: Style.accent
+    palette.highlightedText: Style.onTint
+    palette.link: Style.accent
+    palette.light: Style.elevatedBackground
+    palette.midlight: Style.secondaryFill
+    palette.mid: Style.separator
+    palette.dark: Style.secondaryLabel
+    palette.shadow: Style.liftShadow
+    palette.toolTipBase: Style.menuBackground
+    palette.toolTipText: Style.label
 
     // Every screen but the root ones is opened by name; their code loads in the
     // background once the window shows, so that the first frame waits only for the root.

@@ -55,9 +55,9 @@ void QmlTestFixture::prepare(QQmlEngine *engine)
     auto opener = std::make_unique<RecordingUrlOpener>(QStringList{QStringLiteral("https"), QStringLiteral("mailto")});
     m_opener = opener.get();
     context->opener = std::move(opener);
-    auto browser = std::make_unique<RecordingPictureBrowser>();
+    auto browser = std::make_unique<RecordingFileBrowser>();
     m_browser = browser.get();
-    context->pictureBrowser = std::move(browser);
+    context->fileBrowser = std::move(browser);
     // A desktop of its own under the data folder, of a kind no switch is known for, so that
     // nothing here reads or changes the desktop the tests run on.
     XdgEnvironment xdg;
@@ -285,22 +285,41 @@ void QmlTestFixture::setOpenableSchemes(const QStringList &schemes)
     m_opener->setOpenableSchemes(schemes);
 }
 
-void QmlTestFixture::setPictureBrowserAvailable(bool on)
+void QmlTestFixture::setFileBrowserAvailable(bool on)
 {
     m_browser->setAvailable(on);
 }
 
-QStringList QmlTestFixture::pictureBrowserOpenings() const
+QStringList QmlTestFixture::fileBrowserOpenings() const
 {
-    return m_browser->titles();
+    QStringList titles;
+    for (const FileBrowser::Request &r : m_browser->requests())
+        titles << r.title;
+    return titles;
 }
 
-void QmlTestFixture::answerPictureBrowser(const QUrl &file)
+QVariantList QmlTestFixture::fileBrowserRequests() const
+{
+    QVariantList out;
+    for (const FileBrowser::Request &r : m_browser->requests()) {
+        const QString kind = r.kind == FileBrowser::Request::Kind::Save   ? QStringLiteral("save")
+                             : r.kind == FileBrowser::Request::Kind::Open ? QStringLiteral("open")
+                                                                          : QStringLiteral("picture");
+        out << QVariantMap{{QStringLiteral("kind"), kind},
+                           {QStringLiteral("title"), r.title},
+                           {QStringLiteral("folder"), r.folder},
+                           {QStringLiteral("suggestedName"), r.suggestedName},
+                           {QStringLiteral("nameFilters"), r.nameFilters}};
+    }
+    return out;
+}
+
+void QmlTestFixture::answerFileBrowser(const QUrl &file)
 {
     emit m_browser->chosen(file);
 }
 
-void QmlTestFixture::cancelPictureBrowser()
+void QmlTestFixture::cancelFileBrowser()
 {
     emit m_browser->cancelled({});
 }

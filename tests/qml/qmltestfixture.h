@@ -19,7 +19,7 @@
 #include <QQuickWindow>
 class RecordingPhotoLibrary;
 class RecordingUrlOpener;
-class RecordingPictureBrowser;
+class RecordingFileBrowser;
 class RecordingAnalyticsClient;
 
 class QmlTestFixture : public QObject
@@ -71,10 +71,12 @@ public:
     // What the link opener can open, by scheme ("shortcuts", "https", "file" for folders).
     Q_INVOKABLE void setOpenableSchemes(const QStringList &schemes);
     // The desktop's file chooser: whether there is one, what opened it, and its answer.
-    Q_INVOKABLE void setPictureBrowserAvailable(bool on);
-    Q_INVOKABLE QStringList pictureBrowserOpenings() const;
-    Q_INVOKABLE void answerPictureBrowser(const QUrl &file);
-    Q_INVOKABLE void cancelPictureBrowser();
+    Q_INVOKABLE void setFileBrowserAvailable(bool on);
+    Q_INVOKABLE QStringList fileBrowserOpenings() const;
+    // Each request: kind ("picture", "open" or "save"), title, folder, suggestedName, nameFilters.
+    Q_INVOKABLE QVariantList fileBrowserRequests() const;
+    Q_INVOKABLE void answerFileBrowser(const QUrl &file);
+    Q_INVOKABLE void cancelFileBrowser();
     // A fresh folder holding copies of `files`, the first the newest; its URL.
     Q_INVOKABLE QUrl makePictureFolder(const QList<QUrl> &files);
     // Saved lists: the first n sample apps; no installed theme.
@@ -127,7 +129,7 @@ private:
     std::unique_ptr<AppContext> m_context;
     RecordingPhotoLibrary *m_photos = nullptr;
     RecordingUrlOpener *m_opener = nullptr;
-    RecordingPictureBrowser *m_browser = nullptr;
+    RecordingFileBrowser *m_browser = nullptr;
     RecordingAnalyticsClient *m_analytics = nullptr;
 };
 

@@ -143,7 +143,7 @@ AppTestCase {
         const picker = findChild(library, "imagePicker")
         picker.chooserImplementation = Qt.resolvedUrl("data/ChooserWithMissingModule.qml")
         // Without the desktop's chooser, Browse… falls back on the toolkit's.
-        Fixture.setPictureBrowserAvailable(false)
+        Fixture.setFileBrowserAvailable(false)
         ignoreWarning(/Error loading the picture chooser: .*Lumora\.NotInstalled/)
         click(scrollTo(library, "importCustomIcon"))
         tryVerify(() => picker.showing)

@@ -34,14 +34,28 @@ Item {
         function fileUrl(name) { return "file://" + outDir + "/" + name }
 
         function init() {
+            Fixture.clearRecords()
             Navigation.popToRoot()
             Fixture.clearFavorites()
             Fixture.setApps(2)
         }
 
-        // The chooser comes up for real and is cancelled; then it does what it does when
-        // the user names `file`.
+        // The desktop's chooser is asked, for this chooser's kind of file, and the user names
+        // `file` there.
         function choose(chooser, file) {
+            tryVerify(() => chooser.showing, 3000, "the chooser did not open")
+            const asked = Fixture.fileBrowserRequests()
+            verify(asked.length > 0, "the desktop's chooser was not asked")
+            const last = asked[asked.length - 1]
+            compare(last.kind, chooser.saving ? "save" : "open")
+            compare(last.title, chooser.title)
+            compare(last.nameFilters, chooser.nameFilters.concat(["All files (*)"]))
+            Fixture.answerFileBrowser(file)
+            tryVerify(() => !chooser.showing)
+        }
+        // Without the desktop's chooser the toolkit's own comes up for real and is
+        // cancelled; then it does what it does when the user names `file`.
+        function chooseInTheDialog(chooser, file) {
             tryVerify(() => chooser.showing, 3000, "the chooser did not open")
             const cancel = findShown(window.Overlay.overlay, item => item.text === "Cancel" && "pressed" in item)
             verify(cancel, "the chooser has no Cancel button")
@@ -66,6 +80,38 @@ Item {
             const alert = findChild(page, "themeSharedAlert")
             waitShown(alert)
             return alert
+        }
+
+        // Saving asks the desktop for a name: the suggested one, in the Documents folder,
+        // with the theme files' filter first. Dismissing it saves nothing.
+        function test_shareAsksTheDesktopForAName() {
+            const page = openMyTheme()
+            click(findChild(page, "shareThemeButton"))
+            const chooser = findChild(page, "shareChooser")
+            tryVerify(() => chooser.showing)
+            const asked = Fixture.fileBrowserRequests()
+            compare(asked.length, 1)
+            compare(asked[0].kind, "save")
+            compare(asked[0].suggestedName, "Ocean.lumoratheme")
+            compare(String(asked[0].folder), String(chooser.folder))
+            compare(asked[0].nameFilters[0], "Theme files (*.lumoratheme)")
+            Fixture.cancelFileBrowser()
+            tryVerify(() => !chooser.showing)
+            verify(!findChild(page, "themeSharedAlert").visible)
+        }
+
+        // Where there is no desktop chooser, the toolkit's dialog names the file.
+        function test_shareWithoutTheDesktopsChooser() {
+            Fixture.setFileBrowserAvailable(false)
+            const page = openMyTheme()
+            click(findChild(page, "shareThemeButton"))
+            chooseInTheDialog(findChild(page, "shareChooser"), fileUrl("Ocean-dialog"))
+            const alert = findChild(page, "themeSharedAlert")
+            waitShown(alert)
+            verify(alertMessage(alert).text.includes("Ocean-dialog.lumoratheme"), alertMessage(alert).text)
+            compare(Fixture.fileBrowserRequests(), [])
+            click(alertButton(alert, "OK"))
+            waitGone(alert)
         }
 
         function test_shareThenOpenOnTheFirstRunScreen() {

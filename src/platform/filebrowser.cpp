@@ -1,4 +1,4 @@
-#include "picturebrowser.h"
+#include "filebrowser.h"
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -8,6 +8,7 @@
 #include <QDBusPendingReply>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QWindow>
 
 namespace {
@@ -54,15 +55,15 @@ const QDBusArgument &operator>>(const QDBusArgument &arg, ChooserFilter &filter)
 
 Q_DECLARE_METATYPE(ChooserFilter)
 
-PortalPictureBrowser::PortalPictureBrowser(const QDBusConnection &bus, QObject *parent)
-    : PictureBrowser(parent), m_bus(bus)
+PortalFileBrowser::PortalFileBrowser(const QDBusConnection &bus, QObject *parent)
+    : FileBrowser(parent), m_bus(bus)
 {
     qDBusRegisterMetaType<std::pair<uint, QString>>();
     qDBusRegisterMetaType<ChooserFilter>();
     qDBusRegisterMetaType<ChooserFilters>();
 }
 
-bool PortalPictureBrowser::available() const
+bool PortalFileBrowser::available() const
 {
     // Asked when the user presses Browse, not at start-up: the portal is often started
     // on demand by the bus, which counts as there.
@@ -75,7 +76,54 @@ bool PortalPictureBrowser::available() const
     return activatable.isValid() && activatable.value().contains(service);
 }
 
-void PortalPictureBrowser::open(const QString &title, const QUrl &folder)
+namespace {
+// "Theme files (*.lumoratheme *.zip)" as the portal's filter: its name and its globs.
+ChooserFilter filterFrom(const QString &nameFilter)
+{
+    static const QRegularExpression form(QStringLiteral("^(.*?)\\s*\\(([^)]*)\\)\\s*$"));
+    const QRegularExpressionMatch m = form.match(nameFilter);
+    ChooserFilter filter{m.hasMatch() ? m.captured(1) : nameFilter, {}};
+    for (const QString &glob : (m.hasMatch() ? m.captured(2) : nameFilter).split(u' ', Qt::SkipEmptyParts))
+        filter.patterns.append({0u, glob});
+    return filter;
+}
+
+QByteArray pathBytes(const QUrl &folder)
+{
+    // A path of bytes ending in a nul.
+    QByteArray bytes = QFile::encodeName(folder.toLocalFile());
+    bytes.append('\0');
+    return bytes;
+}
+} // namespace
+
+QDBusMessage PortalFileBrowser::call(const Request &request, const QString &parentWindow, const QString &token)
+{
+    ChooserFilters filters;
+    if (request.kind == Request::Kind::Picture)
+        filters.append({tr("Pictures"), {{1u, QStringLiteral("image/png")}, {1u, QStringLiteral("image/jpeg")}}});
+    for (const QString &nameFilter : request.nameFilters)
+        filters.append(filterFrom(nameFilter));
+    QVariantMap options{
+        {QStringLiteral("handle_token"), token},
+        {QStringLiteral("modal"), true},
+    };
+    if (!filters.isEmpty()) {
+        options.insert(QStringLiteral("filters"), QVariant::fromValue(filters));
+        options.insert(QStringLiteral("current_filter"), QVariant::fromValue(filters.first()));
+    }
+    if (request.folder.isLocalFile())
+        options.insert(QStringLiteral("current_folder"), pathBytes(request.folder));
+    const bool saving = request.kind == Request::Kind::Save;
+    if (saving && !request.suggestedName.isEmpty())
+        options.insert(QStringLiteral("current_name"), request.suggestedName);
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface,
+                                                          saving ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
+    message << parentWindow << request.title << options;
+    return message;
+}
+
+void PortalFileBrowser::request(const Request &request)
 {
     stopListening();
     // The request object's path is known before the call, from our bus name and the
@@ -85,25 +133,11 @@ void PortalPictureBrowser::open(const QString &title, const QUrl &folder)
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     listen(QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token));
 
-    ChooserFilters filters{{tr("Pictures"), {{1u, QStringLiteral("image/png")}, {1u, QStringLiteral("image/jpeg")}}}};
-    QVariantMap options{
-        {QStringLiteral("handle_token"), token},
-        {QStringLiteral("modal"), true},
-        {QStringLiteral("filters"), QVariant::fromValue(filters)},
-    };
-    if (folder.isLocalFile()) {
-        // A path of bytes ending in a nul.
-        QByteArray bytes = QFile::encodeName(folder.toLocalFile());
-        bytes.append('\0');
-        options.insert(QStringLiteral("current_folder"), bytes);
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("OpenFile"));
     // Named so the chooser stays above our window; only X11 has ids the portal takes.
     QString parent;
     if (QWindow *window = QGuiApplication::focusWindow(); window && QGuiApplication::platformName() == u"xcb")
         parent = QStringLiteral("x11:%1").arg(window->winId(), 0, 16);
-    call << parent << title << options;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call(request, parent, token)), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
         QDBusPendingReply<QDBusObjectPath> reply = *watcher;
@@ -118,7 +152,7 @@ void PortalPictureBrowser::open(const QString &title, const QUrl &folder)
     });
 }
 
-QUrl PortalPictureBrowser::chosenFile(uint response, const QVariantMap &results)
+QUrl PortalFileBrowser::chosenFile(uint response, const QVariantMap &results)
 {
     if (response != 0)
         return {};
@@ -126,7 +160,7 @@ QUrl PortalPictureBrowser::chosenFile(uint response, const QVariantMap &results)
     return uris.isEmpty() ? QUrl() : QUrl(uris.first());
 }
 
-void PortalPictureBrowser::responded(uint response, const QVariantMap &results)
+void PortalFileBrowser::responded(uint response, const QVariantMap &results)
 {
     stopListening();
     const QUrl file = chosenFile(response, results);
@@ -136,7 +170,7 @@ void PortalPictureBrowser::responded(uint response, const QVariantMap &results)
         emit cancelled(response == 2 ? tr("The file chooser closed unexpectedly.") : QString());
 }
 
-void PortalPictureBrowser::listen(const QString &requestPath)
+void PortalFileBrowser::listen(const QString &requestPath)
 {
     stopListening();
     m_request = requestPath;
@@ -144,7 +178,7 @@ void PortalPictureBrowser::listen(const QString &requestPath)
                   this, SLOT(responded(uint, QVariantMap)));
 }
 
-void PortalPictureBrowser::stopListening()
+void PortalFileBrowser::stopListening()
 {
     if (m_request.isEmpty())
         return;
