@@ -131,9 +131,10 @@ void Compositor::paint(QPainter &p, const QRect &area, const GlyphLayer &glyph) 
     paintOver(p, area);
 }
 
-QImage Compositor::paintedOver(QImage canvas, const GlyphLayer &glyph) const
+QImage Compositor::picture(const GlyphLayer &glyph) &&
 {
-    // Painted on a copy when the ground is shared: it may be the artwork cache's own.
+    // Detached as it is painted on when shared: it may be the artwork cache's own.
+    QImage canvas = std::move(m_ground);
     if (canvas.isNull())
         canvas = LayerPictures::transparent(m_plan.canvas);
     {
@@ -142,16 +143,6 @@ QImage Compositor::paintedOver(QImage canvas, const GlyphLayer &glyph) const
     }
     canvas.setDevicePixelRatio(m_plan.scale);
     return canvas;
-}
-
-QImage Compositor::picture(const GlyphLayer &glyph) const &
-{
-    return paintedOver(m_ground, glyph);
-}
-
-QImage Compositor::picture(const GlyphLayer &glyph) &&
-{
-    return paintedOver(std::move(m_ground), glyph);
 }
 
 QImage Compositor::compose(const IconPlan &plan)

@@ -23,10 +23,9 @@ public:
     explicit Compositor(const IconPlan &plan, QThreadPool *beside = nullptr);
 
     [[nodiscard]] const IconPlan &plan() const { return m_plan; }
-    // The canvas's own first pixels: the background where it fills the canvas, premultiplied
-    // ARGB of the canvas's size; null where the canvas starts transparent.
-    [[nodiscard]] const QImage &ground() const { return m_ground; }
-    // The ground, handed over by a caller that paints over it in place.
+    // The canvas's own first pixels, handed over to a caller that paints over them in place:
+    // the background where it fills the canvas, premultiplied ARGB of the canvas's size;
+    // null where the canvas starts transparent.
     [[nodiscard]] QImage takeGround() { return std::exchange(m_ground, QImage()); }
     // The layers under and over the glyph, for the canvas pixels in `area`, onto `p`,
     // which paints an image of the area's size.
@@ -34,9 +33,8 @@ public:
     void paintOver(QPainter &p, const QRect &area) const;
     // Everything over the ground, the glyph between, for `area` onto `p`.
     void paint(QPainter &p, const QRect &area, const GlyphLayer &glyph) const;
-    // The plan's whole picture, device pixel ratio = the plan's scale; the second form
-    // paints over the ground itself instead of a copy.
-    [[nodiscard]] QImage picture(const GlyphLayer &glyph) const &;
+    // The plan's whole picture, device pixel ratio = the plan's scale, painted over the
+    // ground itself.
     [[nodiscard]] QImage picture(const GlyphLayer &glyph) &&;
 
     // The picture of a plan, composed afresh.
@@ -50,7 +48,6 @@ private:
         std::function<void(QPainter &)> painted;
     };
     static void paintLayers(QPainter &p, const QRect &area, const std::vector<Layer> &layers);
-    [[nodiscard]] QImage paintedOver(QImage canvas, const GlyphLayer &glyph) const;
 
     IconPlan m_plan;
     QImage m_ground;

@@ -85,12 +85,8 @@ struct IconPlan {
     [[nodiscard]] static IconPlan resolve(const IconPainter::Request &request, const RenderContext &context);
     // Every field, written so that plans that differ have keys that differ.
     [[nodiscard]] QByteArray key() const;
-    [[nodiscard]] bool hasBackground() const
-    {
-        return kind == IconPainter::Kind::Tile || kind == IconPainter::Kind::Export;
-    }
 
-    // The background of `theme` at any size (`folder` for its imported layers).
+    // The background of `theme`, at any size.
     [[nodiscard]] static BackgroundPlan resolveBackground(const Theme &theme, const RenderContext &context);
     [[nodiscard]] static GlyphSource resolveGlyph(const QString &name, bool isSystemIcon, const RenderContext &context);
     // Room a request needs around its side so that no shadow is cut (points).
