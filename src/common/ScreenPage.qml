@@ -155,7 +155,11 @@ Page {
 
     Item {
         id: body
-        anchors.fill: parent
+        // The room under the bar, whether or not the bar is shown: a page hidden under
+        // another screen is laid out without its bar, and a list that grew for that
+        // moment came back scrolled elsewhere (clamped to the taller view's end).
+        width: parent.width
+        height: Math.max(0, root.availableHeight - (root.header ? root.header.implicitHeight + root.spacing : 0))
         // Scrolled content never draws over the bar.
         clip: true
 

@@ -94,6 +94,23 @@ Item {
         AppTextField { x: 10; y: 10; width: 250; placeholderText: "Search"; symbol: "magnifyingglass" }
     }
 
+    Component {
+        id: pageWithList
+        ScreenPage {
+            property alias list: list
+            width: 393
+            height: 600
+            largeTitle: false
+            title: "Page"
+            ListView {
+                id: list
+                anchors.fill: parent
+                model: 40
+                delegate: Rectangle { width: 393; height: 50; color: "red" }
+            }
+        }
+    }
+
     AppTestCase {
         name: "Controls"
 
@@ -429,6 +446,24 @@ Item {
 
         // The clear control shows with text, empties the field under a click and tells the
         // owner as an edit would; then it hides again.
+        // A page hidden under another screen keeps its content's room: a list scrolled to
+        // its end comes back there, not clamped to a view that grew by the bar meanwhile.
+        function test_hiddenPageKeepsItsListWhereItWas() {
+            const page = createTemporaryObject(pageWithList, root)
+            const list = page.list
+            waitForRendering(page)
+            list.positionViewAtEnd()
+            const end = list.contentY
+            const height = list.height
+            verify(height < page.height)
+            page.visible = false
+            compare(list.height, height)
+            page.visible = true
+            waitForRendering(page)
+            compare(list.height, height)
+            compare(list.contentY, end)
+        }
+
         function test_textFieldClearControl() {
             const field = createTemporaryObject(clearableField, root)
             const edits = createTemporaryObject(signalSpy, root, { target: field, signalName: "textEdited" })
