@@ -31,7 +31,10 @@ struct SharedInstance {
     static inline T *instance = nullptr;
     static T *create(QQmlEngine *, QJSEngine *)
     {
-        Q_ASSERT_X(instance, "SharedInstance", "shared object used before it was set");
+        // In every build: a null here would only surface later as a binding's
+        // "cannot read property of null", far from the object that was never handed in.
+        if (!instance)
+            qFatal("%s used in QML before its shared object was set", T::staticMetaObject.className());
         QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
         return instance;
     }

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -19,6 +20,8 @@ class TestPhotoAccessPrompt : public QObject
     Q_OBJECT
 
     struct Shown {
+        // Declared first so that it outlives the engine whose Style reads it.
+        std::unique_ptr<DeviceProfile> device;
         std::unique_ptr<QQmlEngine> engine;
         std::unique_ptr<QObject> window;
         QObject *prompt = nullptr;
@@ -27,6 +30,8 @@ class TestPhotoAccessPrompt : public QObject
     Shown show()
     {
         Shown s;
+        s.device = std::make_unique<DeviceProfile>();
+        DeviceSingleton::instance = s.device.get();
         s.engine = std::make_unique<QQmlEngine>();
         s.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(s.engine.get());
@@ -53,6 +58,10 @@ class TestPhotoAccessPrompt : public QObject
     }
 
 private slots:
+    // The prompt is drawn in the app's style from the shared objects; one it reads that
+    // was never handed in shows up as a warning, not as a wrong answer.
+    void init() { QTest::failOnWarning(QRegularExpression(u".+"_qs)); }
+
     void answers_data()
     {
         QTest::addColumn<QByteArray>("button");
