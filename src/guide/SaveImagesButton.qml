@@ -32,12 +32,18 @@ Item {
     // Wide enough for the progress and its Cancel while saving (the glass button fits its label).
     implicitWidth: root.exporting ? Math.max(button.implicitWidth, progressRow.implicitWidth + 2 * Style.margin)
                                   : button.implicitWidth
-    implicitHeight: button.implicitHeight
+    // The note after a Cancel takes room of its own above the button, so whatever stands
+    // above this item moves up rather than under it.
+    readonly property real noteRoom: stoppedText.visible ? stoppedText.height + 8 : 0
+    implicitHeight: root.noteRoom + button.implicitHeight
 
     ProminentBarButton {
         id: button
         objectName: "saveButton"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: button.implicitHeight
         // On the glass style the label keeps its own size with the default margin.
         glassWidth: 0
         glassHeight: Style.headline + 4 + 2 * Style.margin
@@ -52,7 +58,7 @@ Item {
         id: progress
         objectName: "saveProgress"
         visible: root.exporting
-        anchors.fill: parent
+        anchors.fill: button
         radius: Device.usesGlass ? height / 2 : 13
         color: Style.secondaryFill
         clip: true
@@ -109,10 +115,10 @@ Item {
 
     // Above the button, in the guide's small print.
     Text {
+        id: stoppedText
         objectName: "saveStoppedText"
         visible: root.stoppedNote !== "" && !root.exporting
-        anchors.bottom: parent.top
-        anchors.bottomMargin: 8
+        anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.max(parent.width, 280)
         text: root.stoppedNote

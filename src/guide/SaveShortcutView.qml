@@ -24,13 +24,22 @@ ScreenPage {
     // No display mode of its own: the bar's automatic mode follows the inline preview.
     largeTitle: false
 
+    // The steps scroll in the room above the buttons and are cut at its edge, so no
+    // step is ever drawn under them.
     ScrollView {
         id: scroll
-        anchors.fill: parent
+        objectName: "guideSteps"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: footer.top
+        anchors.bottomMargin: Style.spacing
         contentWidth: availableWidth
+        clip: true
         ScrollBar.vertical: AppScrollBar {
+            id: scrollBar
             parent: scroll
-            x: scroll.width - width
+            x: scroll.mirrored ? 0 : scroll.width - width
             y: scroll.topPadding
             height: scroll.availableHeight
         }
@@ -73,12 +82,20 @@ ScreenPage {
                     }
                 }
             }
-            // Lets the last step scroll clear of the save button.
-            Item {
-                objectName: "guideEndSpacer"
-                Layout.fillWidth: true
-                implicitHeight: 90 + applyButton.height + Style.spacing
-            }
+        }
+    }
+
+    // Where the steps are cut while more of them lie below: they fade into the page
+    // rather than stop at a hard line.
+    Rectangle {
+        anchors.left: scroll.left
+        anchors.right: scroll.right
+        anchors.bottom: scroll.bottom
+        height: 24
+        visible: scrollBar.size < 1 && scrollBar.position + scrollBar.size < 0.999
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(Style.background.r, Style.background.g, Style.background.b, 0) }
+            GradientStop { position: 1; color: Style.background }
         }
     }
 
@@ -87,21 +104,31 @@ ScreenPage {
         objectName: "photoAccessPrompt"
     }
 
-    ApplyToDesktopButton {
-        id: applyButton
-        anchors.bottom: saveButton.top
-        anchors.bottomMargin: Style.spacing
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 2 * Style.margin
-        theme: root.theme
-    }
-
-    SaveImagesButton {
-        id: saveButton
-        anchors.horizontalCenter: parent.horizontalCenter
+    // The apply and, at the bottom, the save: the steps end above them.
+    ColumnLayout {
+        id: footer
+        objectName: "guideButtons"
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.leftMargin: Style.margin
+        anchors.rightMargin: Style.margin
         anchors.bottomMargin: 5
-        width: Device.usesGlass ? implicitWidth : parent.width - 2 * Style.margin
-        theme: root.theme
+        spacing: Style.spacing
+
+        ApplyToDesktopButton {
+            id: applyButton
+            Layout.fillWidth: true
+            // A long outcome leaves the steps most of the page.
+            outcomeMaximumHeight: root.height / 3
+            theme: root.theme
+        }
+        SaveImagesButton {
+            id: saveButton
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: !Device.usesGlass
+            Layout.maximumWidth: footer.width
+            theme: root.theme
+        }
     }
 }

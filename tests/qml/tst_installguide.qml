@@ -11,7 +11,8 @@ TestCase {
     when: windowShown
     // Screens made here are parented to the test case, so it must be shown.
     visible: true
-    width: 393
+    // Room for a tablet's guide too.
+    width: 820
     height: 852
 
     Component {
@@ -101,7 +102,6 @@ TestCase {
         // Each step is drawn once: the kind a step is not stays hidden.
         for (let i = 0; i < 9; ++i)
             compare(shownTexts(view, steps[i].text), 1, "step " + i)
-        verify(findChild(view, "guideEndSpacer").height >= 90)
     }
 
     function shownTexts(item, text) {
@@ -109,6 +109,101 @@ TestCase {
         for (let i = 0; i < item.children.length; ++i)
             n += shownTexts(item.children[i], text)
         return n
+    }
+
+    // The steps scroll above the apply and save buttons and are never drawn under them:
+    // neither at rest, where the last steps lie below the fold, nor scrolled to the end,
+    // where the last one stands wholly above the buttons. German is the longest wording;
+    // 320 × 400 the smallest window; a cancelled save adds its note above the save button.
+    function test_stepsClearOfButtons_data() {
+        return [
+            { tag: "phone 26", idiom: "phone", os: 26, w: 393, h: 852 },
+            { tag: "phone 18", idiom: "phone", os: 18, w: 393, h: 852 },
+            { tag: "smallest window", idiom: "phone", os: 26, w: 320, h: 400, overflows: true },
+            { tag: "tablet", idiom: "tablet", os: 26, w: 744, h: 852 },
+            { tag: "German", idiom: "phone", os: 26, w: 393, h: 700, locale: "de_DE", overflows: true },
+            { tag: "after a cancelled save", idiom: "phone", os: 26, w: 393, h: 700, cancelled: true, overflows: true },
+        ]
+    }
+
+    function test_stepsClearOfButtons(data) {
+        Fixture.setDevice(data.idiom, data.os)
+        if (data.locale)
+            verify(Fixture.setLocale(data.locale), "the translation loads")
+        const view = createTemporaryObject(guide, testCase, { width: data.w, height: data.h })
+        verify(view)
+        if (data.cancelled) {
+            Fixture.setApps(20)
+            Fixture.holdPicture(2)
+            mouseClick(findChild(view, "saveButton"))
+            tryVerify(() => Fixture.pictureHeld(), 20000)
+            mouseClick(findChild(view, "cancelSaveButton"))
+            Fixture.releasePicture()
+            verify(findChild(view, "saveStoppedText").visible)
+            // What a user sees: the frame after the note came, laid out.
+            waitForItemPolished(findChild(view, "guideButtons"))
+        }
+        const steps = findChild(view, "guideSteps")
+        const flick = steps.contentItem
+        const buttons = ["applyToDesktopButton", "saveButton", "saveStoppedText"]
+            .map(name => findChild(view, name)).filter(item => item.visible)
+        tryVerify(() => flick.contentHeight > 0)
+
+        compare(coveredSteps(view, steps, buttons), [], "at rest")
+        for (let i = 0; i < buttons.length; ++i)
+            for (let j = i + 1; j < buttons.length; ++j)
+                verify(!meet(rectIn(buttons[i], view), rectIn(buttons[j], view)),
+                       buttons[i].objectName + " and " + buttons[j].objectName + " overlap")
+        if (data.overflows)
+            verify(flick.contentHeight > flick.height, "the steps fill more than their room")
+        for (let i = 0; i < 200 && !flick.atYEnd; ++i) {
+            mouseWheel(steps, steps.width / 2, steps.height / 2, 0, -120)
+            wait(20)
+        }
+        tryVerify(() => flick.atYEnd && !flick.moving, 3000, "the end of the steps")
+        compare(coveredSteps(view, steps, buttons), [], "at the end")
+        const last = inked(findChild(findChild(view, "step8"), "instructionText"), view)
+        const room = rectIn(steps, view)
+        verify(last.y >= room.y && last.y + last.h <= room.y + room.h + 0.5,
+               "the last step is wholly in view: " + JSON.stringify(last) + " in " + JSON.stringify(room))
+        for (const b of buttons)
+            verify(last.y + last.h <= rectIn(b, view).y, "the last step ends above " + b.objectName)
+    }
+
+    function cleanup() {
+        Fixture.setLocale("en_US")
+        Fixture.holdPicture(0)
+    }
+
+    function rectIn(item, view) {
+        const p = item.mapToItem(view, 0, 0)
+        return { x: p.x, y: p.y, w: item.width, h: item.height }
+    }
+    // Where a step's text is inked: its lines, inside its padding.
+    function inked(text, view) {
+        const p = text.mapToItem(view, text.leftPadding, text.topPadding)
+        return { x: p.x, y: p.y, w: text.contentWidth, h: text.contentHeight }
+    }
+    function meet(a, b) {
+        const x = Math.max(a.x, b.x), y = Math.max(a.y, b.y)
+        const w = Math.min(a.x + a.w, b.x + b.w) - x, h = Math.min(a.y + a.h, b.y + b.h) - y
+        return w > 0.5 && h > 0.5 ? { x: x, y: y, w: w, h: h } : null
+    }
+    // The steps whose text, as far as it shows in the steps' room (the room cuts what
+    // lies beyond it), lies under one of `buttons`.
+    function coveredSteps(view, steps, buttons) {
+        const room = steps.clip ? rectIn(steps, view) : { x: -1e6, y: -1e6, w: 2e6, h: 2e6 }
+        const out = []
+        for (let i = 0; i < 9; ++i) {
+            const step = findChild(view, "step" + i)
+            const text = findChild(step, i === 0 ? "smallInstructionText" : "instructionText")
+            const shown = meet(inked(text, view), room)
+            for (const b of buttons) {
+                if (shown && meet(shown, rectIn(b, view)))
+                    out.push("step " + i + " under " + b.objectName)
+            }
+        }
+        return out
     }
 
     // The guide asks for photo access on appearance only while it is undecided.
