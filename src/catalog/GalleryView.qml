@@ -49,6 +49,9 @@ ScreenPage {
             height: 25
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             background: null
+            // The symbol fills what the frame leaves it: on glass it keeps its own size
+            // in the middle of the frame rather than stretching to the frame's edges.
+            padding: Device.usesGlass ? (25 - 18) / 2 : 0
             readonly property bool focusRound: true
             contentItem: SymbolImage {
                 name: Device.usesGlass ? "xmark" : "xmark.circle.fill"

@@ -9,8 +9,13 @@ Item {
     // Something in it is shown. Read from the laid-out width, never used to hide the
     // group itself, so a page coming back on screen shows its items again.
     readonly property bool hasItems: holder.childrenRect.width > 0
+    readonly property real capsuleHeight: root.implicitHeight - 2 * Style.toolbarCapsuleInset
+    // A lone symbol no wider than the capsule is tall sits in a circle: padded like a
+    // word, it made a squat oval.
+    readonly property real glassWidth: holder.childrenRect.width <= root.capsuleHeight
+                                       ? root.capsuleHeight : holder.childrenRect.width + 16
 
-    implicitWidth: root.hasItems ? holder.childrenRect.width + (root.glass ? 16 : 0) : 0
+    implicitWidth: root.hasItems ? (root.glass ? root.glassWidth : holder.childrenRect.width) : 0
     implicitHeight: 44
     width: implicitWidth
     height: implicitHeight
@@ -20,7 +25,7 @@ Item {
         objectName: "toolbarCapsule"
         visible: root.glass && root.hasItems
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-        height: parent.height - 2 * Style.toolbarCapsuleInset
+        height: root.capsuleHeight
         radius: height / 2
         color: Style.glassFill
         border.width: 1
@@ -28,7 +33,7 @@ Item {
     }
     Item {
         id: holder
-        x: root.glass ? 8 : 0
+        x: root.glass ? (root.width - holder.width) / 2 : 0
         width: childrenRect.width
         height: parent.height
     }

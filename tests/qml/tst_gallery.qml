@@ -180,5 +180,25 @@ Item {
                 compare(closed, 1)
             }
         }
+
+        // On glass the lone close symbol sits in a circle centred on it, not a squat oval.
+        function test_closeButtonSitsInACircle() {
+            const page = openGallery({ showXButton: true, dismiss: function () {} })
+            const button = findChild(page, "closeButton")
+            waitForRendering(button)
+            let group = button.parent
+            while (group && !findChild(group, "toolbarCapsule"))
+                group = group.parent
+            const capsule = findChild(group, "toolbarCapsule")
+            verify(capsule.visible)
+            compare(capsule.width, capsule.height)
+            const c = capsule.mapToItem(null, capsule.width / 2, capsule.height / 2)
+            const b = button.mapToItem(null, button.width / 2, button.height / 2)
+            fuzzyCompare(b.x, c.x, 0.5)
+            fuzzyCompare(b.y, c.y, 0.5)
+            // The symbol keeps its size, clear of the circle's rim.
+            compare(button.contentItem.width, 18)
+            compare(button.contentItem.height, 18)
+        }
     }
 }
