@@ -6,7 +6,7 @@ import Lumora.Common
 
 // A system-style alert: a title, an optional message, optional details below it and a
 // row of buttons. Each button is { text, role ("cancel", "destructive" or ""), action,
-// keepsOpen }; a button closes the alert first, then runs its action, unless it keepsOpen
+// keepsOpen, isDefault }; a button closes the alert first, then runs its action, unless it keepsOpen
 // (an action whose outcome the alert itself shows). Screens keep a flag and open/close
 // it from there.
 Popup {
@@ -32,12 +32,13 @@ Popup {
             button.action()
         return true
     }
-    // The button Return answers with: the one that has keyboard focus, else the first that
-    // neither cancels nor destroys, else the cancel button. Escape answers with the cancel
-    // button, or with the only one.
+    // The button Return answers with: the one that has keyboard focus, else the one marked
+    // isDefault, else the first that neither cancels nor destroys, else the cancel button.
+    // Escape answers with the cancel button, or with the only one.
     function defaultButton() {
         const b = root.buttons
-        return b.find(x => x.role !== "cancel" && x.role !== "destructive") ?? b.find(x => x.role === "cancel") ?? null
+        return b.find(x => x.isDefault === true) ?? b.find(x => x.role !== "cancel" && x.role !== "destructive")
+               ?? b.find(x => x.role === "cancel") ?? null
     }
     function escapeButton() {
         const b = root.buttons
@@ -82,7 +83,7 @@ Popup {
             sequences: ["Return", "Enter"]
             enabled: root.opened
             onActivated: {
-                const focused = root.Window.activeFocusItem
+                const focused = root.contentItem.Window.activeFocusItem
                 const chosen = focused && focused.alertButton ? focused.alertButton : root.defaultButton()
                 if (chosen)
                     root.tap(chosen.text)

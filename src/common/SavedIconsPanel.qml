@@ -30,7 +30,8 @@ Alert {
     buttons: root.hasFolder
              ? [ { text: qsTr("Show in Folder"), role: "", keepsOpen: true,
                    action: () => root.folderUnavailable = !Exporter.showSavedFolder() },
-                 { text: qsTr("Done"), role: "cancel", action: () => Exporter.closeSaved() } ]
+                 // Return closes the panel as Done does: the folder is an extra, not the answer.
+                 { text: qsTr("Done"), role: "cancel", isDefault: true, action: () => Exporter.closeSaved() } ]
              : [ { text: qsTr("Done"), role: "cancel", action: () => Exporter.closeSaved() } ]
 
     function follow() {

@@ -275,4 +275,53 @@ AppTestCase {
         verify(findChild(again, "saveButton").enabled)
         verify(!panel.visible)
     }
+
+    // The saved icons' panel over the guide answers the keyboard as its Done does: Return,
+    // Enter and Escape close it without opening the folder, and the guide is usable again.
+    // Tab onto "Show in Folder" first, and Return presses that one instead.
+    function test_savedPanelKeys_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return, tabs: 0, closes: true },
+            { tag: "Enter", key: Qt.Key_Enter, tabs: 0, closes: true },
+            { tag: "Escape", key: Qt.Key_Escape, tabs: 0, closes: true },
+            { tag: "Return on Show in Folder", key: Qt.Key_Return, tabs: 1, closes: false },
+        ]
+    }
+    function test_savedPanelKeys(data) {
+        Fixture.setPhotoStatus("authorized")
+        Fixture.setOpenableSchemes(["file"])
+        Preferences.returnAfterInstall = false
+        Preferences.timesViewedThemes = 5
+        JsonLists.recordInstalledTheme(Catalog.model("FeaturedThemes").get(0))
+        const root = createTemporaryObject(app, testCase)
+        const stack = Router.currentStack
+        Navigation.pushThemeDetail(Catalog.model("FeaturedThemes").get(1))
+        mouseClick(findChild(waitForStack(stack, "DetailedThemeView"), "nextButton"))
+        const guidePage = waitForStack(stack, "SaveShortcutView")
+        const openedBefore = Fixture.openedUrls().length
+        mouseClick(findChild(guidePage, "saveButton"))
+        tryCompare(Exporter, "busy", false, 10000)
+        tryVerify(() => findChild(root, "savedIconsPanel") !== null)
+        const panel = findChild(root, "savedIconsPanel")
+        tryCompare(panel, "opened", true)
+
+        const showButton = findChild(panel.contentItem, "alertButton:Show in Folder")
+        for (let i = 0; i < data.tabs; ++i)
+            keyClick(Qt.Key_Tab)
+        compare(showButton.activeFocus, data.tabs > 0)
+        keyClick(data.key)
+
+        const folder = Fixture.dataDir + "/Photos"
+        if (!data.closes) {
+            compare(Fixture.openedUrls().slice(openedBefore), ["file://" + folder])
+            verify(panel.opened)
+            return
+        }
+        tryCompare(panel, "visible", false)
+        compare(Exporter.showingSaved, false)
+        compare(Fixture.openedUrls().slice(openedBefore), [])
+        // The guide under it takes clicks again.
+        mouseClick(findChild(guidePage, "backControl"))
+        waitForStack(stack, "DetailedThemeView")
+    }
 }
