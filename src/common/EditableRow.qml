@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Lumora.Common
 
-// A list row that can be swiped left to delete and dragged by its grip to move. It only
+// A list row that can be swiped left to delete and, in edit mode, dragged by its grip to
+// move. It only
 // asks: the list runs the operation, with the platform's move rule (the destination is
 // an index of the list before the move).
 Item {
@@ -14,7 +15,7 @@ Item {
     property real rowHeight: root.height
     // The row itself.
     default property alias row: content.data
-    // Edit mode: a delete control leads each row, and the row gives it room.
+    // Edit mode: a delete control leads each row, which gives it room, and a grip ends it.
     property bool editing: false
     // What the row shows, for the names screen readers give its controls.
     property string title
@@ -143,6 +144,8 @@ Item {
                 size: 22
                 color: Style.destructive
             }
+            // Tab goes on to the Delete this shows, before the next row's minus.
+            KeyNavigation.tab: deleteAction.visible ? deleteAction : null
             onClicked: slider.x = slider.x < 0 ? 0 : -root.deleteWidth
         }
         Item {
@@ -176,11 +179,11 @@ Item {
         onTranslationChanged: if (swipe.active) slider.x = Math.min(0, swipe.start + swipe.translation.x)
     }
 
-    // The grip at the trailing edge, between the label and the chevron.
+    // The grip at the trailing edge, where the row's chevron is outside edit mode.
     SymbolImage {
         objectName: "moveGrip"
-        anchors { right: parent.right; rightMargin: 44; verticalCenter: slider.verticalCenter }
-        visible: root.count > 1 && slider.x === 0
+        anchors { right: parent.right; rightMargin: Style.margin; verticalCenter: slider.verticalCenter }
+        visible: root.editing && root.count > 1 && slider.x === 0
         name: "line.3.horizontal"
         size: 18
         color: Style.gray
@@ -189,6 +192,8 @@ Item {
             id: grip
             target: null
             xAxis.enabled: false
+            // A finger-sized hold around the small symbol.
+            margin: 13
             onActiveChanged: {
                 if (grip.active) {
                     root.dragMoved(root.index, root.index)

@@ -12,7 +12,8 @@ ListView {
     required property bool themePreview
     required property theme theme
     required property bool showMockup
-    // Edit mode: each row leads with a delete control.
+    // Edit mode: each row leads with a delete control and moves by its grip; the rows do
+    // not open the app's screen meanwhile.
     property bool editing: false
 
     readonly property AppListModel apps: JsonLists.appList
@@ -94,8 +95,8 @@ ListView {
         }
     }
 
-    // Each row swipes left to delete its app and moves by its grip; the store writes the
-    // file at once.
+    // Each row swipes left to delete its app and, in edit mode, moves by its grip; the
+    // store writes the file at once.
     delegate: EditableRow {
         id: editable
         required property string appName
@@ -125,7 +126,8 @@ ListView {
             objectName: "appRow:" + editable.appName
             text: editable.appName
             width: editable.contentWidth
-            enabled: Router.has("EditAppView")
+            enabled: Router.has("EditAppView") && !root.editing
+            showsDisclosure: !root.editing
             onClicked: Router.push("EditAppView", { customApp: editable.customApp })
             label: Component {
                 CustomAppRow {

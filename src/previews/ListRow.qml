@@ -9,6 +9,9 @@ AbstractButton {
     Accessible.name: text
 
     property Component label
+    // The chevron says the row opens a screen; a list in edit mode hides it, as its rows
+    // are then for deleting and moving.
+    property bool showsDisclosure: true
 
     // Room for the chevron at the trailing edge, the left one when mirrored.
     leftPadding: Style.margin + (root.mirrored ? 20 : 0)
@@ -35,6 +38,7 @@ AbstractButton {
             anchors.rightMargin: Style.margin
             anchors.verticalCenter: parent.verticalCenter
             objectName: "disclosureChevron"
+            visible: root.showsDisclosure
             text: root.LayoutMirroring.enabled ? "\u2039" : "\u203A"
             font.pixelSize: Style.disclosureIndicator
             font.weight: Font.Medium

@@ -218,7 +218,7 @@ TestCase {
         compare(addRow.enabled, Router.has("NewAppView"))
     }
 
-    // A row dragged by its grip is lifted: opaque, above the others, which step aside
+    // In edit mode, a row dragged by its grip is lifted: opaque, above the others, which step aside
     // to show where it will land; let go, everything settles and the list is saved.
     function test_draggedRowIsLiftedAndTheOthersMakeRoom_data() {
         return [
@@ -234,6 +234,7 @@ TestCase {
     function test_draggedRowIsLiftedAndTheOthersMakeRoom(data) {
         Fixture.setAppearance(data.appearance)
         const view = createTemporaryObject(listView, testCase, { showMockup: false })
+        view.list.editing = true
         const rows = rowsOf(view)
         const dragged = rows[data.row]
         const h = dragged.height
@@ -314,7 +315,7 @@ TestCase {
         compare(Fixture.savedAppNames(), data.left)
     }
 
-    // Dragging a row by its grip moves its app, counted before the move, in the file too.
+    // In edit mode, dragging a row by its grip moves its app, counted before the move, in the file too.
     function test_gripMovesItsApp_data() {
         return [ { tag: "first down one", row: 0, steps: 1, order: ["App 2", "App 1", "App 3"] },
                  { tag: "last to the top", row: 2, steps: -2, order: ["App 3", "App 1", "App 2"] } ]
@@ -322,6 +323,7 @@ TestCase {
 
     function test_gripMovesItsApp(data) {
         const view = createTemporaryObject(listView, testCase, { showMockup: false })
+        view.list.editing = true
         const row = rowsOf(view)[data.row]
         const grip = findChild(row, "moveGrip")
         verify(grip.visible)

@@ -41,9 +41,12 @@ Item {
         name: "EditableRow"
         when: windowShown
 
+        // In edit mode, where the grips are.
         function init() {
             recorder.deleted = []
             recorder.moves = []
+            for (let i = 0; i < repeater.count; ++i)
+                repeater.itemAt(i).editing = true
         }
 
         function test_move_data() {
