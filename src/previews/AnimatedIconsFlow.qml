@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Common
+import Lumora.Previews
 
 // Three endless bands of one theme's tiles (the installed-theme screen).
 IconBands {
@@ -7,11 +8,18 @@ IconBands {
 
     required property theme theme
 
-    readonly property var symbols: [
-        ["message.fill", "gearshape.fill", "envelope.fill", "phone.fill", "video.fill"],
-        ["cloud.sun.fill", "camera.fill", "safari.fill", "photo.fill.on.rectangle.fill", "map.fill"],
-        ["newspaper.fill", "alarm.fill", "cart.fill", "calendar", "mic.fill"]
+    bands: [
+        IconBandModel {
+            themes: [root.theme]
+            symbols: ["message.fill", "gearshape.fill", "envelope.fill", "phone.fill", "video.fill"]
+        },
+        IconBandModel {
+            themes: [root.theme]
+            symbols: ["cloud.sun.fill", "camera.fill", "safari.fill", "photo.fill.on.rectangle.fill", "map.fill"]
+        },
+        IconBandModel {
+            themes: [root.theme]
+            symbols: ["newspaper.fill", "alarm.fill", "cart.fill", "calendar", "mic.fill"]
+        }
     ]
-
-    bands: symbols.map(band => band.map(symbol => ({ theme: root.theme, symbol: symbol })))
 }

@@ -1,12 +1,12 @@
 import QtQuick
+import Lumora.Previews
 
 // Three endless bands of tiles sized from the height offered: a tile is a 3.5th of it,
-// and the middle band starts 35 points further left. `bands` holds per band a list of
-// { theme, symbol }.
+// and the middle band starts 35 points further left. Each band's tiles are a model.
 Column {
     id: root
 
-    required property var bands
+    required property list<IconBandModel> bands
     readonly property real tileSize: height / 3.5
 
     spacing: 8
@@ -18,7 +18,7 @@ Column {
         // qmllint disable unqualified
         delegate: InfiniteScroller {
             id: band
-            required property var modelData
+            required property IconBandModel modelData
             required property int index
             objectName: "band" + index
             width: root.width
@@ -27,14 +27,13 @@ Column {
             content: Component {
                 Row {
                     x: band.index === 1 ? -35 : 0
-                    width: band.modelData.length * root.tileSize
+                    width: band.modelData.count * root.tileSize
                     spacing: 0
                     Repeater {
                         model: band.modelData
                         IconToAnimate {
-                            required property var modelData
-                            theme: modelData.theme
-                            systemName: modelData.symbol
+                            required property string symbol
+                            systemName: symbol
                             size: root.tileSize
                         }
                     }

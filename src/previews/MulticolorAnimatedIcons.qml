@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Common
+import Lumora.Previews
 
 // Three endless bands of eighteen fixed themes, one tile each (the empty My Themes screen).
 IconBands {
@@ -35,5 +36,9 @@ IconBands {
             .withForeground(row[4])
     }
 
-    bands: table.map(band => band.map(row => ({ theme: made(row), symbol: row[0] })))
+    bands: [
+        IconBandModel { themes: root.table[0].map(root.made); symbols: root.table[0].map(row => row[0]) },
+        IconBandModel { themes: root.table[1].map(root.made); symbols: root.table[1].map(row => row[0]) },
+        IconBandModel { themes: root.table[2].map(root.made); symbols: root.table[2].map(row => row[0]) }
+    ]
 }

@@ -43,7 +43,7 @@ AppTestCase {
             verify(band)
             compare(band.contentWidth, 350)
             compare(band.height, 100)
-            compare(bands.bands[i].length, data.tiles)
+            compare(bands.bands[i].count, data.tiles)
             verify(band.running)
             // Six copies of the content keep the band filled while it moves.
             compare(findAll(band, item => item.sourceComponent === band.content).length, 6)
@@ -119,7 +119,12 @@ AppTestCase {
 
     function test_multicolorThemes() {
         const bands = createTemporaryObject(multicolor, testCase)
-        const all = bands.bands[0].concat(bands.bands[1], bands.bands[2])
+        const all = []
+        for (let b = 0; b < 3; ++b) {
+            const band = bands.bands[b]
+            for (let i = 0; i < band.count; ++i)
+                all.push({ theme: band.theme(i), symbol: band.symbol(i) })
+        }
         compare(all.length, 18)
         const golden = all[0]
         compare(golden.symbol, "gearshape.fill")
