@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Common
+import Lumora.Catalog
 import Lumora.Previews
 
 // One line of the compact gallery's category grid: each category as a card that opens
@@ -8,7 +9,7 @@ import Lumora.Previews
 Item {
     id: root
 
-    property var categories: []
+    property GalleryCategoryModel categories
     property int columns: 2
 
     readonly property real availableWidth: root.width - 20
@@ -20,7 +21,8 @@ Item {
         model: root.categories
         FlatLinkStyle {
             id: card
-            required property var modelData
+            required property string title
+            required property ThemeListModel themes
             required property int index
             objectName: "categoryCard"
             x: 10 + card.index * (root.columnWidth + Style.spacing) + (root.columnWidth - 176) / 2
@@ -28,13 +30,13 @@ Item {
             height: 200
             opacity: card.pressed ? 0.7 : 1.0
             onClicked: Router.push("CompactCategoryDetailView", {
-                categoryName: card.modelData.title, categoryList: card.modelData.themes.toList(), minimumColumnWidth: 83
+                categoryName: card.title, categoryList: card.themes.toList(), minimumColumnWidth: 83
             })
             contentItem: CardWithShadow {
                 shadowRadius: 7
                 MultiThemeThumbnailPreview {
-                    categoryList: card.modelData.themes
-                    categoryTitle: card.modelData.title
+                    categoryList: card.themes
+                    categoryTitle: card.title
                 }
             }
         }

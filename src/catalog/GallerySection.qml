@@ -1,12 +1,16 @@
 import QtQuick
 import Lumora.Common
+import Lumora.Catalog
 
 // One entry of the gallery's scroll view: the divider, a row, the "Categories" heading
 // or one line of category cards.
 Item {
     id: root
 
-    required property var modelData
+    required property int kind
+    required property string title
+    required property ThemeListModel themes
+    required property GalleryCategoryModel categories
     property int columns: 2
 
     implicitHeight: loader.height
@@ -21,21 +25,20 @@ Item {
         target: loader.item
         property: "columns"
         value: root.columns
-        when: root.modelData.kind === "categoryCards" && loader.status === Loader.Ready
+        when: root.kind === GallerySectionModel.CategoryCards && loader.status === Loader.Ready
     }
 
     function load() {
-        const entry = root.modelData
-        switch (entry.kind) {
-        case "divider": loader.sourceComponent = divider; break
-        case "categoriesHeader": loader.sourceComponent = categoriesHeader; break
-        case "slim":
-        case "row":
-            loader.setSource("GalleryRow.qml", { slim: entry.kind === "slim", gallerytitle: entry.title,
-                                                 gallerylist: entry.themes })
+        switch (root.kind) {
+        case GallerySectionModel.Divider: loader.sourceComponent = divider; break
+        case GallerySectionModel.CategoriesHeader: loader.sourceComponent = categoriesHeader; break
+        case GallerySectionModel.SlimRow:
+        case GallerySectionModel.Row:
+            loader.setSource("GalleryRow.qml", { slim: root.kind === GallerySectionModel.SlimRow,
+                                                 gallerytitle: root.title, gallerylist: root.themes })
             break
         default:
-            loader.setSource("CategoryCardRow.qml", { categories: entry.categories, columns: root.columns })
+            loader.setSource("CategoryCardRow.qml", { categories: root.categories, columns: root.columns })
         }
     }
 

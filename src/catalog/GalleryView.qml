@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Lumora.Common
+import Lumora.Catalog
 
 // "Gallery": the featured row, the wallpaper-inspired row when there is one, then the
 // twelve categories as rows or, in the compact layout, as a grid of category cards.
@@ -22,20 +23,14 @@ ScreenPage {
     readonly property int compactColumns: Math.max(1, Math.floor((root.width - 20 + Style.spacing) / (175 + Style.spacing)))
 
     // What the scroll view holds, top to bottom; rows are built as they scroll in.
-    readonly property var sections: {
-        const out = [{ kind: "divider" }, { kind: "slim", title: qsTr("Featured"), themes: GalleryCategories.featured }]
-        if (root.showsWallpaperRow)
-            out.push({ kind: "slim", title: qsTr("Wallpaper-Inspired"), themes: JsonLists.wallpaperThemes })
-        const categories = GalleryCategories.categories
-        if (!root.compact) {
-            for (const c of categories)
-                out.push({ kind: "row", title: c.title, themes: c.themes })
-            return out
-        }
-        out.push({ kind: "categoriesHeader" })
-        for (let i = 0; i < categories.length; i += root.compactColumns)
-            out.push({ kind: "categoryCards", categories: categories.slice(i, i + root.compactColumns) })
-        return out
+    readonly property GallerySectionModel sections: GallerySectionModel {
+        catalog: Catalog
+        wallpaperThemes: JsonLists.wallpaperThemes
+        showsWallpaperRow: root.showsWallpaperRow
+        compact: root.compact
+        columns: root.compactColumns
+        featuredTitle: qsTr("Featured")
+        wallpaperTitle: qsTr("Wallpaper-Inspired")
     }
 
     trailingItems: [

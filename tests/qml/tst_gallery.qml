@@ -4,6 +4,7 @@ import QtTest
 import Lumora.Testing
 import Lumora.Common
 import Lumora.Shell
+import Lumora.Catalog
 import "support"
 
 // The gallery: its rows, the wallpaper row's rules, the compact layout, the links out,
@@ -31,7 +32,16 @@ Item {
             verify(page)
             return page
         }
-        function sections(page, kind) { return page.sections.filter(s => s.kind === kind) }
+        // The gallery's entries of a kind, as { title, categories } in order.
+        function sections(page, kind) {
+            const model = page.sections
+            const out = []
+            for (let i = 0; i < model.count; ++i) {
+                if (model.kindAt(i) === kind)
+                    out.push({ title: model.titleAt(i), categories: model.categoriesAt(i) })
+            }
+            return out
+        }
 
         function init() {
             Fixture.clearRecords()
@@ -61,24 +71,24 @@ Item {
             Preferences.hideWallpaperThemes = data.hide
             Fixture.setWallpaperThemes(Catalog.model("GradientThemes").toList().slice(0, data.themes))
             const page = openGallery()
-            const slim = sections(page, "slim").map(s => s.title)
+            const slim = sections(page, GallerySectionModel.SlimRow).map(s => s.title)
             compare(slim, data.shown ? ["Featured", "Wallpaper-Inspired"] : ["Featured"])
             // Nothing else takes its place: the categories follow the featured row.
-            compare(page.sections[data.shown ? 3 : 2].title, "Duotone")
+            compare(page.sections.titleAt(data.shown ? 3 : 2), "Duotone")
         }
 
         function test_wallpaperRowFollowsTheSetting() {
             Preferences.customWallpaper = "customWallpaper.jpg"
             Fixture.setWallpaperThemes(Array.from(Catalog.model("GradientThemes").toList()).slice(0, 5))
             const page = openGallery()
-            compare(sections(page, "slim").length, 2)
+            compare(sections(page, GallerySectionModel.SlimRow).length, 2)
             Preferences.hideWallpaperThemes = true
-            compare(sections(page, "slim").length, 1)
+            compare(sections(page, GallerySectionModel.SlimRow).length, 1)
         }
 
         function test_rows() {
             const page = openGallery()
-            compare(sections(page, "row").map(s => s.title), [
+            compare(sections(page, GallerySectionModel.Row).map(s => s.title), [
                 "Duotone", "Hand-Drawn", "Floral", "Abstract", "Nature", "Retro Waves",
                 "Dark Mode", "Gradients", "Glitter", "Stripes", "Solid Colors", "Pride"
             ])
@@ -101,19 +111,26 @@ Item {
             root.width = data.width
             Preferences.compactGallery = true
             const page = openGallery()
-            compare(sections(page, "row").length, 0)
-            compare(sections(page, "categoriesHeader").length, 1)
+            compare(sections(page, GallerySectionModel.Row).length, 0)
+            compare(sections(page, GallerySectionModel.CategoriesHeader).length, 1)
             compare(page.compactColumns, data.columns)
-            const lines = sections(page, "categoryCards")
+            const lines = sections(page, GallerySectionModel.CategoryCards)
             compare(lines.length, data.lines)
-            compare([].concat(...lines.map(l => l.categories.map(c => c.title))).length, 12)
+            const titles = []
+            for (const line of lines)
+                for (let i = 0; i < line.categories.count; ++i)
+                    titles.push(line.categories.titleAt(i))
+            compare(titles, [
+                "Duotone", "Hand-Drawn", "Floral", "Abstract", "Nature", "Retro Waves",
+                "Dark Mode", "Gradients", "Glitter", "Stripes", "Solid Colors", "Pride"
+            ])
         }
 
         function test_layoutFollowsTheSetting() {
             const page = openGallery()
-            compare(sections(page, "row").length, 12)
+            compare(sections(page, GallerySectionModel.Row).length, 12)
             Preferences.compactGallery = true
-            compare(sections(page, "row").length, 0)
+            compare(sections(page, GallerySectionModel.Row).length, 0)
         }
 
         function test_compactCategoryOpensAllSolidThemes() {
@@ -124,7 +141,7 @@ Item {
             let card = null
             tryVerify(() => {
                 list.contentY = Math.min(list.contentY + 200, Math.max(0, list.contentHeight - list.height))
-                card = findAll(list.contentItem, c => c.objectName === "categoryCard" && c.modelData.title === "Solid Colors")[0] ?? null
+                card = findAll(list.contentItem, c => c.objectName === "categoryCard" && c.title === "Solid Colors")[0] ?? null
                 return card !== null
             }, 5000)
             card.clicked()
