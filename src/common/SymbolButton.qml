@@ -16,7 +16,10 @@ AbstractButton {
 
     implicitWidth: 30
     implicitHeight: 30
-    padding: 0
+    // The symbol is drawn at symbolSize: filling the whole button, its picture was
+    // stretched to the button's side, blurred and half again as large.
+    horizontalPadding: Math.max(0, (root.width - root.symbolSize) / 2)
+    verticalPadding: Math.max(0, (root.height - root.symbolSize) / 2)
     focusPolicy: Qt.TabFocus
     Accessible.name: root.text.length > 0 ? root.text : root.symbol
 

@@ -23,6 +23,19 @@ Item {
     Component { id: splitButton; SplitRoundedBarButtonForNewUsers { width: 393; text: "Choose Theme" } }
     Component { id: noThemes; NoThemesView {} }
     Component {
+        id: symbolButtonOnPage
+        Rectangle {
+            property alias button: button
+            color: "white"
+            SymbolButton {
+                id: button
+                anchors.fill: parent
+                symbol: "plus"
+                tint: "black"
+            }
+        }
+    }
+    Component {
         id: prominentOnPage
         Rectangle {
             property alias button: button
@@ -427,6 +440,36 @@ Item {
             mouseClick(sw)
             verify(sw.checked)
             tryVerify(() => { const s2 = grabImage(row); return Qt.colorEqual(s2.pixel(sw.x + 8, sw.y + sw.height / 2), Style.green) })
+        }
+
+        // A symbol button draws its symbol at its symbol size in the middle of the
+        // button, whatever room the button has, not stretched to the button's side.
+        function test_symbolButtonKeepsItsSymbolSize_data() {
+            return [
+                { tag: "own size", side: 30, symbolSize: 20 },
+                { tag: "roomy", side: 44, symbolSize: 20 },
+                { tag: "larger symbol", side: 44, symbolSize: 28 },
+            ]
+        }
+        function test_symbolButtonKeepsItsSymbolSize(data) {
+            const page = createTemporaryObject(symbolButtonOnPage, root, { width: data.side, height: data.side })
+            page.button.symbolSize = data.symbolSize
+            waitForRendering(page)
+            const shot = grabImage(page)
+            // The dark pixels' extent, row and column.
+            let left = data.side, right = -1, top = data.side, bottom = -1
+            for (let y = 0; y < data.side; ++y)
+                for (let x = 0; x < data.side; ++x)
+                    if (shot.pixel(x, y).r < 0.5) {
+                        left = Math.min(left, x); right = Math.max(right, x)
+                        top = Math.min(top, y); bottom = Math.max(bottom, y)
+                    }
+            verify(right >= 0, "the symbol is drawn")
+            verify(right - left + 1 <= data.symbolSize, "drawn " + (right - left + 1) + " wide")
+            verify(bottom - top + 1 <= data.symbolSize, "drawn " + (bottom - top + 1) + " high")
+            verify(right - left + 1 >= data.symbolSize / 2, "drawn " + (right - left + 1) + " wide")
+            verify(Math.abs((left + right + 1) / 2 - data.side / 2) <= 1, "centred across, from " + left + " to " + right)
+            verify(Math.abs((top + bottom + 1) / 2 - data.side / 2) <= 1, "centred down, from " + top + " to " + bottom)
         }
 
         // The scroll indicator is thin and hidden at rest, shows while the view moves and
