@@ -64,15 +64,17 @@ ExportController::ExportController(Services services, QObject *parent)
     });
     connect(m_s.photos, &PhotoLibrary::authorizationAnswered, this, &ExportController::onAuthorizationAnswered);
     m_saveThread.setMaxThreadCount(1);
-    m_saveTurn.setSingleShot(true);
-    m_saveTurn.setInterval(0);
-    connect(&m_saveTurn, &QTimer::timeout, this, &ExportController::saveNextInOrder);
 }
 
 ExportController::~ExportController()
 {
     // Workers hold no pointer to us, but their results must not arrive at a dead object.
     m_stop->store(true);
+    {
+        const std::lock_guard lock(m_savedMutex);
+        m_saverStopped = true;
+        m_waiting.clear();
+    }
     // The shared layers' drawing hands finished glyphs on to the pool: it must be over first.
     if (const auto batch = m_batch.lock())
         batch->prepare();
@@ -169,12 +171,15 @@ void ExportController::exportPictures()
     m_total = int(m_apps.size());
     m_done = 0;
     m_savedFiles.clear();
-    m_nextToSave = 0;
-    m_saving = false;
+    m_nextToQueue = 0;
+    m_syncing = false;
     {
-        // A cancelled save's outcomes, should they still be on their way, are not this one's.
+        // A cancelled save leaves nothing here but its sync, which runs on unseen.
         const std::lock_guard lock(m_savedMutex);
-        m_saved.reset();
+        m_waiting.clear();
+        m_saved.clear();
+        m_saverRunning = false;
+        m_saverStopped = false;
         m_syncError.reset();
     }
     dropJobs();
@@ -228,7 +233,7 @@ void ExportController::startPictures()
 void ExportController::startPicture(int i)
 {
     auto *job = new QFutureWatcher<Rendered>(this);
-    connect(job, &QFutureWatcherBase::finished, this, &ExportController::scheduleSave);
+    connect(job, &QFutureWatcherBase::finished, this, &ExportController::queueReady);
     auto promise = std::make_shared<QPromise<Rendered>>();
     promise->start();
     job->setFuture(promise->future());
@@ -267,51 +272,81 @@ void ExportController::startPicture(int i)
     });
 }
 
-void ExportController::scheduleSave()
+void ExportController::queueReady()
 {
-    if (!m_saveTurn.isActive())
-        m_saveTurn.start();
+    if (m_state != Exporting || m_stop->load())
+        return;
+    bool start = false;
+    {
+        const std::lock_guard lock(m_savedMutex);
+        while (m_nextToQueue < m_total && m_nextToQueue - m_done < waitingToSave && nextIsReady()) {
+            const int i = m_nextToQueue++;
+            m_waiting.push_back(ToSave{i, m_jobs[size_t(i)]->result()});
+            // Its picture's bytes go with it once saved, rather than all of them at the end.
+            std::exchange(m_jobs[size_t(i)], nullptr)->deleteLater();
+        }
+        start = !m_waiting.empty() && !m_saverRunning;
+        m_saverRunning = m_saverRunning || start;
+    }
+    // The controller waits for this thread before it goes, so the loop may use it.
+    if (start)
+        m_saveThread.start([this] { saveWaiting(); });
 }
 
-void ExportController::saveNextInOrder()
+void ExportController::saveWaiting()
 {
-    if (m_state != Exporting || m_saving || m_nextToSave >= m_total || !nextIsReady())
-        return;
-    const int i = m_nextToSave++;
-    Rendered r = m_jobs[size_t(i)]->result();
-    // Its picture's bytes go with it once saved, rather than all of them at the end.
-    std::exchange(m_jobs[size_t(i)], nullptr)->deleteLater();
-    if (!r.error.isEmpty() || r.png.isEmpty()) {
-        const bool unreadable = !r.error.isEmpty();
-        recordSaved(Saved{i, unreadable ? r.error : QStringLiteral("the picture could not be drawn"), {}, unreadable});
-        goOn(false);
-        return;
-    }
-    m_saving = true;
-    LibraryPicture picture{std::move(r.png), QStringLiteral("png"), r.size, m_apps.at(i).appName, i + 1, m_total};
-    // The controller waits for this thread before it goes, so the task may use it.
-    m_saveThread.start([this, picture = std::move(picture), i] {
-        Saved saved{i, m_s.photos->add(picture), {}, false};
-        if (saved.error.isEmpty())
-            saved.path = m_s.photos->lastSavedPath();
+    for (;;) {
+        ToSave next;
         {
             const std::lock_guard lock(m_savedMutex);
-            m_saved = std::move(saved);
+            if (m_saverStopped || m_waiting.empty()) {
+                m_saverRunning = false;
+                return;
+            }
+            next = std::move(m_waiting.front());
+            m_waiting.pop_front();
+        }
+        const Rendered &r = next.rendered;
+        Saved saved{next.index, {}, {}, false};
+        if (!r.error.isEmpty() || r.png.isEmpty()) {
+            saved.unreadable = !r.error.isEmpty();
+            saved.error = saved.unreadable ? r.error : QStringLiteral("the picture could not be drawn");
+        } else {
+            saved.error = m_s.photos->add(LibraryPicture{r.png, QStringLiteral("png"), r.size,
+                                                         m_apps.at(next.index).appName, next.index + 1, m_total});
+            if (saved.error.isEmpty())
+                saved.path = m_s.photos->lastSavedPath();
+        }
+        next = {};
+        {
+            const std::lock_guard lock(m_savedMutex);
+            m_saved.push_back(std::move(saved));
         }
         QMetaObject::invokeMethod(this, &ExportController::takeSaved, Qt::QueuedConnection);
-    });
+    }
 }
 
 void ExportController::takeSaved()
 {
-    const std::optional<Saved> saved = takeFrom(m_savedMutex, m_saved);
-    if (!saved)
-        return; // taken already, by a Cancel
-    m_saving = false;
-    recordSaved(*saved);
-    // Handed on at once: this is a turn of its own, the saving thread's news, so a Cancel
-    // or a redraw waiting behind it still comes first.
-    goOn(true);
+    // One outcome at a time, each announced before the next is taken: a listener that
+    // cancels from the progress takes the rest itself.
+    while (m_state == Exporting) {
+        const std::optional<Saved> saved = nextSaved();
+        if (!saved)
+            break;
+        recordSaved(*saved);
+    }
+    goOn();
+}
+
+std::optional<ExportController::Saved> ExportController::nextSaved()
+{
+    const std::lock_guard lock(m_savedMutex);
+    if (m_saved.empty())
+        return std::nullopt;
+    Saved saved = std::move(m_saved.front());
+    m_saved.pop_front();
+    return saved;
 }
 
 void ExportController::recordSaved(const Saved &saved)
@@ -329,22 +364,19 @@ void ExportController::recordSaved(const Saved &saved)
     emit progressChanged();
 }
 
-void ExportController::goOn(bool now)
+void ExportController::goOn()
 {
-    if (m_state != Exporting || m_stop->load())
+    if (m_state != Exporting || m_stop->load() || m_syncing)
         return;
     startPictures();
-    if (m_nextToSave < m_total) {
-        if (nextIsReady())
-            now ? saveNextInOrder() : scheduleSave();
-        return;
-    }
-    syncSaved();
+    queueReady();
+    if (m_done == m_total)
+        syncSaved();
 }
 
 void ExportController::syncSaved()
 {
-    m_saving = true;
+    m_syncing = true;
     m_saveThread.start([this] {
         QString error = m_s.photos->sync();
         {
@@ -360,7 +392,7 @@ void ExportController::onSynced()
     const std::optional<QString> error = takeFrom(m_savedMutex, m_syncError);
     if (!error || m_state != Exporting)
         return;
-    m_saving = false;
+    m_syncing = false;
     if (!error->isEmpty() && m_failedIcons.isEmpty()) {
         // Every picture is in its place but may not outlast a power cut: not saved.
         dropJobs();
@@ -375,7 +407,7 @@ void ExportController::onSynced()
 
 bool ExportController::nextIsReady() const
 {
-    const auto *job = m_jobs[size_t(m_nextToSave)];
+    const auto *job = m_jobs[size_t(m_nextToQueue)];
     return job && job->isFinished();
 }
 
@@ -385,10 +417,19 @@ void ExportController::cancel()
         return;
     // Jobs already drawing finish their picture, which is thrown away; the rest never start.
     m_stop->store(true);
-    // A picture being saved is counted among the saved once it is in the library.
+    {
+        // Those waiting are dropped; the one being saved is counted once it is in the library.
+        const std::lock_guard lock(m_savedMutex);
+        m_saverStopped = true;
+        m_waiting.clear();
+    }
     m_saveThread.waitForDone();
-    takeSaved();
-    m_saving = false;
+    // Counted before the state changes, so the count is the library's.
+    while (const std::optional<Saved> saved = nextSaved())
+        recordSaved(*saved);
+    if (m_state != Exporting) // cancelled again by a listener of that progress
+        return;
+    m_syncing = false;
     // Those saved stay, and are put on the disk for good as well.
     m_saveThread.start([photos = m_s.photos] { (void)photos->sync(); });
     dropJobs();

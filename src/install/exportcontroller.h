@@ -16,9 +16,9 @@
 #include <QObject>
 #include <QStringList>
 #include <QThreadPool>
-#include <QTimer>
 #include <QVariantMap>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -90,6 +90,10 @@ public:
     [[nodiscard]] static int picturesInFlight(const RenderContext &context, int threads);
     // The bytes one picture on its way holds at most.
     [[nodiscard]] static qint64 pictureInFlightBytes(const RenderContext &context);
+    // How many drawn pictures may be with the saving thread, waiting or being saved, ahead of
+    // the count shown: enough that it need not wait for this thread's turn between saves, few
+    // enough that a Cancel drops little. They count among those in flight.
+    static constexpr int waitingToSave = 4;
 
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] bool busy() const { return m_state == AwaitingPermission || m_state == Exporting; }
@@ -141,6 +145,12 @@ private:
         QString path;           // the file written, when the library is a folder
         bool unreadable = false; // nothing was drawn: the app's own picture is at fault
     };
+    // A picture handed to the saving thread; with an error, nothing to save, only to report
+    // in its turn.
+    struct ToSave {
+        int index = 0;
+        Rendered rendered;
+    };
 
     void setState(State s);
     // The library's answer to our request for access: the save goes on or is denied.
@@ -150,17 +160,18 @@ private:
     void startPictures();
     void startPicture(int index);
     [[nodiscard]] bool nextIsReady() const;
-    // Hands the next picture to the saving thread when it is ready and the last one is
-    // saved, one per turn of the event loop, so that the progress on screen and a Cancel
-    // keep up with the saves.
-    void scheduleSave();
-    void saveNextInOrder();
-    // The saving thread's outcome, on this thread.
+    // Hands the drawn pictures on to the saving thread in list order, while fewer than
+    // waitingToSave are with it unsaved or not yet counted.
+    void queueReady();
+    // The saving thread's loop: saves what waits, in order, until nothing does or the save
+    // is stopped.
+    void saveWaiting();
+    // The saving thread's outcomes, on this thread, each counted and announced in turn.
     void takeSaved();
+    [[nodiscard]] std::optional<Saved> nextSaved();
     void recordSaved(const Saved &saved);
-    // Starts more pictures and saves the next: now, or (after one that failed without the
-    // saving thread) in a turn of its own; after the last one, the sync.
-    void goOn(bool now);
+    // Starts more pictures and hands on those drawn; after the last one is saved, the sync.
+    void goOn();
     // After the last picture: syncs them all on the saving thread, then completes.
     void syncSaved();
     void onSynced();
@@ -182,7 +193,6 @@ private:
     int m_mostInFlight = 1;
     // Read by the jobs of the running save: set, they draw nothing more.
     std::shared_ptr<std::atomic_bool> m_stop = std::make_shared<std::atomic_bool>(false);
-    int m_nextToSave = 0;
     int m_done = 0;
     int m_total = 0;
     QString m_error;
@@ -193,12 +203,15 @@ private:
     QString m_savedFolder;
     // The pictures this save wrote, shown selected in the file manager.
     QStringList m_savedFiles;
-    QTimer m_saveTurn;
-    // A picture or the sync is with the saving thread; its outcome is not taken yet.
-    bool m_saving = false;
+    int m_nextToQueue = 0;
+    // Shared with the saving thread, under m_savedMutex.
     std::mutex m_savedMutex;
-    std::optional<Saved> m_saved;      // the saving thread's last outcome, until taken
-    std::optional<QString> m_syncError; // the sync's, likewise
+    std::deque<ToSave> m_waiting;   // handed on, not yet taken by the saving thread
+    std::deque<Saved> m_saved;      // its outcomes, until taken
+    bool m_saverRunning = false;    // its loop is started and has not seen the queue empty
+    bool m_saverStopped = false;    // a Cancel: the loop saves nothing more
+    bool m_syncing = false;
+    std::optional<QString> m_syncError; // the sync's outcome, until taken
     // The pictures on their way, held against the memory budget while a save runs.
     MemoryBudget::Reservation m_inFlight;
     // This controller's pictures still on the drawing pool, waited for when it goes.

@@ -8,12 +8,14 @@
 #include "urlopener.h"
 #include "usagesignals.h"
 #include "userdefaults.h"
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMutex>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QThreadPool>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +78,38 @@ struct Fixture {
     double scale = 3.0;
     int pathEmptied = 0;
     std::unique_ptr<ExportController> exporter;
+};
+
+// Keeps every picture of an export back on its way until letGo().
+class HeldPictures
+{
+public:
+    explicit HeldPictures(ExportController &exporter)
+    {
+        exporter.setHandOver([this](int, std::function<void()> handOn) {
+            const QMutexLocker lock(&m_mutex);
+            m_held.push_back(std::move(handOn));
+        });
+    }
+    [[nodiscard]] bool waitFor(int pictures)
+    {
+        return QTest::qWaitFor([&] { const QMutexLocker lock(&m_mutex); return m_held.size() == size_t(pictures); }, 20000);
+    }
+    // On this thread: each arrival is then an event to the export.
+    void letGo()
+    {
+        std::vector<std::function<void()>> held;
+        {
+            const QMutexLocker lock(&m_mutex);
+            held.swap(m_held);
+        }
+        for (auto &handOn : held)
+            handOn();
+    }
+
+private:
+    QMutex m_mutex;
+    std::vector<std::function<void()>> m_held;
 };
 
 Theme sunset()
@@ -486,30 +520,29 @@ private slots:
         QCOMPARE(f.exporter->state(), State::Finished);
     }
 
-    // Pictures ready together are saved one per turn of the event loop, each counted as it
-    // is saved: the window draws the progress between saves, and a Cancel that arrives
-    // while many are ready is heard before the rest are saved.
+    // Pictures ready together are counted one at a time, in list order, each once it is in
+    // the library: the window draws the progress between them, and a Cancel that arrives
+    // while many are ready is heard before the rest are saved. The saving thread may be a
+    // few pictures further on than the count shown, never behind it.
     void savesOnePictureATurn()
     {
         const int apps = 12;
         Fixture f(apps);
         f.scale = 1.0;
         // Every picture is kept back until all have been drawn, then all go on at once.
-        QMutex mutex;
-        std::vector<std::function<void()>> held;
-        f.exporter->setHandOver([&](int, std::function<void()> handOn) {
-            const QMutexLocker lock(&mutex);
-            held.push_back(std::move(handOn));
-        });
+        HeldPictures held(*f.exporter);
         QList<int> counted;
         connect(f.exporter.get(), &ExportController::progressChanged, this, [&] {
-            QCOMPARE(int(f.photos.added().size()), f.exporter->done());
+            const QList<LibraryPicture> added = f.photos.added();
+            QVERIFY(added.size() >= f.exporter->done());
+            QVERIFY(added.size() <= f.exporter->done() + ExportController::waitingToSave);
+            for (int i = 0; i < f.exporter->done(); ++i)
+                QCOMPARE(added.at(i).position, i + 1);
             counted << f.exporter->done();
         });
         f.exporter->start(sunset());
-        QTRY_VERIFY_WITH_TIMEOUT(([&] { const QMutexLocker lock(&mutex); return held.size() == size_t(apps); }()), 20000);
-        for (auto &handOn : held)
-            handOn();
+        QVERIFY(held.waitFor(apps));
+        held.letGo();
         // Posted behind every picture's arrival, as a click on Cancel would be.
         QMetaObject::invokeMethod(f.exporter.get(), &ExportController::cancel, Qt::QueuedConnection);
         QTRY_COMPARE(f.exporter->state(), State::Cancelled);
@@ -518,6 +551,67 @@ private slots:
         QCOMPARE(f.exporter->done(), int(f.photos.added().size()));
         for (int i = 0; i < counted.size(); ++i)
             QCOMPARE(counted.at(i), i);
+    }
+
+    // The saving thread takes the next picture as soon as it has saved one, without waiting
+    // for this thread: while it is held in the first save, the drawn pictures are handed on
+    // up to the bound; let go while this thread takes no turn, it saves exactly those. A Cancel
+    // then counts every one of them, drops the rest and saves nothing more. With the queue
+    // stopped short by a Cancel while pictures wait in it, they are dropped likewise.
+    void savesWhatWaitsWithoutThisThread_data()
+    {
+        QTest::addColumn<bool>("cancelWhileWaiting");
+        QTest::newRow("queue saved, then Cancel") << false;
+        QTest::newRow("Cancel with pictures waiting") << true;
+    }
+
+    void savesWhatWaitsWithoutThisThread()
+    {
+        QFETCH(bool, cancelWhileWaiting);
+        const int apps = 12;
+        const int bound = ExportController::waitingToSave;
+        Fixture f(apps);
+        f.scale = 1.0;
+        HeldPictures held(*f.exporter);
+        QSemaphore firstEntered, firstMayGo;
+        f.photos.setOnAdd([&](int position) {
+            if (position == 1) {
+                firstEntered.release();
+                firstMayGo.acquire();
+            }
+        });
+        const auto release = qScopeGuard([&] { firstMayGo.release(); });
+        QSignalSpy cancelled(f.exporter.get(), &ExportController::cancelled);
+        f.exporter->start(sunset());
+        QVERIFY(held.waitFor(apps));
+        held.letGo();
+        // Every picture's arrival is taken: the first goes to the saving thread, the queue fills.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(firstEntered.tryAcquire(1, 20000));
+        QCOMPARE(f.exporter->done(), 0);
+        firstMayGo.release();
+        if (!cancelWhileWaiting) {
+            // No turn of this thread's event loop from here to the Cancel.
+            QDeadlineTimer deadline(20000);
+            while (f.photos.added().size() < bound && !deadline.hasExpired())
+                QThread::msleep(1);
+            QCOMPARE(int(f.photos.added().size()), bound);
+        }
+        f.exporter->cancel();
+        QCOMPARE(cancelled.size(), 1);
+        const int saved = int(f.photos.added().size());
+        QCOMPARE(f.exporter->done(), saved);
+        if (cancelWhileWaiting)
+            QVERIFY2(saved >= 1 && saved <= bound, qPrintable(QString::number(saved)));
+        else
+            QCOMPARE(saved, bound);
+        QVERIFY(f.exporter->errorMessage().contains(u"%1 of %2"_qs.arg(saved).arg(apps)));
+        // Whatever was still posted changes nothing.
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(0);
+        QCOMPARE(int(f.photos.added().size()), saved);
+        QCOMPARE(f.exporter->done(), saved);
+        QVERIFY(f.lists.favoritesList().isEmpty());
     }
 
     // A picture is started only once the one `bound` places before it is saved: pictures
