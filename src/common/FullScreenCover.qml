@@ -45,7 +45,8 @@ Item {
         closePolicy: Popup.NoAutoClose
         visible: root.open
         background: Rectangle {
-            color: root.formSheet ? Style.elevatedBackground : Style.background
+            // A sheet is raised: in the dark it is grey, apart from the black page below.
+            color: root.sheet ? Style.elevatedBackground : Style.background
             radius: root.sheet ? 12 : 0
             border.width: root.formSheet ? 1 : 0
             border.color: Style.separator

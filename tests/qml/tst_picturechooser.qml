@@ -154,6 +154,27 @@ Item {
             compare(Preferences.customWallpaper, "")
         }
 
+        // The sheet is drawn on the raised surface, so in the dark it stands apart from
+        // the black page it slides over.
+        function test_sheetStandsOutFromThePage_data() {
+            return [{ tag: "light", appearance: "light" }, { tag: "dark", appearance: "dark" }]
+        }
+        function test_sheetStandsOutFromThePage(data) {
+            Fixture.setAppearance(data.appearance)
+            const row = createTemporaryObject(wallpaperButton, root, { width: root.width })
+            const picker = findChild(row, "imagePicker")
+            picker.folder = folderOf([])
+            openChooser(findChild(row, "chooseImageButton"), picker)
+            tryVerify(() => shownNamed("pictureChooserEmpty") !== null, 5000, "no empty state")
+            waitForRendering(picker.sheet.shown)
+            const inside = grabImage(root).pixel(10, root.height / 4)
+            verify(Qt.colorEqual(inside, Style.elevatedBackground), "sheet drawn " + inside)
+            if (data.appearance === "dark")
+                verify(!Qt.colorEqual(inside, Style.background))
+            click(shownNamed("pictureChooserCancel"))
+            tryVerify(() => !picker.showing)
+        }
+
         // Keyboard alone: Tab reaches the grid, arrows move, Return chooses.
         function test_keyboard() {
             const row = emptied(createTemporaryObject(iconRow, root, { width: root.width }))
