@@ -1,6 +1,7 @@
 # Copies only the SVGs that resources/symbols.json and resources/assetmarks.json name
 # from node_modules into Qt resources (:/lumora/glyphs/phosphor/<name>.svg and
-# :/lumora/glyphs/simple-icons/<slug>.svg). Nothing from node_modules is committed.
+# :/lumora/glyphs/simple-icons/<slug>.svg), with the frame the build's probe finds for each
+# (:/lumora/glyphframes.txt). Nothing from node_modules is committed.
 function(lumora_add_glyph_resources target)
     set(maps ${CMAKE_SOURCE_DIR}/resources/symbols.json ${CMAKE_SOURCE_DIR}/resources/assetmarks.json)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${maps})
@@ -8,6 +9,7 @@ function(lumora_add_glyph_resources target)
     set(simple_dir ${LUMORA_NODE_MODULES}/simple-icons/icons)
     set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/glyphs)
     set(files)
+    set(names)
 
     foreach(map IN LISTS maps)
         file(READ ${map} json)
@@ -63,15 +65,35 @@ function(lumora_add_glyph_resources target)
                     file(COPY_FILE ${dst}.tmp ${dst} ONLY_IF_DIFFERENT)
                     file(REMOVE ${dst}.tmp)
                     list(APPEND files ${dst})
+                    file(RELATIVE_PATH name ${out_dir} ${dst})
+                    list(APPEND names ${name})
                 endif()
             endforeach()
         endforeach()
     endforeach()
 
+    # Each glyph's tight frame, probed once here rather than at every first look in the
+    # app; made again only when a glyph or the tool changes.
+    list(JOIN names "\n" names)
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/glyphlist.txt)
+    file(WRITE ${list_file}.tmp "${names}\n")
+    file(COPY_FILE ${list_file}.tmp ${list_file} ONLY_IF_DIFFERENT)
+    file(REMOVE ${list_file}.tmp)
+    set(frames ${CMAKE_CURRENT_BINARY_DIR}/glyphframes.txt)
+    add_custom_command(OUTPUT ${frames}
+        COMMAND lumora_glyphframetable ${out_dir} ${list_file} ${frames}
+        DEPENDS lumora_glyphframetable ${list_file} ${files}
+        COMMENT "Probing the glyphs' frames"
+        VERBATIM)
+
     qt_add_resources(${target} "lumora_glyphs"
         PREFIX "/lumora/glyphs"
         BASE ${out_dir}
         FILES ${files})
+    qt_add_resources(${target} "lumora_glyph_frames"
+        PREFIX "/lumora"
+        BASE ${CMAKE_CURRENT_BINARY_DIR}
+        FILES ${frames})
     qt_add_resources(${target} "lumora_glyph_maps"
         PREFIX "/lumora"
         BASE ${CMAKE_SOURCE_DIR}/resources

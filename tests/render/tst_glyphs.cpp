@@ -1,7 +1,12 @@
 // Symbol masks: the ".circle.fill" forms the toolbars use before version 26 must read as
 // filled discs with the glyph cut out, never as their bare forms; no two icon-library
-// marks look alike.
+// marks look alike; each glyph's frame is the 512-px probe's, recorded by the build.
+#include "glyphframes.h"
+#include "glyphprobe.h"
 #include "glyphs.h"
+#include <QDirIterator>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -66,6 +71,80 @@ private slots:
             check(name, Glyphs::systemSymbol(name, box));
         for (const QString &name : Glyphs::assetMarkNames())
             check(name, Glyphs::assetMark(name, box));
+    }
+
+    // The frames every exported picture has been drawn in: the probe's pixels covered by
+    // more than a trace, one pixel wider and taller, and half a pixel around. Shapes on a
+    // view box of 256 (two probe pixels a unit) unless said.
+    void probeFrames_data()
+    {
+        QTest::addColumn<QByteArray>("shape");
+        QTest::addColumn<QRect>("drawn");
+        QTest::addColumn<QRectF>("frame");
+        const QByteArray box = "viewBox='0 0 256 256'";
+        QTest::newRow("whole pixels") << box + "><rect x='64' y='32' width='64' height='128'/>"
+                                      << QRect(QPoint(128, 64), QPoint(255, 319)) << QRectF(63.75, 31.75, 65, 129);
+        // 0.02 of pixel 128 is a trace and is left out; 0.2 of pixel 63 counts.
+        QTest::newRow("partly covered pixels")
+            << box + "><rect x='64.49' y='31.9' width='63.51' height='128.1'/>"
+            << QRect(QPoint(129, 63), QPoint(255, 319)) << QRectF(64.25, 31.25, 64.5, 129.5);
+        QTest::newRow("only a trace") << box + "><rect x='64' y='32' width='64' height='128' fill-opacity='0.02'/>"
+                                      << QRect() << QRectF(0, 0, 256, 256);
+        QTest::newRow("nothing drawn") << box + "/>" << QRect() << QRectF(0, 0, 256, 256);
+        // A view box of 24 away from the origin: 512 / 24 probe pixels a unit.
+        QTest::newRow("view box off the origin")
+            << QByteArray("viewBox='-12 8 24 24'><rect x='-6' y='14' width='12' height='6'/>")
+            << QRect(QPoint(128, 128), QPoint(383, 255)) << QRectF(-6.0234375, 13.9765625, 12.09375, 6.09375);
+    }
+    void probeFrames()
+    {
+        QFETCH(QByteArray, shape);
+        QFETCH(QRect, drawn);
+        QFETCH(QRectF, frame);
+        QSvgRenderer svg("<svg xmlns='http://www.w3.org/2000/svg' " + shape + "</svg>");
+        QVERIFY(svg.isValid());
+        QCOMPARE(GlyphProbe::drawnBounds(svg), drawn);
+        QCOMPARE(GlyphProbe::frame(svg.viewBoxF(), drawn), frame);
+    }
+
+    // The build's record holds every built-in glyph and nothing else, each with what the
+    // probe finds now: a record left behind by a changed glyph or probe fails here.
+    void recordedFramesAreTheProbes()
+    {
+        QStringList glyphs;
+        QDirIterator it(QStringLiteral(":/lumora/glyphs"), {QStringLiteral("*.svg")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            glyphs << it.next();
+        QVERIFY(!glyphs.isEmpty());
+        const QHash<QString, QRect> &recorded = GlyphFrames::recorded();
+        for (const QString &path : glyphs) {
+            QSvgRenderer svg(path);
+            QVERIFY2(recorded.contains(path), qPrintable(path + QStringLiteral(" is not recorded")));
+            const QRect probed = GlyphProbe::drawnBounds(svg);
+            QVERIFY2(recorded.value(path) == probed,
+                     qPrintable(QStringLiteral("%1: recorded %2,%3 to %4,%5, probed %6,%7 to %8,%9")
+                                    .arg(path).arg(recorded.value(path).left()).arg(recorded.value(path).top())
+                                    .arg(recorded.value(path).right()).arg(recorded.value(path).bottom())
+                                    .arg(probed.left()).arg(probed.top()).arg(probed.right()).arg(probed.bottom())));
+        }
+        QCOMPARE(recorded.size(), glyphs.size());
+    }
+
+    // A glyph the build did not record is probed, into the frame the record gives the same
+    // drawing.
+    void unrecordedGlyphIsProbed()
+    {
+        const QString builtIn = QStringLiteral(":/lumora/glyphs/phosphor/house.svg");
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("house.svg"));
+        QVERIFY(QFile::copy(builtIn, copy));
+        QVERIFY(GlyphFrames::recorded().contains(builtIn));
+        QVERIFY(!GlyphFrames::recorded().contains(copy));
+        QSvgRenderer recorded(builtIn), probed(copy);
+        const QRectF frame = GlyphFrames::tightViewBox(copy, probed);
+        QCOMPARE(frame, GlyphFrames::tightViewBox(builtIn, recorded));
+        QVERIFY(frame != probed.viewBoxF());
     }
 
     void circledDiffersFromBare_data()

@@ -1,4 +1,5 @@
 #include "glyphs.h"
+#include "glyphframes.h"
 #include "continuouscorners.h"
 #include "budgetedcache.h"
 #include <QFile>
@@ -6,9 +7,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QPainter>
-#include <QPicture>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -93,43 +92,12 @@ QSize fitted(const QSizeF &shape, const QSize &box)
     return QSize(std::max(1, int(std::lround(shape.width() * k))), std::max(1, int(std::lround(shape.height() * k))));
 }
 
-// The part of the SVG's view box that its shapes cover, so a glyph fills its frame the
-// way a symbol image does. The bounds of what it paints are recorded, not rasterised: a
-// probe picture cost 2.4 ms a glyph, most of a first look at a screen of symbols.
-QRectF tightViewBox(QSvgRenderer &svg)
-{
-    const QRectF vb = svg.viewBoxF();
-    // The recording keeps whole units, so it is made on a fine grid.
-    constexpr double grid = 8192;
-    QPicture shapes;
-    {
-        QPainter p(&shapes);
-        svg.render(&p, QRectF(0, 0, grid, grid));
-    }
-    const QRect b = shapes.boundingRect();
-    if (b.isEmpty())
-        return vb;
-    const double sx = vb.width() / grid, sy = vb.height() / grid;
-    return QRectF(vb.x() + b.x() * sx, vb.y() + b.y() * sy, b.width() * sx, b.height() * sy);
-}
-
 QImage renderSvg(const QString &path, const QSize &box)
 {
     QSvgRenderer svg(path);
     if (!svg.isValid())
         return {};
-    static QMutex boxesMutex;
-    static QHash<QString, QRectF> boxes;
-    QRectF vb;
-    {
-        QMutexLocker lock(&boxesMutex);
-        vb = boxes.value(path);
-    }
-    if (vb.isNull()) {
-        vb = tightViewBox(svg);
-        QMutexLocker lock(&boxesMutex);
-        boxes.insert(path, vb);
-    }
+    const QRectF vb = GlyphFrames::tightViewBox(path, svg);
     svg.setViewBox(vb);
     const QSize size = fitted(vb.size(), box);
     if (size.isEmpty())
