@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Lumora.Common
 
-// A list row that can be swiped left to delete and, in edit mode, dragged by its grip to
-// move. It only
-// asks: the list runs the operation, with the platform's move rule (the destination is
-// an index of the list before the move).
-Item {
+// A list row that can be swiped left to delete and moved: in edit mode by its grip, outside
+// it by a press held still for half a second and then dragged, and from the keyboard by
+// moveBy(). A focus scope: when the list makes a moved row current, the row's focused
+// control keeps the focus. It only asks: the list runs the operation, with the platform's
+// move rule (the destination is an index of the list before the move).
+FocusScope {
     id: root
 
     required property int index
@@ -31,14 +32,23 @@ Item {
     property int dropIndex: -1
     property bool animatesRoom: false
 
+    // Outside edit mode a held press lifts the row to be dragged; a quick tap is a tap.
+    property bool holdToMove: !root.editing && root.count > 1
+    property int holdInterval: 500
+
     signal deleteRequested(int index)
+    // A press released before the hold, and not taken by a scroll or a swipe.
+    signal tapped()
     signal moveRequested(var offsets, int destination)
     // While this row is dragged: where it would land, as a position in the list.
     signal dragMoved(int index, int position)
     signal dragEnded()
 
     readonly property real deleteWidth: 80
-    readonly property bool moving: grip.active
+    readonly property bool moving: grip.active || lift.held
+    // The row's own press while it is not lifted, for the row to show it.
+    readonly property bool pressing: lift.pressed && !lift.held
+    readonly property real dragOffset: grip.active ? grip.translation.y : lift.offset
     // How far this row steps aside for the dragged one.
     readonly property real room: {
         if (root.draggedIndex < 0 || root.draggedIndex === root.index)
@@ -48,6 +58,25 @@ Item {
         if (root.dropIndex <= root.index && root.index < root.draggedIndex)
             return root.rowHeight
         return 0
+    }
+
+    // Moves the row `steps` places up (negative) or down, within the list.
+    function moveBy(steps) {
+        const destination = root.destinationFor(steps * root.rowHeight)
+        if (destination !== root.index && destination !== root.index + 1)
+            root.moveRequested([root.index], destination)
+    }
+    // Alt+Up / Alt+Down on the row's focused control; other keys pass on.
+    function moveByKey(event, steps) {
+        event.accepted = (event.modifiers & Qt.AltModifier) !== 0
+        if (event.accepted)
+            root.moveBy(steps)
+    }
+    function finishMove(dy) {
+        const destination = root.destinationFor(dy)
+        root.dragEnded()
+        if (destination !== root.index && destination !== root.index + 1)
+            root.moveRequested([root.index], destination)
     }
 
     // The position a row dropped at vertical offset dy takes in the list.
@@ -107,7 +136,12 @@ Item {
         objectName: "rowSlider"
         width: root.width
         height: root.height
-        y: root.moving ? grip.translation.y : root.room
+        y: root.moving ? root.dragOffset : root.room
+        // Lifted off the list while held.
+        scale: lift.held ? 1.02 : 1
+        Behavior on scale {
+            NumberAnimation { duration: 120 }
+        }
         Behavior on x {
             enabled: !swipe.active
             NumberAnimation { duration: 150 }
@@ -199,12 +233,51 @@ Item {
                     root.dragMoved(root.index, root.index)
                     return
                 }
-                const destination = root.destinationFor(grip.translation.y)
-                root.dragEnded()
-                if (destination !== root.index && destination !== root.index + 1)
-                    root.moveRequested([root.index], destination)
+                root.finishMove(grip.translation.y)
             }
             onTranslationChanged: if (grip.active) root.dragMoved(root.index, root.positionFor(grip.translation.y))
         }
+    }
+
+    // Over the row outside edit mode: a tap passes on as tapped(); a move before the hold
+    // is left to the list (scroll) or the swipe, which take the press; a press held still
+    // lifts the row, and from then on the press is the row's, so it follows the pointer.
+    MouseArea {
+        id: lift
+        objectName: "holdToMove"
+        property bool held: false
+        property real startY: 0
+        property real offset: 0
+        anchors.fill: parent
+        enabled: root.holdToMove && slider.x === 0
+        pressAndHoldInterval: root.holdInterval
+        preventStealing: lift.held
+        onPressed: mouse => lift.startY = mouse.y
+        onPressAndHold: {
+            lift.offset = 0
+            lift.held = true
+            root.dragMoved(root.index, root.index)
+        }
+        onPositionChanged: mouse => {
+            if (!lift.held)
+                return
+            lift.offset = mouse.y - lift.startY
+            root.dragMoved(root.index, root.positionFor(lift.offset))
+        }
+        onReleased: {
+            if (!lift.held)
+                return
+            lift.held = false
+            root.finishMove(lift.offset)
+            lift.offset = 0
+        }
+        onCanceled: {
+            if (!lift.held)
+                return
+            lift.held = false
+            lift.offset = 0
+            root.dragEnded()
+        }
+        onClicked: root.tapped()
     }
 }

@@ -95,8 +95,9 @@ ListView {
         }
     }
 
-    // Each row swipes left to delete its app and, in edit mode, moves by its grip; the
-    // store writes the file at once.
+    // Each row swipes left to delete its app and moves: by its grip in edit mode, held and
+    // dragged outside it, and by Alt+Up / Alt+Down when focused; the store writes the file
+    // at once.
     delegate: EditableRow {
         id: editable
         required property string appName
@@ -120,6 +121,7 @@ ListView {
         }
         onDeleteRequested: offset => JsonLists.deleteAppsAt([offset])
         onMoveRequested: (offsets, destination) => JsonLists.moveAppsAt(offsets, destination)
+        onTapped: if (row.enabled) row.clicked()
 
         ListRow {
             id: row
@@ -128,6 +130,9 @@ ListView {
             width: editable.contentWidth
             enabled: Router.has("EditAppView") && !root.editing
             showsDisclosure: !root.editing
+            down: row.pressed || editable.pressing
+            Keys.onUpPressed: event => editable.moveByKey(event, -1)
+            Keys.onDownPressed: event => editable.moveByKey(event, 1)
             onClicked: Router.push("EditAppView", { customApp: editable.customApp })
             label: Component {
                 CustomAppRow {

@@ -31,7 +31,7 @@ AbstractButton {
         }
     }
     background: Rectangle {
-        color: root.pressed ? Style.secondColor : "transparent"
+        color: root.down ? Style.secondColor : "transparent"
         // The list's disclosure chevron.
         Text {
             anchors.right: parent.right
