@@ -1803,4 +1803,29 @@
         <translation>Wiederhole das für alle übrigen Apps und genieße dein neu gestaltetes Gerät :)</translation>
     </message>
 </context>
+<context>
+    <name>DesktopApplyController</name>
+    <message>
+        <source>The original icons of %1 are back.</source>
+        <translation>Die ursprünglichen Symbole von %1 sind zurück.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app(s) themed with &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n App mit „%1“ gestaltet.</numerusform>
+            <numerusform>%n Apps mit „%1“ gestaltet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app(s) themed with &quot;%1&quot; on %2.</source>
+        <translation>
+            <numerusform>%n App mit „%1“ auf %2 gestaltet.</numerusform>
+            <numerusform>%n Apps mit „%1“ auf %2 gestaltet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not themed: %1 (%2)</source>
+        <translation>Nicht gestaltet: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

@@ -29,7 +29,9 @@ bool Localization::apply(const QLocale &locale)
             QCoreApplication::removeTranslator(t);
     ours = std::make_unique<QTranslator>();
     const bool found = ours->load(locale, QStringLiteral("lumora"), QStringLiteral("_"), QStringLiteral(":/lumora/i18n"));
-    if (found)
+    // A language we have no translation of keeps the English texts, whose plural forms
+    // (%n) only the English file has.
+    if (found || ours->load(QStringLiteral(":/lumora/i18n/lumora_en.qm")))
         QCoreApplication::installTranslator(ours.get());
     qts = std::make_unique<QTranslator>();
     if (qts->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

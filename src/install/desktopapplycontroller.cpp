@@ -36,17 +36,17 @@ QString DesktopApplyController::describe(const DesktopThemer::Outcome &o, bool r
         return o.error;
     QStringList lines;
     if (restore) {
-        lines << (o.advice.isEmpty() ? QStringLiteral("The original icons of %1 are back.").arg(o.desktop) : o.advice);
+        lines << (o.advice.isEmpty() ? tr("The original icons of %1 are back.").arg(o.desktop) : o.advice);
         return lines.join(u'\n');
     }
-    lines << QStringLiteral("%1 app%2 themed with \"%3\"%4.")
-                 .arg(o.themed)
-                 .arg(o.themed == 1 ? "" : "s")
-                 .arg(o.displayName, o.desktop.isEmpty() ? QString() : QStringLiteral(" on ") + o.desktop);
+    // %n picks the plural form; English has its forms from lumora_en.ts.
+    lines << (o.desktop.isEmpty() ? tr("%n app(s) themed with \"%1\".", nullptr, o.themed).arg(o.displayName)
+                                  : tr("%n app(s) themed with \"%1\" on %2.", nullptr, o.themed)
+                                        .arg(o.displayName, o.desktop));
     if (!o.advice.isEmpty())
         lines << o.advice;
     for (const DesktopThemer::Skipped &s : o.skipped)
-        lines << QStringLiteral("Not themed: %1 (%2)").arg(s.appName, s.reason);
+        lines << tr("Not themed: %1 (%2)").arg(s.appName, s.reason);
     return lines.join(u'\n');
 }
 

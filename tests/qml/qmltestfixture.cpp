@@ -1,5 +1,6 @@
 #include "qmltestfixture.h"
 #include "localization.h"
+#include "desktopapplycontroller.h"
 #include "picturereader.h"
 #include "accessibletree.h"
 #include "qmlexposure.h"
@@ -102,6 +103,17 @@ bool QmlTestFixture::setLocale(const QString &name)
 QString QmlTestFixture::pictureRefusal() const
 {
     return PictureReader::message(PictureReader::Refusal::NotAPicture);
+}
+
+QString QmlTestFixture::desktopApplySummary(int themed, const QString &desktop) const
+{
+    DesktopThemer::Outcome o;
+    o.ok = true;
+    o.displayName = QStringLiteral("Lumora – Sample");
+    o.desktop = desktop;
+    o.themed = themed;
+    o.skipped = {{QStringLiteral("Notes"), QStringLiteral("no icon")}};
+    return DesktopApplyController::describe(o, false);
 }
 
 void QmlTestFixture::setPhotoStatus(const QString &status)

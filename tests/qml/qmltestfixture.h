@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE bool setLocale(const QString &name);
     // What an import of a file that is no picture says, in the language set.
     Q_INVOKABLE QString pictureRefusal() const;
+    // The desktop apply's summary for `themed` apps on `desktop`, one app left out.
+    Q_INVOKABLE QString desktopApplySummary(int themed, const QString &desktop) const;
     // Photo access: "notDetermined", "denied", "authorized", … ; what "Allow" grants.
     Q_INVOKABLE void setPhotoStatus(const QString &status);
     // Pictures handed to the photo library: { title, width, height, position }.

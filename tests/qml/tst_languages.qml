@@ -32,6 +32,7 @@ AppTestCase {
 
     function cleanup() {
         Fixture.setLocale("en_US")
+        Fixture.setDevice("phone", 26)
         Navigation.popToRoot()
         stack.pop(null, StackView.Immediate)
     }
@@ -63,12 +64,20 @@ AppTestCase {
         compare(refusedSpy.count, 1)
         const reason = refusedSpy.signalArguments[0][1]
         verify(reason.startsWith("Die Datei ist beschädigt oder abgeschnitten: Sie ist kein vollständiges ZIP-Archiv"), reason)
+        // The desktop apply's summary, in the plural form its count needs.
+        compare(Fixture.desktopApplySummary(1, "GNOME"),
+                "1 App mit „Lumora – Sample“ auf GNOME gestaltet.\nNicht gestaltet: Notes (no icon)")
+        compare(Fixture.desktopApplySummary(3, ""),
+                "3 Apps mit „Lumora – Sample“ gestaltet.\nNicht gestaltet: Notes (no icon)")
         const size = open("IconSizeView")
         waitForScreenAtRest("IconSizeView")
         compare(size.title, "Symbolgröße")
-        // Back to English on the screen as it is.
-        verify(!Fixture.setLocale("en_US"))
+        // Back to English on the screen as it is; English has only its plural forms.
+        Fixture.setLocale("en_US")
         tryCompare(size, "title", "Symbol Size")
+        compare(Fixture.desktopApplySummary(1, ""), "1 app themed with \"Lumora – Sample\".\nNot themed: Notes (no icon)")
+        compare(Fixture.desktopApplySummary(2, "GNOME"),
+                "2 apps themed with \"Lumora – Sample\" on GNOME.\nNot themed: Notes (no icon)")
     }
 
     function test_rightToLeft_data() {
