@@ -9,6 +9,7 @@ import QtQuick.Controls
 // A screen that scrolls names its scroll view in `flickable` and adds `titleInset` to
 // the view's top margin: the large title then sits at the top of the content and
 // scrolls away with it, and the bar shows the inline title on its own background.
+// A screen with an inline title names its scroll view too, for the bar's background.
 Page {
     id: root
 
@@ -82,14 +83,14 @@ Page {
             Rectangle {
                 objectName: "barBackground"
                 anchors.fill: parent
-                visible: root.scrollingTitle ? root.scrolled > 0 : false
+                visible: root.flickable !== null && root.scrolled > 0
                 color: Style.background
                 Rectangle { anchors.fill: parent; color: Style.thinMaterial }
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 1
                     color: Style.separator
-                    opacity: root.collapsed ? 1 : root.scrolled / root.largeTitleHeight
+                    opacity: root.scrollingTitle && !root.collapsed ? root.scrolled / root.largeTitleHeight : 1
                 }
             }
 
@@ -119,13 +120,14 @@ Page {
             Text {
                 id: inlineTitle
                 objectName: "inlineTitle"
-                // Centred in the bar when it fits; otherwise it keeps clear of the toolbar
-                // items on both sides, as close to the centre as they allow.
+                // Centred on the bar, as the platform does, however wide the controls on
+                // either side: a title that would run into them is shortened instead.
                 readonly property real leftEdge: Style.margin + Math.max(backGroup.visible ? backGroup.width : 0,
                                                                               leadingGroup.visible && leadingGroup.hasItems ? leadingGroup.width : 0) + 8
                 readonly property real rightEdge: parent.width - Style.margin - (trailingGroup.hasItems ? trailingGroup.width + 8 : 0)
-                width: Math.max(0, Math.min(implicitWidth, rightEdge - leftEdge))
-                x: Math.max(leftEdge, Math.min((parent.width - width) / 2, rightEdge - width))
+                readonly property real halfRoom: Math.min(parent.width / 2 - leftEdge, rightEdge - parent.width / 2)
+                width: Math.max(0, Math.min(implicitWidth, 2 * halfRoom))
+                x: (parent.width - width) / 2
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.showsInlineTitle
                 opacity: root.largeTitle ? Math.min(1, (root.scrolled - root.largeTitleHeight / 2) / (root.largeTitleHeight / 2)) : 1

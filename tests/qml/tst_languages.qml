@@ -120,4 +120,32 @@ AppTestCase {
         compare(centreX(arrow) > testCase.width / 2, !data.mirrored, "arrow at " + centreX(arrow))
         compare(arrow.name, data.mirrored ? "arrow.up.left.square" : "arrow.up.right.square")
     }
+
+    // The install guide's inline title is centred on the window, as the platform puts
+    // it, beside a back control of any width; a title that would run into it is
+    // shortened with an ellipsis rather than pushed off centre.
+    function test_guideTitleCentred_data() {
+        return [{ tag: "English, 18", locale: "en_US", os: 18, shortened: false },
+                { tag: "English, 26", locale: "en_US", os: 26, shortened: false },
+                { tag: "German, 18", locale: "de_DE", os: 18, shortened: true },
+                { tag: "German, 26", locale: "de_DE", os: 26, shortened: false }]
+    }
+    function test_guideTitleCentred(data) {
+        Fixture.setDevice("phone", data.os)
+        Fixture.setLocale(data.locale)
+        const guide = open("SaveShortcutView", {
+            theme: Fixture.theme({ title: "Sample", iconColor: "FFFFFF", backgroundColor: "2F6FED" }),
+            customApp: { id: "00000000-0000-4000-8000-000000000002", iconName: "", appName: "", isSystemIcon: true } })
+        waitForScreenAtRest("SaveShortcutView")
+        const title = findChild(guide, "inlineTitle")
+        const back = findChild(guide, "backControl")
+        verify(onScreen(title) && onScreen(back))
+        compare(title.text, data.locale === "de_DE" ? "So installierst du das Theme" : "How to Install Theme")
+        verify(Math.abs(centreX(title) - testCase.width / 2) <= 1, "title centred at " + centreX(title))
+        const backRight = back.mapToItem(testCase, back.width, 0).x
+        const titleLeft = title.mapToItem(testCase, 0, 0).x
+        verify(titleLeft >= backRight, "title from " + titleLeft + ", back control to " + backRight)
+        compare(title.truncated, data.shortened)
+        verify(title.width > 0)
+    }
 }
