@@ -23,6 +23,8 @@ ScreenPage {
 
     // No display mode of its own: the bar's automatic mode follows the inline preview.
     largeTitle: false
+    // The bar takes its background once the steps scroll under it.
+    flickable: scroll.contentItem as Flickable
 
     // The steps scroll in the room above the buttons and are cut at its edge, so no
     // step is ever drawn under them.

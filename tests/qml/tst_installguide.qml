@@ -206,6 +206,25 @@ TestCase {
         return out
     }
 
+    // Steps scrolled up pass under the bar's own background and its separator, as on
+    // every scrolling screen; at the top the bar is clear again.
+    function test_barBackgroundOnceScrolled() {
+        Fixture.setDevice("phone", 26)
+        const view = createTemporaryObject(guide, testCase, { width: 393, height: 600 })
+        verify(view)
+        const flick = findChild(view, "guideSteps").contentItem
+        const bar = findChild(view, "barBackground")
+        tryVerify(() => flick.contentHeight > flick.height, 3000, "the steps fill more than their room")
+        verify(!bar.visible, "no background over the steps at their top")
+        flick.contentY = 40
+        verify(bar.visible, "the bar has its background over scrolled steps")
+        const separator = bar.children[bar.children.length - 1]
+        compare(separator.height, 1)
+        compare(separator.opacity, 1)
+        flick.contentY = 0
+        verify(!bar.visible, "clear again at the top")
+    }
+
     // The guide asks for photo access on appearance only while it is undecided.
     function test_asksForAccessOnlyWhenUndecided() {
         Fixture.setDevice("phone", 26)
