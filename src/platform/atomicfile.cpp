@@ -196,6 +196,13 @@ QString write(const QString &path, const QByteArray &bytes, std::optional<QFileD
     // that cannot sync at all (EINVAL) has nothing more to say.
     if (sync == Sync::Now && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
         return fail(errno);
+#ifdef SYNC_FILE_RANGE_WRITE
+    // A file synced later starts on its way to the disk now, so that the sync of many files
+    // at the end mostly finds them written rather than writing them all in turn. Only a
+    // hint: whatever goes wrong is the later sync's to report.
+    if (sync == Sync::Later)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0 && errno != EINTR)
