@@ -1824,8 +1824,8 @@
         </translation>
     </message>
     <message>
-        <source>Not themed: %1 (%2)</source>
-        <translation>Nicht gestaltet: %1 (%2)</translation>
+        <source>Not themed, %1: %2</source>
+        <translation>Nicht gestaltet, %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 #include "desktopiconrender.h"
 #include "jsonlists.h"
 #include "usagesignals.h"
+#include <QHash>
+#include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
 DesktopApplyController::DesktopApplyController(Services services, QObject *parent) : QObject(parent), m_s(std::move(services))
@@ -45,8 +47,17 @@ QString DesktopApplyController::describe(const DesktopThemer::Outcome &o, bool r
                                         .arg(o.displayName, o.desktop));
     if (!o.advice.isEmpty())
         lines << o.advice;
-    for (const DesktopThemer::Skipped &s : o.skipped)
-        lines << tr("Not themed: %1 (%2)").arg(s.appName, s.reason);
+    // One line a reason, naming its apps, so that many apps left for one reason read
+    // as one sentence rather than a list of the same line.
+    QStringList reasons;
+    QHash<QString, QStringList> appsFor;
+    for (const DesktopThemer::Skipped &s : o.skipped) {
+        if (!appsFor.contains(s.reason))
+            reasons << s.reason;
+        appsFor[s.reason] << s.appName;
+    }
+    for (const QString &reason : std::as_const(reasons))
+        lines << tr("Not themed, %1: %2").arg(reason, QLocale().createSeparatedList(appsFor.value(reason)));
     return lines.join(u'\n');
 }
 

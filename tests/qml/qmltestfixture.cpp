@@ -112,7 +112,9 @@ QString QmlTestFixture::desktopApplySummary(int themed, const QString &desktop) 
     o.displayName = QStringLiteral("Lumora – Sample");
     o.desktop = desktop;
     o.themed = themed;
-    o.skipped = {{QStringLiteral("Notes"), QStringLiteral("no icon")}};
+    o.skipped = {{QStringLiteral("Notes"), QStringLiteral("no icon")},
+                 {QStringLiteral("Phone"), QStringLiteral("not installed")},
+                 {QStringLiteral("Maps"), QStringLiteral("no icon")}};
     return DesktopApplyController::describe(o, false);
 }
 

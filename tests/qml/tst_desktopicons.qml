@@ -79,7 +79,23 @@ Item {
             compare(lines[0], "3 apps themed with \"Lumora – Sample\".")
             compare(lines[1], "Lumora does not know how to switch this desktop's icons. Choose the icon theme "
                     + "\"Lumora – Sample\" in its appearance settings.")
-            compare(lines[2], "Not themed: " + plain + " (no desktop entry linked)")
+            compare(lines[2], "Not themed, no desktop entry linked: " + plain)
+            // Its own room above the buttons: no step, nor the steps' scrolling room, lies
+            // under it; a screen reader hears it as an alert with the count as its name.
+            const box = findChild(screen, "applyOutcome")
+            const boxTop = box.mapToItem(null, 0, 0).y
+            const stepsRoom = findChild(screen, "guideSteps")
+            const roomBottom = stepsRoom.mapToItem(null, 0, stepsRoom.height).y
+            verify(boxTop >= roomBottom, "outcome at " + boxTop + ", steps end at " + roomBottom)
+            for (let i = 0; i < screen.steps.length; ++i) {
+                const step = findChild(screen, "step" + i)
+                const top = Math.max(step.mapToItem(null, 0, 0).y, stepsRoom.mapToItem(null, 0, 0).y)
+                const bottom = Math.min(step.mapToItem(null, 0, step.height).y, roomBottom)
+                verify(bottom <= top || bottom <= boxTop, "step " + i + " shows under the outcome")
+            }
+            compare(box.Accessible.role, Accessible.AlertMessage)
+            compare(box.Accessible.name, lines[0])
+            compare(findChild(screen, "desktopOutcomeHeadline").text, lines[0])
             verify(DesktopIcons.applied)
             const themes = Fixture.desktopIconThemes()
             compare(themes.length, 1)

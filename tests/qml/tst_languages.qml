@@ -66,18 +66,22 @@ AppTestCase {
         verify(reason.startsWith("Die Datei ist beschädigt oder abgeschnitten: Sie ist kein vollständiges ZIP-Archiv"), reason)
         // The desktop apply's summary, in the plural form its count needs.
         compare(Fixture.desktopApplySummary(1, "GNOME"),
-                "1 App mit „Lumora – Sample“ auf GNOME gestaltet.\nNicht gestaltet: Notes (no icon)")
+                "1 App mit „Lumora – Sample“ auf GNOME gestaltet.\n"
+                + "Nicht gestaltet, no icon: Notes und Maps\nNicht gestaltet, not installed: Phone")
         compare(Fixture.desktopApplySummary(3, ""),
-                "3 Apps mit „Lumora – Sample“ gestaltet.\nNicht gestaltet: Notes (no icon)")
+                "3 Apps mit „Lumora – Sample“ gestaltet.\nNicht gestaltet, no icon: Notes und Maps\n"
+                + "Nicht gestaltet, not installed: Phone")
         const size = open("IconSizeView")
         waitForScreenAtRest("IconSizeView")
         compare(size.title, "Symbolgröße")
         // Back to English on the screen as it is; English has only its plural forms.
         Fixture.setLocale("en_US")
         tryCompare(size, "title", "Symbol Size")
-        compare(Fixture.desktopApplySummary(1, ""), "1 app themed with \"Lumora – Sample\".\nNot themed: Notes (no icon)")
+        compare(Fixture.desktopApplySummary(1, ""), "1 app themed with \"Lumora – Sample\".\n"
+                + "Not themed, no icon: Notes and Maps\nNot themed, not installed: Phone")
         compare(Fixture.desktopApplySummary(2, "GNOME"),
-                "2 apps themed with \"Lumora – Sample\" on GNOME.\nNot themed: Notes (no icon)")
+                "2 apps themed with \"Lumora – Sample\" on GNOME.\n"
+                + "Not themed, no icon: Notes and Maps\nNot themed, not installed: Phone")
     }
 
     function test_rightToLeft_data() {
