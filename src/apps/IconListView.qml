@@ -125,6 +125,8 @@ ScreenPage {
                 icons: root.searching ? root.results : null
                 selection: root.selection
                 Layout.fillWidth: true
+                // As far below the field as one section is below another.
+                Layout.topMargin: 16
             }
         }
     }

@@ -19,7 +19,7 @@ TextField {
     readonly property bool clearShown: root.clearable && root.text.length > 0 && !root.readOnly
 
     leftPadding: 10 + root.symbolRoom + root.leftInset
-    rightPadding: (root.clearShown ? 34 : 10) + root.rightInset
+    rightPadding: (root.clearShown ? 32 : 10) + root.rightInset
     topPadding: 8 + root.topInset
     bottomPadding: 8 + root.bottomInset
     font.pixelSize: Style.body
@@ -36,6 +36,7 @@ TextField {
     }
 
     SymbolImage {
+        objectName: "fieldSymbol"
         visible: root.symbol.length > 0
         x: root.leftInset + 10
         anchors.verticalCenter: parent.verticalCenter
@@ -44,21 +45,29 @@ TextField {
         color: Style.placeholder
     }
 
+    // A small light grey circled cross, its glyph kept off the field's end; the button
+    // around it is larger than the glyph so that it is easy to hit.
     AbstractButton {
         id: clear
         objectName: "clearText"
         visible: root.clearShown
-        x: root.width - root.rightInset - width - 4
+        x: root.width - root.rightInset - width
         anchors.verticalCenter: parent.verticalCenter
-        width: 30
-        height: 30
+        width: 32
+        height: 32
+        padding: 0
         focusPolicy: Qt.NoFocus
         Accessible.name: qsTr("Clear text")
-        contentItem: SymbolImage {
-            name: "xmark.circle.fill"
-            size: 17
-            color: Style.placeholder
-            opacity: clear.pressed ? 0.5 : 1
+        contentItem: Item {
+            SymbolImage {
+                objectName: "clearGlyph"
+                anchors.verticalCenter: parent.verticalCenter
+                x: parent.width - width - 8
+                name: "xmark.circle.fill"
+                size: 15
+                color: Style.tertiaryLabel
+                opacity: clear.pressed ? 0.5 : 1
+            }
         }
         onClicked: {
             root.clear()

@@ -524,5 +524,33 @@ Item {
             verify(!clear.visible)
             verify(field.activeFocus)
         }
+
+        // The search field's symbols as the platform draws them: an open lens, and a small
+        // light grey circled cross kept off the field's end.
+        function test_searchFieldSymbols_data() {
+            return [{ tag: "light", appearance: "light" }, { tag: "dark", appearance: "dark" }]
+        }
+        function test_searchFieldSymbols(data) {
+            Fixture.setAppearance(data.appearance)
+            const field = createTemporaryObject(clearableField, root)
+            mouseClick(field)
+            keyClick("a")
+            const glyph = findChild(field, "clearGlyph")
+            verify(glyph.visible)
+            verify(glyph.width <= 16, "cross " + glyph.width + " wide")
+            const fieldEnd = field.width - field.rightInset
+            const glyphEnd = glyph.mapToItem(field, glyph.width, 0).x
+            verify(fieldEnd - glyphEnd >= 6 && fieldEnd - glyphEnd <= 12, "cross ends " + (fieldEnd - glyphEnd) + " from the field's end")
+            verify(Qt.colorEqual(glyph.color, Style.tertiaryLabel))
+
+            const lens = findChild(field, "fieldSymbol")
+            waitForRendering(field)
+            const shot = grabImage(field)
+            const at = lens.mapToItem(field, lens.width * 112 / 256, lens.height * 112 / 256)
+            verify(Qt.colorEqual(shot.pixel(Math.round(at.x), Math.round(at.y)), field.fill), "the lens is open")
+            // Its rim is drawn.
+            const rim = lens.mapToItem(field, lens.width * 112 / 256, lens.height * 32 / 256)
+            verify(!Qt.colorEqual(shot.pixel(Math.round(rim.x), Math.round(rim.y)), field.fill), "the lens has a rim")
+        }
     }
 }

@@ -103,8 +103,14 @@ Item {
             const found = data.icons.length > 0
             compare(findChild(testCase.library, "searchResults").visible, found)
             compare(findChild(testCase.library, "noResults").visible, !found)
-            if (found)
+            if (found) {
                 compare(shownIcons("searchResults"), data.icons)
+                // The first row keeps a section's distance from the field.
+                const field = findChild(testCase.library, "searchField")
+                const results = findChild(testCase.library, "searchResults")
+                const gap = results.mapToItem(null, 0, 0).y - field.mapToItem(null, 0, field.height - field.bottomInset).y
+                verify(gap >= 16, "results " + gap + " below the field")
+            }
             // Search mode has no custom row and no request button.
             verify(!findChild(testCase.library, "importCustomIcon").visible)
             verify(!findChild(testCase.library, "requestSymbols").visible)
