@@ -168,7 +168,7 @@ QList<DesktopThemer::Planned> DesktopThemer::plan(const QList<CustomApp> &apps, 
     for (const CustomApp &app : apps) {
         auto skip = [&](const QString &why) { *skipped << Skipped{app.appName, why}; };
         if (!app.desktopEntry || app.desktopEntry->isEmpty()) {
-            skip(u"no desktop entry linked"_s);
+            skip(u"not linked to an app on this desktop"_s);
             continue;
         }
         const auto it = entries.constFind(*app.desktopEntry);

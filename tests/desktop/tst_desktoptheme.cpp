@@ -142,7 +142,7 @@ private slots:
         QVERIFY2(o.ok, qPrintable(o.error));
         QCOMPARE(o.themed, 4);
         QCOMPARE(o.skipped.size(), 3);
-        QCOMPARE(o.skipped.at(0).reason, u"no desktop entry linked"_qs);
+        QCOMPARE(o.skipped.at(0).reason, u"not linked to an app on this desktop"_qs);
         QVERIFY(o.skipped.at(1).reason.contains(u"not installed"));
         QVERIFY(o.skipped.at(2).reason.contains(u"same icon as Maps"));
         QVERIFY(o.advice.contains(u"Lumora – Ocean"));

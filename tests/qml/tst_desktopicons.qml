@@ -79,7 +79,7 @@ Item {
             compare(lines[0], "3 apps themed with \"Lumora – Sample\".")
             compare(lines[1], "Lumora does not know how to switch this desktop's icons. Choose the icon theme "
                     + "\"Lumora – Sample\" in its appearance settings.")
-            compare(lines[2], "Not themed, no desktop entry linked: " + plain)
+            compare(lines[2], "Not themed, not linked to an app on this desktop: " + plain)
             // Its own room above the buttons: no step, nor the steps' scrolling room, lies
             // under it; a screen reader hears it as an alert with the count as its name.
             const box = findChild(screen, "applyOutcome")
