@@ -12,6 +12,8 @@ ScreenPage {
     objectName: "DesktopAppsView"
     title: qsTr("This Desktop's Apps")
     largeTitle: false
+    // The bar takes its background once the list scrolls under it.
+    flickable: list
 
     trailingItems: [
         TextButton {

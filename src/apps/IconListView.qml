@@ -11,6 +11,8 @@ ScreenPage {
     id: root
     objectName: "IconListView"
     largeTitle: false
+    // The bar takes its background once the rows scroll.
+    flickable: scroller.contentItem as Flickable
 
     // The caller's icon name and system-symbol flag.
     property IconSelection selection: IconSelection {}

@@ -15,6 +15,8 @@ ScreenPage {
 
     objectName: "CustomThemeView"
     largeTitle: false
+    // The bar takes its background once the form scrolls under it.
+    flickable: scroller
 
     // A catalogue or wallpaper theme to start from, when remixing; else a blank theme.
     property bool remixing: false

@@ -34,6 +34,8 @@ ScreenPage {
     }
 
     largeTitle: false
+    // The bar takes its background once the choices scroll under it.
+    flickable: scroller
 
     Flickable {
         id: scroller

@@ -328,6 +328,23 @@ Item {
 
         // The colour picker: the hex field follows a swatch, the preview it changes stays in
         // sight above it, and Escape closes it like Done.
+        // The form scrolled up passes under the bar's background and separator rather
+        // than being cut at a bare edge under the back and undo buttons.
+        function test_barBackgroundOnceScrolled() {
+            const page = editor()
+            const flick = findChild(page, "editorScroller")
+            const bar = findChild(page, "barBackground")
+            verify(flick.contentHeight > flick.height, "the form fills more than its room")
+            verify(!bar.visible, "no background over the form at its top")
+            flick.contentY = 40
+            verify(bar.visible, "the bar has its background over the scrolled form")
+            const separator = bar.children[bar.children.length - 1]
+            compare(separator.height, 1)
+            compare(separator.opacity, 1)
+            flick.contentY = 0
+            verify(!bar.visible, "clear again at the top")
+        }
+
         function test_colorPicker() {
             const page = editor()
             clickIn(page, "backgroundColorRowWell")

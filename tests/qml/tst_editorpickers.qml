@@ -94,6 +94,24 @@ Item {
             verify(onScreen(last))
         }
 
+        // The pickers' choices scrolled up pass under the bar's background (the
+        // foreground picker's few rows fit this window without scrolling).
+        function test_barBackgroundOnceScrolled_data() {
+            return [{ tag: "background", screen: "BackgroundListView" },
+                    { tag: "symbol", screen: "SymbolImageListView" }]
+        }
+        function test_barBackgroundOnceScrolled(data) {
+            const page = picker(data.screen)
+            const flick = findChild(page, "pickerScroller")
+            const bar = findChild(page, "barBackground")
+            tryVerify(() => flick.contentHeight > flick.height, 3000, "the choices fill more than their room")
+            verify(!bar.visible, "no background at the top")
+            flick.contentY = 40
+            verify(bar.visible, "the bar has its background over scrolled choices")
+            flick.contentY = 0
+            verify(!bar.visible, "clear again at the top")
+        }
+
         function test_removeButtonOnlyWithAChoice_data() {
             return [
                 { tag: "background, none", screen: "BackgroundListView", choose: () => {}, shown: false },

@@ -89,6 +89,18 @@ Item {
             verify(gap >= Style.margin, "the buttons are " + gap + " points apart")
         }
 
+        // Rows scrolled up give the bar its background and separator.
+        function test_barBackgroundOnceScrolled() {
+            const flick = findChild(testCase.library, "iconScroller").contentItem
+            const bar = findChild(testCase.library, "barBackground")
+            tryVerify(() => flick.contentHeight > flick.height, 3000, "the rows fill more than their room")
+            verify(!bar.visible, "no background at the top")
+            flick.contentY = 40
+            verify(bar.visible, "the bar has its background over scrolled rows")
+            flick.contentY = 0
+            verify(!bar.visible, "clear again at the top")
+        }
+
         function test_search_data() {
             return [
                 { tag: "storm", text: "storm", icons: ["cloud.bolt.rain.fill", "tornado", "bolt.fill", "hurricane"] },
