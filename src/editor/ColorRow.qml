@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Lumora.Common
 
-// A form row with a colour well; tapping the well opens the colour picker.
+// A form row with a colour well; tapping anywhere on the row opens the colour picker.
 EditorRow {
     id: root
 
@@ -24,10 +24,22 @@ EditorRow {
             border.width: 2
             border.color: Style.separator
         }
-        onClicked: {
-            picker.current = root.color
-            picker.open()
-        }
+        onClicked: root.openPicker()
+    }
+
+    // The label and the room around the well open the picker too; beneath the row's
+    // items so the well keeps its own press look.
+    MouseArea {
+        objectName: root.objectName + "Area"
+        parent: root
+        anchors.fill: parent
+        z: -1
+        onClicked: root.openPicker()
+    }
+
+    function openPicker() {
+        picker.current = root.color
+        picker.open()
     }
 
     ColorPickerPopup {

@@ -364,6 +364,27 @@ Item {
             tryCompare(picker, "visible", false)
         }
 
+        // The whole colour row opens its picker: its label and the room beside it as
+        // well as the well.
+        function test_colorRowOpensFromItsLabel_data() {
+            return [{ tag: "label", at: row => findAll(row, i => i.text === row.label)[0] },
+                    { tag: "row", at: row => row }]
+        }
+        function test_colorRowOpensFromItsLabel(data) {
+            const page = editor()
+            for (const name of ["backgroundColorRow", "symbolColorRow"]) {
+                const row = findChild(page, name)
+                verify(row.visible, name + " shown")
+                const target = data.at(row)
+                verify(target, name + " has the target")
+                reveal(page, row)
+                mouseClick(target, 10, target.height / 2)
+                tryCompare(row.picker, "opened", true)
+                keyClick(Qt.Key_Escape)
+                tryCompare(row.picker, "visible", false)
+            }
+        }
+
         // The preview's remix link opens the editor on catalogue and wallpaper themes.
         function test_remixLink_data() {
             return [
