@@ -22,7 +22,6 @@ ScreenPage {
             text: apps.chosenCount > 0 ? qsTr("Add %1").arg(apps.chosenCount) : qsTr("Add")
             strong: true
             enabled: apps.chosenCount > 0
-            tint: Device.usesGlass ? Style.label : Style.accent
             onClicked: {
                 apps.addChosen()
                 Router.back()

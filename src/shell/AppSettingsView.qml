@@ -19,7 +19,6 @@ ScreenPage {
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             text: root.editing ? qsTr("Done") : qsTr("Edit")
             strong: root.editing
-            tint: Device.usesGlass ? Style.label : Style.accent
             onClicked: root.editing = !root.editing
         }
     ]

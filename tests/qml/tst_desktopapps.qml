@@ -69,6 +69,29 @@ Item {
             return grabImage(page).pixel(p.x, p.y)
         }
 
+        // The bar's text buttons share one look, the accent colour, on glass systems and
+        // earlier ones alike: "Add N" here, "Edit" in Settings → Apps and the
+        // introduction's "Skip".
+        function test_barTextButtonsInTheAccent_data() {
+            const out = []
+            for (const version of [26, 18])
+                for (const [screen, button] of [["DesktopAppsView", "addChosenButton"], ["AppSettingsView", "editButton"],
+                                                ["IntroductionSlidesView", "skipButton"]])
+                    out.push({ tag: screen + " " + version, version: version, screen: screen, button: button })
+            return out
+        }
+        function test_barTextButtonsInTheAccent(data) {
+            Fixture.setDevice("phone", data.version)
+            const view = Router.push(data.screen)
+            const shown = waitForScreenAtRest(data.screen)
+            verify(shown === view)
+            const label = findChild(view, data.button).contentItem
+            verify(label.visible)
+            compare(String(label.color), String(Style.accent))
+            stack.pop(null, StackView.Immediate)
+            tryCompare(stack, "busy", false)
+        }
+
         function test_listShowsTheDesktopsAppsWithTheirIcons() {
             const view = openDesktopApps()
             const list = findChild(view, "desktopAppList")
