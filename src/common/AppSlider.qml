@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Lumora.Common
 
 // The app's one slider: the part up to the knob in the accent colour, the rest a grey
-// track that stays visible on grey rows and in dark mode, and a white knob.
+// track that stays visible on grey rows and in dark mode, and a white knob lifted off
+// the page by a soft shadow and a visible edge, so it stands out on a white page too.
 Slider {
     id: root
 
@@ -40,9 +41,22 @@ Slider {
         implicitHeight: 26
         radius: height / 2
         color: Style.onTint
-        border.width: 0.5
+        border.width: 1
         border.color: Style.knobEdge
         scale: root.pressed ? 1.1 : 1
         Behavior on scale { NumberAnimation { duration: 100 } }
+
+        // Beneath the knob, a little lower, as if it sat above the track.
+        SoftShadow {
+            objectName: "sliderKnobShadow"
+            z: -1
+            x: -spread
+            y: 2 - spread
+            width: parent.width + 2 * spread
+            height: parent.height + 2 * spread
+            cornerRadius: parent.radius
+            shadowRadius: 4
+            color: Style.knobShadow
+        }
     }
 }

@@ -68,7 +68,9 @@ QtObject {
     // dark rows alike.
     readonly property color controlTrack: root.dark ? "#636366" : "#aeaeb2"
     // The edge of a switch's or slider's white knob.
-    readonly property color knobEdge: Qt.rgba(0, 0, 0, 0.12)
+    readonly property color knobEdge: root.dark ? Qt.rgba(0, 0, 0, 0.5) : Qt.rgba(0, 0, 0, 0.2)
+    // The soft shadow under a slider's knob.
+    readonly property color knobShadow: root.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3)
     // A scroll indicator over any page.
     readonly property color scrollThumb: root.dark ? Qt.rgba(1, 1, 1, 0.45) : Qt.rgba(0, 0, 0, 0.4)
     // The colour picker's neutral swatches, before its hues.

@@ -442,6 +442,33 @@ Item {
             tryVerify(() => { const s2 = grabImage(row); return Qt.colorEqual(s2.pixel(sw.x + 8, sw.y + sw.height / 2), Style.green) })
         }
 
+        // A slider's white knob is seen on the page it sits on: on a light page by the
+        // rim drawn round it and the shadow under it, on a dark page by its face.
+        function test_sliderKnobStandsOutFromThePage_data() {
+            return [{ tag: "light", appearance: "light" }, { tag: "dark", appearance: "dark" }]
+        }
+        function test_sliderKnobStandsOutFromThePage(data) {
+            Fixture.setAppearance(data.appearance)
+            const row = createTemporaryObject(controlsOnRow, root, { color: Style.background })
+            waitForRendering(row)
+            const shot = grabImage(row)
+            const page = shot.pixel(2, 2)
+            const knob = findChild(row.slider, "sliderKnob")
+            const p = knob.mapToItem(row, 0, 0)
+            // The top of the rim, clear of the track that runs through the knob's middle.
+            const rim = shot.pixel(Math.round(p.x + knob.width / 2), Math.round(p.y))
+            const below = shot.pixel(Math.round(p.x + knob.width / 2), Math.round(p.y + knob.height + 1))
+            const face = shot.pixel(Math.round(p.x + knob.width / 2), Math.round(p.y + knob.height / 4))
+            const ratio = (a, b) => Contrast.ratio(a, b)
+            if (data.appearance === "light") {
+                verify(ratio(rim, page) >= 1.3, "rim " + rim + " on " + page + ": " + ratio(rim, page).toFixed(2))
+                verify(ratio(rim, face) >= 1.3, "rim " + rim + " on the face " + face + ": " + ratio(rim, face).toFixed(2))
+                verify(ratio(below, page) >= 1.1, "shadow " + below + " on " + page + ": " + ratio(below, page).toFixed(2))
+            } else {
+                verify(ratio(face, page) >= 3, "face " + face + " on " + page + ": " + ratio(face, page).toFixed(2))
+            }
+        }
+
         // A symbol button draws its symbol at its symbol size in the middle of the
         // button, whatever room the button has, not stretched to the button's side.
         function test_symbolButtonKeepsItsSymbolSize_data() {
