@@ -11,6 +11,7 @@
 // of the test run.
 #include "appcontext.h"
 #include "qmlexposure.h"
+#include "screenwindow.h"
 #include "iconitems.h"
 #include "listofthemes.h"
 #include <QElapsedTimer>
@@ -210,10 +211,7 @@ int main(int argc, char *argv[])
     context.lists->recordInstalledTheme(context.themeCatalog->list(QStringLiteral("FeaturedThemes")).first());
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{"screenName", "MyThemesGalleryView"}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/ScreenshotWindow.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QQuickWindow *window = openScreen(engine, QStringLiteral("MyThemesGalleryView"));
     if (!window)
         return 1;
     for (int i = 0; i < 10; ++i)

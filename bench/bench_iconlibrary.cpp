@@ -11,6 +11,7 @@
 #include "iconcatalog.h"
 #include "itemtree.h"
 #include "qmlexposure.h"
+#include "screenwindow.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -123,10 +124,7 @@ int once(int opens)
     exposeToQml(context);
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{"screenName", "NewAppView"}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/ScreenshotWindow.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QQuickWindow *window = openScreen(engine, QStringLiteral("NewAppView"));
     if (!window)
         return 1;
     for (int i = 0; i < 20; ++i)
